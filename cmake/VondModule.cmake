@@ -1,0 +1,43 @@
+# One static library per source folder, so a folder that does not build yet
+# does not stop the others from building and testing.
+
+set(VOND_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+
+function(vond_apply_flags target)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  target_compile_options(${target} PRIVATE ${VOND_WARNINGS})
+endfunction()
+
+# Every .cpp below the calling folder, except in sub-folders that are modules of their own.
+function(vond_sources out)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE subs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(sub ${subs})
+    get_filename_component(subdir ${sub} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${subdir}/")
+  endforeach()
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# vond_module(<name> [DEPS <targets>...])
+function(vond_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  vond_sources(srcs)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  vond_apply_flags(${name})
+endfunction()
+
+# vond_test(<name> [DEPS <targets>...]) : one gtest binary per test folder.
+function(vond_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  vond_sources(srcs)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  vond_apply_flags(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

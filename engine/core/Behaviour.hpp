@@ -1,0 +1,51 @@
+#pragma once
+// A component with the engine's lifecycle. The runtime calls, in this order over
+// a behaviour's life: Awake once; OnEnable each time it becomes active and
+// enabled; Start once before its first FixedUpdate/Update; FixedUpdate every
+// physics step; Update every frame; LateUpdate after every frame; OnDisable when
+// it stops being active and enabled; OnDestroy once at the end-of-frame sweep.
+
+#include "engine/core/Component.hpp"
+
+#include <cstdint>
+
+namespace Engine {
+
+class Collider;
+
+class Behaviour : public Component {
+public:
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    // Enabled, on an object active in the hierarchy, and awake.
+    bool IsActiveAndEnabled() const;
+    // Grows every time the behaviour is disabled or destroyed; timed work
+    // started under one value ends when it changes.
+    std::uint32_t EnableGeneration() const { return enableGeneration; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTransformParentChanged() {}
+    // Physics reports a body entering or leaving a trigger on this object.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+private:
+    friend class Object;
+    friend class Runtime;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledState = false; // OnEnable delivered and not yet matched by OnDisable
+    std::uint32_t enableGeneration = 0;
+    std::size_t registryIndex = 0;
+};
+
+} // namespace Engine

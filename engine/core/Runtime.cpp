@@ -1,0 +1,334 @@
+#include "engine/core/Runtime.hpp"
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/Object.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+Runtime* current = nullptr;
+std::uint64_t generation = 0;
+} // namespace
+
+Runtime::Runtime(std::uint32_t seed) : id(++generation), random(seed), scenes(*this), previous(current) {
+    current = this;
+}
+
+Runtime::~Runtime() {
+    quitting = true;
+    scenes.UnloadAll();
+    systems.clear();
+    if (current == this) {
+        current = previous;
+    }
+}
+
+Runtime& Runtime::Current() {
+    if (!current) {
+        throw std::logic_error("no engine runtime is alive");
+    }
+    return *current;
+}
+
+bool Runtime::HasCurrent() { return current != nullptr; }
+std::uint64_t Runtime::Generation() { return generation; }
+
+void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
+    SystemOrder order = system->Order();
+    auto it = std::find_if(systems.begin(), systems.end(),
+                           [&](const SystemSlot& s) { return static_cast<int>(s.system->Order()) > static_cast<int>(order); });
+    systems.insert(it, SystemSlot{type, std::move(system)});
+}
+
+Runtime::BuildScope::~BuildScope() {
+    if (--runtime.buildDepth == 0) {
+        // Wakes may build more objects; those join the list and wake in turn.
+        for (std::size_t i = 0; i < runtime.pendingWake.size(); ++i) {
+            if (Behaviour* b = runtime.pendingWake[i]) {
+                runtime.Wake(*b);
+            }
+        }
+        runtime.pendingWake.clear();
+    }
+}
+
+void Runtime::RegisterBehaviour(Behaviour& b) {
+    b.registryIndex = behaviours.size();
+    behaviours.push_back(&b);
+    if (buildDepth > 0) {
+        pendingWake.push_back(&b);
+    } else {
+        Wake(b);
+    }
+}
+
+void Runtime::Wake(Behaviour& b) {
+    if (b.IsDestroyed() || b.Owner().IsDestroyed()) {
+        return;
+    }
+    if (!b.awoken) {
+        if (!b.Owner().ActiveInHierarchy()) {
+            return; // wakes when its object first becomes active
+        }
+        b.awoken = true;
+        b.Awake();
+    }
+    RefreshEnabled(b);
+}
+
+void Runtime::RefreshEnabled(Behaviour& b) {
+    bool want = b.awoken && b.enabled && !b.IsDestroyed() && !b.Owner().IsDestroyed() && b.Owner().ActiveInHierarchy();
+    if (want && !b.enabledState) {
+        b.enabledState = true;
+        b.OnEnable();
+        if (!b.started && std::find(pendingStart.begin(), pendingStart.end(), &b) == pendingStart.end()) {
+            pendingStart.push_back(&b);
+        }
+    } else if (!want && b.enabledState) {
+        b.enabledState = false;
+        ++b.enableGeneration;
+        b.OnDisable();
+    }
+}
+
+void Runtime::RunStarts() {
+    for (std::size_t i = 0; i < pendingStart.size(); ++i) {
+        Behaviour* b = pendingStart[i];
+        if (b && !b->started && b->enabledState) {
+            b->started = true;
+            b->Start();
+        }
+    }
+    // Keep the ones that were disabled before their first frame for later.
+    pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(),
+                                      [](Behaviour* b) { return !b || b->started; }),
+                       pendingStart.end());
+}
+
+void Runtime::MarkForDestroy(Object& o) {
+    o.Visit(true, [](const Object& x) {
+        const_cast<Object&>(x).destroyed = true;
+        return true;
+    });
+    destroyQueue.push_back(&o);
+}
+
+void Runtime::DestroyNow(Object& o) {
+    o.Visit(true, [](const Object& x) {
+        const_cast<Object&>(x).destroyed = true;
+        return true;
+    });
+    std::vector<Behaviour*> all;
+    std::vector<Object*> objects;
+    o.Visit(true, [&](const Object& x) {
+        objects.push_back(const_cast<Object*>(&x));
+        for (auto& c : x.components) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                all.push_back(b);
+            }
+        }
+        return true;
+    });
+    for (Behaviour* b : all) {
+        if (b->enabledState) {
+            b->enabledState = false;
+            ++b->enableGeneration;
+            b->OnDisable();
+        }
+    }
+    for (Behaviour* b : all) {
+        ++b->enableGeneration;
+        if (b->awoken) {
+            b->OnDestroy();
+        }
+        b->destroyed = true;
+    }
+    for (Object* x : objects) {
+        for (auto& s : systems) {
+            s.system->OnObjectDestroyed(*x);
+        }
+    }
+    FreeObject(o);
+}
+
+void Runtime::FreeObject(Object& o) {
+    o.Visit(true, [&](const Object& x) {
+        for (auto& c : x.components) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (b->registryIndex < behaviours.size() && behaviours[b->registryIndex] == b) {
+                    behaviours[b->registryIndex] = nullptr;
+                }
+                std::replace(pendingStart.begin(), pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
+                std::replace(pendingWake.begin(), pendingWake.end(), b, static_cast<Behaviour*>(nullptr));
+            }
+        }
+        std::replace(destroyQueue.begin(), destroyQueue.end(), const_cast<Object*>(&x), static_cast<Object*>(nullptr));
+        return true;
+    });
+    auto& list = o.parent ? o.parent->children : o.scene->roots;
+    auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Object>& p) { return p.get() == &o; });
+    if (it != list.end()) {
+        std::unique_ptr<Object> owned = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void Runtime::Sweep() {
+    for (std::size_t i = 0; i < destroyQueue.size(); ++i) {
+        if (Object* o = destroyQueue[i]) {
+            DestroyNow(*o);
+        }
+    }
+    destroyQueue.clear();
+    // Compact the registry now and then so it does not grow without bound.
+    std::size_t live = std::count_if(behaviours.begin(), behaviours.end(), [](Behaviour* b) { return b != nullptr; });
+    if (behaviours.size() > 64 && live * 2 < behaviours.size()) {
+        behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+        for (std::size_t i = 0; i < behaviours.size(); ++i) {
+            behaviours[i]->registryIndex = i;
+        }
+    }
+}
+
+void Runtime::Step(double unscaledSeconds) {
+    if (unscaledSeconds < 0) {
+        unscaledSeconds = 0;
+    }
+    time.frameCount++;
+    time.unscaledDeltaTime = unscaledSeconds;
+    time.unscaledTime += unscaledSeconds;
+    double scaled = std::min(unscaledSeconds, Time::kMaximumDeltaTime) * time.timeScale;
+    time.deltaTime = scaled;
+    time.gameTime += scaled;
+
+    input.BeginFrame();
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        systems[i].system->OnInput();
+    }
+    scenes.ProcessPending();
+    RunStarts();
+
+    // Whole physics steps up to the game time; the remainder carries over.
+    auto target = static_cast<std::uint64_t>(std::floor(time.gameTime / Time::kFixedDeltaTime + 1e-7));
+    while (time.fixedStepCount < target) {
+        time.fixedStepCount++;
+        time.fixedTime = static_cast<double>(time.fixedStepCount) * Time::kFixedDeltaTime;
+        time.inFixedStep = true;
+        std::size_t n = behaviours.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours[i];
+            if (b && b->started && b->enabledState) {
+                b->FixedUpdate();
+            }
+        }
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            systems[i].system->OnFixedStep();
+        }
+        time.inFixedStep = false;
+    }
+
+    RunStarts();
+    std::size_t n = behaviours.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours[i];
+        if (b && b->started && b->enabledState) {
+            b->Update();
+        }
+    }
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        systems[i].system->OnFrame();
+    }
+    n = behaviours.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours[i];
+        if (b && b->started && b->enabledState) {
+            b->LateUpdate();
+        }
+    }
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        systems[i].system->OnLateFrame();
+    }
+    Sweep();
+}
+
+void Runtime::Quit() {
+    if (quitting) {
+        return;
+    }
+    quitting = true;
+    std::vector<Behaviour*> all;
+    for (Behaviour* b : behaviours) {
+        if (b && b->awoken) {
+            all.push_back(b);
+        }
+    }
+    for (Behaviour* b : all) {
+        b->OnApplicationQuit();
+    }
+    scenes.UnloadAll();
+}
+
+Object& Runtime::CreateObject(std::string name) {
+    Scene* scene = scenes.ActiveScene();
+    if (!scene) {
+        scenes.Register("Untitled", "", nullptr);
+        scene = scenes.LoadSceneNow("Untitled");
+    }
+    return scene->CreateObject(std::move(name));
+}
+
+Object& Runtime::Instantiate(const ObjectTemplate& objectTemplate, Object* parent) {
+    return Instantiate(objectTemplate, parent, parent ? parent->Position() : glm::vec3(0.0f),
+                       parent ? parent->Rotation() : glm::quat(1, 0, 0, 0));
+}
+
+Object& Runtime::Instantiate(const ObjectTemplate& objectTemplate, Object* parent, glm::vec3 position,
+                             glm::quat rotation) {
+    BuildScope scope(*this);
+    Object& root = parent ? parent->CreateChild(objectTemplate.name) : CreateObject(objectTemplate.name);
+    root.SetPosition(position);
+    root.SetRotation(rotation);
+    if (objectTemplate.build) {
+        objectTemplate.build(root);
+    }
+    return root;
+}
+
+Object* Runtime::FindObject(const std::string& name) const {
+    for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
+        Object* found = nullptr;
+        scenes.GetSceneAt(i).Visit(false, [&](const Object& o) {
+            if (o.Name() == name) {
+                found = const_cast<Object*>(&o);
+                return false;
+            }
+            return true;
+        });
+        if (found) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Object* Runtime::FindWithTag(const std::string& tag) const {
+    for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
+        Object* found = nullptr;
+        scenes.GetSceneAt(i).Visit(false, [&](const Object& o) {
+            if (o.Tag() == tag) {
+                found = const_cast<Object*>(&o);
+                return false;
+            }
+            return true;
+        });
+        if (found) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Engine

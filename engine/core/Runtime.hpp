@@ -1,0 +1,176 @@
+#pragma once
+// One engine instance: the clock, input, random source, scenes, behaviours and
+// systems, and the frame loop that drives them. All process-wide engine state
+// lives here, so a test that makes a fresh Runtime starts clean.
+
+#include "engine/core/Input.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/System.hpp"
+#include "engine/core/Time.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+class Behaviour;
+class Object;
+
+struct Screen {
+    int width = 1080;  // pixels
+    int height = 1920; // pixels
+    float dpi = 160.0f;
+};
+
+struct ApplicationSettings {
+    int targetFrameRate = -1; // -1: platform default
+    int vSyncCount = 1;
+};
+
+class Runtime {
+public:
+    explicit Runtime(std::uint32_t seed = 0x5eed);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime that was created last and is still alive. Game code that must
+    // find "the" engine (singletons, static fronts) goes through this.
+    static Runtime& Current();
+    static bool HasCurrent();
+    // Changes whenever a runtime is created, so per-type statics can tell a stale value.
+    static std::uint64_t Generation();
+    std::uint64_t Id() const { return id; }
+
+    Time& GetTime() { return time; }
+    const Time& GetTime() const { return time; }
+    Input& GetInput() { return input; }
+    Random& GetRandom() { return random; }
+    SceneManager& Scenes() { return scenes; }
+    Screen& GetScreen() { return screen; }
+    ApplicationSettings& Application() { return application; }
+
+    // Runs one frame that took `unscaledSeconds` of real time. The order:
+    //  1. input events applied; systems' input phase (touch routing)
+    //  2. queued scene loads and unloads applied
+    //  3. Start for behaviours that have not started
+    //  4. as many physics steps of 0.02 s as the scaled time allows, each:
+    //     behaviours' FixedUpdate, then systems' fixed step (timers, routines,
+    //     tweens, physics with its triggers last)
+    //  5. behaviours' Update
+    //  6. systems' frame phase (timers, routines, tweens, animation, particles, audio)
+    //  7. behaviours' LateUpdate, then systems' after-frame phase
+    //  8. the destruction sweep
+    void Step(double unscaledSeconds);
+    // Calls OnApplicationQuit everywhere, then unloads every scene.
+    void Quit();
+    bool QuitRequested() const { return quitRequested; }
+    void RequestQuit() { quitRequested = true; }
+
+    // New object at the top of the active scene (the first scene when none is active).
+    Object& CreateObject(std::string name);
+    Object& Instantiate(const ObjectTemplate& objectTemplate, Object* parent = nullptr);
+    Object& Instantiate(const ObjectTemplate& objectTemplate, Object* parent, glm::vec3 position, glm::quat rotation);
+
+    // Searches every loaded scene in load order, each depth first.
+    template <typename T> T* FindFirst(bool includeInactive = false) const {
+        T* found = nullptr;
+        for (std::size_t i = 0; i < scenes.SceneCount() && !found; ++i) {
+            scenes.GetSceneAt(i).Visit(includeInactive, [&](const Object& o) {
+                found = o.GetComponent<T>();
+                return found == nullptr;
+            });
+        }
+        return found;
+    }
+    template <typename T> std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
+            scenes.GetSceneAt(i).Visit(includeInactive, [&](const Object& o) {
+                for (T* t : o.GetComponents<T>()) {
+                    out.push_back(t);
+                }
+                return true;
+            });
+        }
+        return out;
+    }
+    Object* FindObject(const std::string& name) const;
+    Object* FindWithTag(const std::string& tag) const;
+
+    // The system of type T, created on first use.
+    template <typename T> T& Get() {
+        for (auto& s : systems) {
+            if (s.type == std::type_index(typeid(T))) {
+                return static_cast<T&>(*s.system);
+            }
+        }
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        AddSystem(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
+    template <typename T> T* Find() const {
+        for (auto& s : systems) {
+            if (s.type == std::type_index(typeid(T))) {
+                return static_cast<T*>(s.system.get());
+            }
+        }
+        return nullptr;
+    }
+
+    // While a scope is open, Awake/OnEnable of new behaviours wait until it
+    // closes, so a freshly built tree is complete before any of it wakes.
+    class BuildScope {
+    public:
+        explicit BuildScope(Runtime& r) : runtime(r) { ++runtime.buildDepth; }
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Runtime& runtime;
+    };
+
+private:
+    friend class Object;
+    friend class Behaviour;
+    friend class SceneManager;
+    struct SystemSlot {
+        std::type_index type;
+        std::unique_ptr<System> system;
+    };
+    void AddSystem(std::type_index type, std::unique_ptr<System> system);
+
+    // Behaviour lifecycle, driven by Object.
+    void RegisterBehaviour(Behaviour& b);
+    void Wake(Behaviour& b);
+    void RefreshEnabled(Behaviour& b);
+    void MarkForDestroy(Object& o);
+    void DestroyNow(Object& o);
+    void FreeObject(Object& o);
+    void RunStarts();
+    void Sweep();
+
+    std::uint64_t id;
+    Time time;
+    Input input;
+    Random random;
+    Screen screen;
+    ApplicationSettings application;
+    SceneManager scenes;
+    std::vector<SystemSlot> systems;
+    std::vector<Behaviour*> behaviours; // registration order; null where freed
+    std::vector<Behaviour*> pendingWake;
+    std::vector<Behaviour*> pendingStart;
+    std::vector<Object*> destroyQueue;
+    int buildDepth = 0;
+    bool quitRequested = false;
+    bool quitting = false;
+    Runtime* previous = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+// The headless back end: every frame lasts a fixed virtual step, so a run is
+// repeatable and as fast as the machine can compute it.
+
+#include "engine/platform/Platform.hpp"
+
+namespace Engine {
+
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(double frameStep = 1.0 / 60.0) : frameStep(frameStep) {}
+    bool PumpEvents(Runtime& runtime) override { return !runtime.QuitRequested(); }
+    double FrameSeconds(Runtime& /*runtime*/) override { return frameStep; }
+    void Present(Runtime& /*runtime*/) override {}
+    double FrameStep() const { return frameStep; }
+
+private:
+    double frameStep;
+};
+
+} // namespace Engine
