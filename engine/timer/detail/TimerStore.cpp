@@ -1,0 +1,57 @@
+#include "engine/timer/detail/TimerStore.hpp"
+
+#include <utility>
+
+namespace Engine::detail {
+
+std::uint32_t TimerStore::Add(TimerKind kind, std::function<void()> callback, std::uint64_t tick) {
+    std::uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(entries.size());
+        entries.emplace_back();
+    }
+    TimerEntry& e = entries[index];
+    std::uint32_t serial = e.serial + 1;
+    e = TimerEntry{};
+    e.serial = serial;
+    e.callback = std::move(callback);
+    e.kind = kind;
+    e.createdTick = tick;
+    e.live = true;
+    lists[ListOf(kind)].push_back(index);
+    return index;
+}
+
+void TimerStore::Compact(TimerList list) {
+    if (iterating[list]) {
+        return;
+    }
+    auto& order = lists[list];
+    scratch.clear();
+    std::size_t kept = 0;
+    for (std::uint32_t index : order) {
+        if (entries[index].live) {
+            order[kept++] = index;
+        } else {
+            scratch.push_back(index);
+        }
+    }
+    order.resize(kept);
+    // A callback's destructor may cancel or add timers; by now nothing above
+    // refers to the list, so that is safe.
+    for (std::uint32_t index : scratch) {
+        TimerEntry& e = entries[index];
+        std::function<void()> dying = std::move(e.callback);
+        e.callback = nullptr;
+        e.behaviour.Reset();
+        e.object.Reset();
+        e.tiedToBehaviour = false;
+        e.tiedToObject = false;
+        freeSlots.push_back(index);
+    }
+}
+
+} // namespace Engine::detail
