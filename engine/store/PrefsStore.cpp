@@ -38,6 +38,16 @@ std::string Quoted(std::string_view key) {
     return out + "\"";
 }
 
+// SQLite's integrity report can run over several lines; a log line is one.
+std::string OneLine(std::string text) {
+    for (std::size_t at = 0; (at = text.find_first_of("\r\n", at)) != std::string::npos;) {
+        std::size_t end = text.find_first_not_of("\r\n", at);
+        text.replace(at, (end == std::string::npos ? text.size() : end) - at, "; ");
+        at += 2;
+    }
+    return text;
+}
+
 std::int64_t UnixNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
@@ -83,6 +93,7 @@ bool PrefsStore::Open(const fs::path& folder) {
     }
 
     PrefsDatabase::OpenResult result = PrefsDatabase::Open(path.string(), true);
+    result.reason = OneLine(result.reason);
     std::string movedNote;
     if (result.outcome == PrefsDatabase::Outcome::Damaged) {
         // Close before moving; the damaged file is kept for inspection, never deleted.
@@ -98,7 +109,7 @@ bool PrefsStore::Open(const fs::path& folder) {
         std::string error = detail::EnsurePrivateFile(path);
         if (error.empty()) {
             result = PrefsDatabase::Open(path.string(), true);
-            error = result.reason;
+            error = OneLine(result.reason);
         }
         if (!result.database) {
             Log::Error(movedNote + ", but a fresh store could not be made there: " + error + stayInMemory);

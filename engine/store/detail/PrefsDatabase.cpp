@@ -26,7 +26,9 @@ PrefsDatabase::Outcome Classify(int rc) {
 }
 
 std::string Describe(int rc, const SqliteConnection& connection) {
-    return std::string(sqlite3_errstr(rc)) + " (" + connection.ErrorText() + ")";
+    std::string code = sqlite3_errstr(rc);
+    std::string detail = connection.ErrorText();
+    return detail == code ? code : code + " (" + detail + ")";
 }
 
 bool SameWord(std::string_view a, std::string_view b) {
@@ -172,6 +174,9 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, bool file
         }
     }
     if (!check.ok()) {
+        // Closing would otherwise fold the journal into the damaged file and
+        // delete it; keep both as found, for whoever looks at them later.
+        sqlite3_db_config(c.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         return {check.outcome, check.reason, {}, nullptr};
     }
     return {Outcome::Ready, {}, warning, std::move(db)};

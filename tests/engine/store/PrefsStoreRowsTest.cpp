@@ -1,0 +1,114 @@
+#include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/store/PrefsStore.hpp"
+#include "tests/engine/store/StoreTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Engine::PrefsStore;
+using Engine::Runtime;
+using StoreTest::RawDb;
+using StoreTest::TempFolder;
+
+namespace {
+
+struct HandRow {
+    const char* key;
+    const char* type;
+    const char* sqlValue; // SQL literal, as someone editing the file would type it
+};
+
+// Rows the store never writes, each of which must read as the default.
+const std::vector<HandRow> kBadRows{
+    {"Level", "int", "'abc'"},      {"Wide", "int", "4294967296"}, {"Half", "int", "1.5"},
+    {"Spaced", "int", "' 7'"},      {"Blob", "string", "x'00ff'"}, {"Number", "string", "5"},
+    {"Word", "float", "'fast'"},    {"Huge", "float", "1e300"},    {"NotANumber", "float", "'nan'"},
+    {"it's \"odd\"", "int", "'x'"},
+};
+
+void FillByHand(const std::filesystem::path& folder) {
+    {
+        Runtime runtime;
+        PrefsStore& store = runtime.Get<PrefsStore>();
+        ASSERT_TRUE(store.Open(folder));
+        store.SetInt("Currency0", 500);
+    }
+    RawDb raw(folder / "save.db");
+    for (const HandRow& r : kBadRows) {
+        std::string key = r.key;
+        for (std::size_t at = 0; (at = key.find('\'', at)) != std::string::npos; at += 2) {
+            key.insert(at, "'");
+        }
+        raw.Exec("INSERT INTO prefs VALUES('" + key + "', '" + r.type + "', " + r.sqlValue + ")");
+    }
+    // Hand-typed but meaning what they say.
+    raw.Exec("INSERT INTO prefs VALUES('TypedLevel', 'int', '42')");
+    raw.Exec("INSERT INTO prefs VALUES('TypedPercent', 'float', 55)");
+}
+
+std::string Quoted(const std::string& key) {
+    std::string out = "\"";
+    for (char ch : key) {
+        if (ch == '"') {
+            out += '\\';
+        }
+        out += ch;
+    }
+    return out + "\"";
+}
+
+int ReadAsItsType(const PrefsStore& store, const HandRow& r) {
+    std::string type = r.type;
+    if (type == "int") {
+        return store.GetInt(r.key, -3) == -3 ? 1 : 0;
+    }
+    if (type == "float") {
+        return store.GetFloat(r.key, -3.0f) == -3.0f ? 1 : 0;
+    }
+    return store.GetString(r.key, "dflt") == "dflt" ? 1 : 0;
+}
+
+} // namespace
+
+TEST(PrefsStoreRows, DamagedRowsReadAsDefaultWithOneWarningPerKey) {
+    TempFolder tmp;
+    FillByHand(tmp.Path());
+    Runtime runtime;
+    PrefsStore& store = runtime.Get<PrefsStore>();
+    LogCapture log;
+    ASSERT_TRUE(store.Open(tmp.Path()));
+
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const HandRow& r : kBadRows) {
+            EXPECT_EQ(ReadAsItsType(store, r), 1) << r.key;
+            EXPECT_TRUE(store.HasKey(r.key)) << r.key;
+        }
+    }
+    for (const HandRow& r : kBadRows) {
+        EXPECT_EQ(log.CountContaining(Quoted(r.key)), 1) << r.key;
+    }
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), static_cast<int>(kBadRows.size()));
+    EXPECT_EQ(log.Lines().size(), kBadRows.size());
+
+    EXPECT_EQ(store.GetInt("Currency0", 0), 500);
+    EXPECT_EQ(store.GetInt("TypedLevel", 0), 42);
+    EXPECT_EQ(store.GetFloat("TypedPercent", 0.0f), 55.0f);
+}
+
+TEST(PrefsStoreRows, RewritingADamagedKeyRepairsIt) {
+    TempFolder tmp;
+    FillByHand(tmp.Path());
+    Runtime runtime;
+    PrefsStore& store = runtime.Get<PrefsStore>();
+    ASSERT_TRUE(store.Open(tmp.Path()));
+    LogCapture log;
+    EXPECT_EQ(store.GetInt("Level", 0), 0);
+    ASSERT_TRUE(store.SetInt("Level", 3));
+    EXPECT_EQ(store.GetInt("Level", 0), 3);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
+}
