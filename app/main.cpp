@@ -1,18 +1,32 @@
-// Dunewave entry point: parses the command line, boots the manager scene and
-// runs the frame loop until the window closes or the frame budget is spent.
+// Dunewave entry point: parses the command line, picks the platform back end
+// and hands over to the game.
 
-#include "engine/core/Log.hpp"
+#include "app/GameApp.hpp"
+#include "app/Options.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main(int /*argc*/, char** /*argv*/) {
-    Engine::Runtime runtime;
-    Engine::HeadlessPlatform platform;
-    for (int i = 0; i < 3 && platform.PumpEvents(runtime); ++i) {
-        runtime.Step(platform.FrameSeconds(runtime));
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Dunewave::ParseResult parsed = Dunewave::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "dunewave: %s\n\n%s", parsed.error.c_str(), Dunewave::UsageText().c_str());
+        return 2;
     }
-    runtime.Quit();
-    return 0;
+    const Dunewave::Options& options = parsed.options;
+    if (options.help) {
+        std::printf("%s", Dunewave::UsageText().c_str());
+        return 0;
+    }
+    auto seed = options.seedGiven
+                    ? options.seed
+                    : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Engine::Runtime runtime(seed);
+    Engine::HeadlessPlatform platform;
+    return Dunewave::RunGame(options, runtime, platform);
 }

@@ -15,6 +15,8 @@ void Behaviour::SetEnabled(bool value) {
     }
 }
 
-bool Behaviour::IsActiveAndEnabled() const { return enabledState; }
+bool Behaviour::IsActiveAndEnabled() const {
+    return enabledState;
+}
 
 } // namespace Engine

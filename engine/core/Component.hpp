@@ -31,6 +31,8 @@ private:
     bool destroyed = false;
 };
 
-inline const Lifetime& LifetimeOf(const Component& c) { return c.lifetime; }
+inline const Lifetime& LifetimeOf(const Component& c) {
+    return c.lifetime;
+}
 
 } // namespace Engine

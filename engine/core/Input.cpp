@@ -4,11 +4,21 @@
 
 namespace Engine {
 
-void Input::PointerDown(glm::vec2 position, int touchId) { queue.push_back({Kind::Down, position, touchId, Key::None}); }
-void Input::PointerMove(glm::vec2 position, int touchId) { queue.push_back({Kind::Move, position, touchId, Key::None}); }
-void Input::PointerUp(glm::vec2 position, int touchId) { queue.push_back({Kind::Up, position, touchId, Key::None}); }
-void Input::KeyDown(Key key) { queue.push_back({Kind::KeyDown, {}, 0, key}); }
-void Input::KeyUp(Key key) { queue.push_back({Kind::KeyUp, {}, 0, key}); }
+void Input::PointerDown(glm::vec2 position, int touchId) {
+    queue.push_back({Kind::Down, position, touchId, Key::None});
+}
+void Input::PointerMove(glm::vec2 position, int touchId) {
+    queue.push_back({Kind::Move, position, touchId, Key::None});
+}
+void Input::PointerUp(glm::vec2 position, int touchId) {
+    queue.push_back({Kind::Up, position, touchId, Key::None});
+}
+void Input::KeyDown(Key key) {
+    queue.push_back({Kind::KeyDown, {}, 0, key});
+}
+void Input::KeyUp(Key key) {
+    queue.push_back({Kind::KeyUp, {}, 0, key});
+}
 
 void Input::BeginFrame() {
     downThisFrame = false;
@@ -16,13 +26,15 @@ void Input::BeginFrame() {
     std::fill(std::begin(keysDown), std::end(keysDown), false);
     std::fill(std::begin(keysUp), std::end(keysUp), false);
     // Touches that ended last frame are gone; the rest stand still unless moved.
-    touches.erase(std::remove_if(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
+    touches.erase(std::remove_if(touches.begin(), touches.end(),
+                                 [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
                   touches.end());
     for (Touch& t : touches) {
         t.phase = TouchPhase::Stationary;
     }
     for (const Event& e : queue) {
-        auto touch = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == e.id; });
+        auto touch =
+            std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == e.id; });
         switch (e.kind) {
         case Kind::Down:
             if (touch == touches.end()) {

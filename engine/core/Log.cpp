@@ -80,13 +80,14 @@ std::vector<LogLine> LogCapture::Lines() const {
 
 int LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(mutex);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text == text; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
 int LogCapture::Count(LogLevel level, std::string_view text) const {
     std::lock_guard lock(mutex);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const LogLine& l) { return l.level == level && l.text == text; }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const LogLine& l) { return l.level == level && l.text == text; }));
 }
 
 int LogCapture::CountContaining(std::string_view fragment) const {
@@ -98,7 +99,8 @@ int LogCapture::CountContaining(std::string_view fragment) const {
 
 int LogCapture::CountLevel(LogLevel level) const {
     std::lock_guard lock(mutex);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.level == level; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.level == level; }));
 }
 
 void LogCapture::Clear() {

@@ -22,7 +22,9 @@ Object::~Object() {
     lifetime.End();
 }
 
-Runtime& Component::GetRuntime() const { return owner->GetRuntime(); }
+Runtime& Component::GetRuntime() const {
+    return owner->GetRuntime();
+}
 
 bool Object::ActiveInHierarchy() const {
     for (const Object* o = this; o; o = o->parent) {
@@ -84,7 +86,8 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     bool wasActive = ActiveInHierarchy();
 
     std::vector<std::unique_ptr<Object>>& from = parent ? parent->children : scene->roots;
-    auto it = std::find_if(from.begin(), from.end(), [&](const std::unique_ptr<Object>& p) { return p.get() == this; });
+    auto it = std::find_if(from.begin(), from.end(),
+                           [&](const std::unique_ptr<Object>& p) { return p.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     from.erase(it);
 
@@ -165,10 +168,16 @@ bool Object::IsChildOf(const Object& ancestor) const {
     return false;
 }
 
-Scene& Object::GetScene() const { return *scene; }
+Scene& Object::GetScene() const {
+    return *scene;
+}
 
-glm::vec3 Object::LocalEulerAngles() const { return Math::EulerAngles(localRotation); }
-void Object::SetLocalEulerAngles(glm::vec3 degrees) { localRotation = Math::Euler(degrees); }
+glm::vec3 Object::LocalEulerAngles() const {
+    return Math::EulerAngles(localRotation);
+}
+void Object::SetLocalEulerAngles(glm::vec3 degrees) {
+    localRotation = Math::Euler(degrees);
+}
 
 glm::vec3 Object::Position() const {
     return parent ? glm::vec3(parent->LocalToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
@@ -178,25 +187,39 @@ void Object::SetPosition(glm::vec3 p) {
     localPosition = parent ? glm::vec3(parent->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
 }
 
-glm::quat Object::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+glm::quat Object::Rotation() const {
+    return parent ? parent->Rotation() * localRotation : localRotation;
+}
 
 void Object::SetRotation(glm::quat q) {
     localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * q : q);
 }
 
-glm::vec3 Object::EulerAngles() const { return Math::EulerAngles(Rotation()); }
-void Object::SetEulerAngles(glm::vec3 degrees) { SetRotation(Math::Euler(degrees)); }
+glm::vec3 Object::EulerAngles() const {
+    return Math::EulerAngles(Rotation());
+}
+void Object::SetEulerAngles(glm::vec3 degrees) {
+    SetRotation(Math::Euler(degrees));
+}
 
-glm::vec3 Object::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
+glm::vec3 Object::LossyScale() const {
+    return parent ? parent->LossyScale() * localScale : localScale;
+}
 
 void Object::SetPositionAndRotation(glm::vec3 p, glm::quat q) {
     SetPosition(p);
     SetRotation(q);
 }
 
-glm::vec3 Object::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Object::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Object::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Object::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Object::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Object::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
 
 void Object::LookAt(glm::vec3 worldPoint) {
     glm::vec3 d = worldPoint - Position();
@@ -211,11 +234,21 @@ glm::mat4 Object::LocalToWorld() const {
     return parent ? parent->LocalToWorld() * local : local;
 }
 
-glm::mat4 Object::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-glm::vec3 Object::TransformPoint(glm::vec3 p) const { return glm::vec3(LocalToWorld() * glm::vec4(p, 1.0f)); }
-glm::vec3 Object::InverseTransformPoint(glm::vec3 p) const { return glm::vec3(WorldToLocal() * glm::vec4(p, 1.0f)); }
-glm::vec3 Object::TransformDirection(glm::vec3 d) const { return Rotation() * d; }
-glm::vec3 Object::InverseTransformDirection(glm::vec3 d) const { return glm::inverse(Rotation()) * d; }
+glm::mat4 Object::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
+glm::vec3 Object::TransformPoint(glm::vec3 p) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(p, 1.0f));
+}
+glm::vec3 Object::InverseTransformPoint(glm::vec3 p) const {
+    return glm::vec3(WorldToLocal() * glm::vec4(p, 1.0f));
+}
+glm::vec3 Object::TransformDirection(glm::vec3 d) const {
+    return Rotation() * d;
+}
+glm::vec3 Object::InverseTransformDirection(glm::vec3 d) const {
+    return glm::inverse(Rotation()) * d;
+}
 
 void Object::Attach(std::unique_ptr<Component> component) {
     component->owner = this;

@@ -184,6 +184,8 @@ private:
     Lifetime lifetime;
 };
 
-inline const Lifetime& LifetimeOf(const Object& o) { return o.lifetime; }
+inline const Lifetime& LifetimeOf(const Object& o) {
+    return o.lifetime;
+}
 
 } // namespace Engine

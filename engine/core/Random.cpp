@@ -27,7 +27,9 @@ float Random::Range(float min, float max) {
     return min + (max - min) * t;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 glm::vec3 Random::InsideUnitSphere() {
     for (;;) {

@@ -33,13 +33,18 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-bool Runtime::HasCurrent() { return current != nullptr; }
-std::uint64_t Runtime::Generation() { return generation; }
+bool Runtime::HasCurrent() {
+    return current != nullptr;
+}
+std::uint64_t Runtime::Generation() {
+    return generation;
+}
 
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
     SystemOrder order = system->Order();
-    auto it = std::find_if(systems.begin(), systems.end(),
-                           [&](const SystemSlot& s) { return static_cast<int>(s.system->Order()) > static_cast<int>(order); });
+    auto it = std::find_if(systems.begin(), systems.end(), [&](const SystemSlot& s) {
+        return static_cast<int>(s.system->Order()) > static_cast<int>(order);
+    });
     systems.insert(it, SystemSlot{type, std::move(system)});
 }
 
@@ -80,7 +85,8 @@ void Runtime::Wake(Behaviour& b) {
 }
 
 void Runtime::RefreshEnabled(Behaviour& b) {
-    bool want = b.awoken && b.enabled && !b.IsDestroyed() && !b.Owner().IsDestroyed() && b.Owner().ActiveInHierarchy();
+    bool want = b.awoken && b.enabled && !b.IsDestroyed() && !b.Owner().IsDestroyed() &&
+                b.Owner().ActiveInHierarchy();
     if (want && !b.enabledState) {
         b.enabledState = true;
         b.OnEnable();
@@ -165,11 +171,13 @@ void Runtime::FreeObject(Object& o) {
                 std::replace(pendingWake.begin(), pendingWake.end(), b, static_cast<Behaviour*>(nullptr));
             }
         }
-        std::replace(destroyQueue.begin(), destroyQueue.end(), const_cast<Object*>(&x), static_cast<Object*>(nullptr));
+        std::replace(destroyQueue.begin(), destroyQueue.end(), const_cast<Object*>(&x),
+                     static_cast<Object*>(nullptr));
         return true;
     });
     auto& list = o.parent ? o.parent->children : o.scene->roots;
-    auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Object>& p) { return p.get() == &o; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const std::unique_ptr<Object>& p) { return p.get() == &o; });
     if (it != list.end()) {
         std::unique_ptr<Object> owned = std::move(*it);
         list.erase(it);
@@ -184,7 +192,8 @@ void Runtime::Sweep() {
     }
     destroyQueue.clear();
     // Compact the registry now and then so it does not grow without bound.
-    std::size_t live = std::count_if(behaviours.begin(), behaviours.end(), [](Behaviour* b) { return b != nullptr; });
+    std::size_t live =
+        std::count_if(behaviours.begin(), behaviours.end(), [](Behaviour* b) { return b != nullptr; });
     if (behaviours.size() > 64 && live * 2 < behaviours.size()) {
         behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
         for (std::size_t i = 0; i < behaviours.size(); ++i) {

@@ -73,7 +73,8 @@ public:
     // New object at the top of the active scene (the first scene when none is active).
     Object& CreateObject(std::string name);
     Object& Instantiate(const ObjectTemplate& objectTemplate, Object* parent = nullptr);
-    Object& Instantiate(const ObjectTemplate& objectTemplate, Object* parent, glm::vec3 position, glm::quat rotation);
+    Object& Instantiate(const ObjectTemplate& objectTemplate, Object* parent, glm::vec3 position,
+                        glm::quat rotation);
 
     // Searches every loaded scene in load order, each depth first.
     template <typename T> T* FindFirst(bool includeInactive = false) const {

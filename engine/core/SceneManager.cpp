@@ -29,7 +29,9 @@ const SceneManager::Entry* SceneManager::FindEntry(const std::string& nameOrPath
     return nullptr;
 }
 
-bool SceneManager::IsRegistered(const std::string& nameOrPath) const { return FindEntry(nameOrPath) != nullptr; }
+bool SceneManager::IsRegistered(const std::string& nameOrPath) const {
+    return FindEntry(nameOrPath) != nullptr;
+}
 
 std::string SceneManager::NameOf(const std::string& nameOrPath) const {
     const Entry* e = FindEntry(nameOrPath);
@@ -51,7 +53,8 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(const std::string
 Scene* SceneManager::LoadSceneNow(const std::string& nameOrPath) {
     const Entry* e = FindEntry(nameOrPath);
     if (!e) {
-        Log::Error("Scene '" + nameOrPath + "' couldn't be loaded: no scene of that name or path is registered");
+        Log::Error("Scene '" + nameOrPath +
+                   "' couldn't be loaded: no scene of that name or path is registered");
         return nullptr;
     }
     return Build(*e);
@@ -100,7 +103,8 @@ void SceneManager::Unload(Scene* scene) {
         runtime.DestroyNow(o);
     }
     scene->loaded = false;
-    auto it = std::find_if(scenes.begin(), scenes.end(), [&](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+    auto it = std::find_if(scenes.begin(), scenes.end(),
+                           [&](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes.erase(it);
     if (active == scene) {
@@ -120,7 +124,8 @@ void SceneManager::ProcessPending() {
         if (p.load) {
             const Entry* e = FindEntry(p.name);
             if (!e) {
-                Log::Error("Scene '" + p.name + "' couldn't be loaded: no scene of that name or path is registered");
+                Log::Error("Scene '" + p.name +
+                           "' couldn't be loaded: no scene of that name or path is registered");
                 p.op->failed = true;
             } else {
                 p.op->scene = Build(*e);

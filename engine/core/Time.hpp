@@ -8,7 +8,7 @@ namespace Engine {
 
 class Time {
 public:
-    static constexpr double kFixedDeltaTime = 0.02;   // seconds per physics step
+    static constexpr double kFixedDeltaTime = 0.02;        // seconds per physics step
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0; // a long hitch is not replayed in full
 
     float DeltaTime() const { return static_cast<float>(inFixedStep ? kFixedDeltaTime : deltaTime); }

@@ -63,7 +63,9 @@ glm::vec3 EulerAngles(glm::quat q) {
     return deg;
 }
 
-glm::quat AngleAxis(float degrees, glm::vec3 axis) { return glm::angleAxis(glm::radians(degrees), Normalize(axis)); }
+glm::quat AngleAxis(float degrees, glm::vec3 axis) {
+    return glm::angleAxis(glm::radians(degrees), Normalize(axis));
+}
 
 float Angle(glm::vec3 a, glm::vec3 b) {
     float denom = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
@@ -79,13 +81,27 @@ float Angle(glm::quat a, glm::quat b) {
     return d > 1.0f - 1e-6f ? 0.0f : glm::degrees(std::acos(d) * 2.0f);
 }
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
-glm::vec3 Lerp(glm::vec3 a, glm::vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-glm::quat Slerp(glm::quat a, glm::quat b, float t) { return glm::slerp(a, b, Clamp01(t)); }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
+glm::vec3 Lerp(glm::vec3 a, glm::vec3 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+glm::quat Slerp(glm::quat a, glm::quat b, float t) {
+    return glm::slerp(a, b, Clamp01(t));
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) {
@@ -111,7 +127,8 @@ glm::quat RotateTowards(glm::quat from, glm::quat to, float maxDegrees) {
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed) {
     // Critically damped spring, the usual game-programming closed form.
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
@@ -132,8 +149,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float deltaTime,
-                     float maxSpeed) {
+glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime, float maxSpeed) {
     glm::vec3 out;
     for (int i = 0; i < 3; ++i) {
         out[i] = SmoothDamp(current[i], target[i], velocity[i], smoothTime, deltaTime, maxSpeed);
@@ -141,9 +158,13 @@ glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, f
     return out;
 }
 
-float Distance(glm::vec3 a, glm::vec3 b) { return glm::length(a - b); }
+float Distance(glm::vec3 a, glm::vec3 b) {
+    return glm::length(a - b);
+}
 
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);

@@ -18,7 +18,9 @@ glm::vec2 Normalize(glm::vec2 v);
 // Rotation whose forward (+z) points along `forward`, keeping `up` as near as it can.
 glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = Up);
 glm::quat Euler(glm::vec3 degrees);
-inline glm::quat Euler(float x, float y, float z) { return Euler({x, y, z}); }
+inline glm::quat Euler(float x, float y, float z) {
+    return Euler({x, y, z});
+}
 glm::vec3 EulerAngles(glm::quat q); // degrees, each in [0, 360)
 glm::quat AngleAxis(float degrees, glm::vec3 axis);
 // Angle in degrees between two directions, 0..180.
@@ -36,8 +38,8 @@ glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float maxDelta);
 glm::quat RotateTowards(glm::quat from, glm::quat to, float maxDegrees);
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = 1e30f);
-glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float deltaTime,
-                     float maxSpeed = 1e30f);
+glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime, float maxSpeed = 1e30f);
 float Distance(glm::vec3 a, glm::vec3 b);
 float Repeat(float t, float length);
 float PingPong(float t, float length);

@@ -1,0 +1,55 @@
+#include "app/GameApp.hpp"
+
+#include "content/scenes/GameScenes.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/store/PrefsStore.hpp"
+#include "game/frame/events/EventManager.hpp"
+
+#include <cstdio>
+
+namespace Dunewave {
+
+namespace {
+
+void InstallEventTrace(Engine::Runtime& runtime) {
+    Vond::Managers::Events::EventManager::SetRaiseObserver(
+        [&runtime](EventTypes type, const Vond::Managers::Events::EventArgs* args) {
+            std::string fields = args ? args->Describe() : std::string();
+            std::printf("[event] frame=%llu time=%.3f %s%s%s\n",
+                        static_cast<unsigned long long>(runtime.GetTime().FrameCount()),
+                        static_cast<double>(runtime.GetTime().GameTime()), EventTypeName(type),
+                        fields.empty() ? "" : " ", fields.c_str());
+        });
+}
+
+} // namespace
+
+int RunGame(const Options& options, Engine::Runtime& runtime, Engine::Platform& platform) {
+    auto& store = runtime.Get<Engine::PrefsStore>();
+    store.Open(options.dataDir.empty() ? Engine::PrefsStore::DefaultFolder()
+                                       : std::filesystem::path(options.dataDir));
+
+    if (options.traceEvents) {
+        InstallEventTrace(runtime);
+    }
+    Content::RegisterGameScenes(runtime.Scenes());
+    runtime.Scenes().LoadSceneNow("ManagerScene");
+
+    std::uint64_t frames = 0;
+    while (platform.PumpEvents(runtime)) {
+        runtime.Step(platform.Suspended() ? 0.0 : platform.FrameSeconds(runtime));
+        platform.Present(runtime);
+        ++frames;
+        if (options.frames && frames >= *options.frames) {
+            break;
+        }
+    }
+    runtime.Quit();
+    Vond::Managers::Events::EventManager::SetRaiseObserver(nullptr);
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace Dunewave

@@ -1,0 +1,153 @@
+#include "app/Options.hpp"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace Dunewave {
+
+namespace {
+
+template <typename T> bool ParseNumber(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto result = std::from_chars(begin, end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+} // namespace
+
+std::string UsageText() {
+    return "Usage: dunewave [options]\n"
+           "  --headless             run without a window or audio device, on a virtual clock\n"
+           "  --frames N             stop after N frames\n"
+           "  --seed N               seed the engine's random source (repeatable runs)\n"
+           "  --data-dir DIR         keep the save (save.db) in DIR instead of the default folder\n"
+           "  --trace-events         print one line per event raised on the bus\n"
+           "  --level                start straight into the level, skipping the menus\n"
+           "  --autoplay             let the autopilot play the player's side\n"
+           "  --matches N            with --autoplay: play N matches in a row\n"
+           "  --tier T               enemy difficulty tier (0 = easiest)\n"
+           "  --skill K              autopilot skill from 0 to 1\n"
+           "  --window WxH           window size in pixels (default 540x960)\n"
+           "  --fullscreen           start in full screen\n"
+           "  --screenshot FILE      render frame N (see --frames) offscreen and write it as PNG\n"
+           "  --help                 show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            std::uint64_t n = 0;
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseNumber(v, n) || n == 0) {
+                r.error = "--frames needs a whole number above 0, not '" + v + "'";
+                return r;
+            }
+            o.frames = n;
+        } else if (a == "--seed") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseNumber(v, o.seed)) {
+                r.error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+                return r;
+            }
+            o.seedGiven = true;
+        } else if (a == "--data-dir") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = "--data-dir needs a folder";
+                return r;
+            }
+            o.dataDir = v;
+        } else if (a == "--trace-events") {
+            o.traceEvents = true;
+        } else if (a == "--level") {
+            o.level = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--matches") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseNumber(v, o.matches) || o.matches < 1) {
+                r.error = "--matches needs a whole number above 0, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--tier") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseNumber(v, o.tier) || o.tier < 0) {
+                r.error = "--tier needs a whole number from 0, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--skill") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseFloat(v, o.skill) || !(o.skill >= 0.0f && o.skill <= 1.0f)) {
+                r.error = "--skill needs a number from 0 to 1, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--window") {
+            if (!value(v)) {
+                return r;
+            }
+            auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                r.error = "--window needs WIDTHxHEIGHT in pixels (64 to 16384), not '" + v + "'";
+                return r;
+            }
+            o.windowWidth = w;
+            o.windowHeight = h;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--screenshot") {
+            if (!value(v)) {
+                return r;
+            }
+            o.screenshot = v;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    if (!o.screenshot.empty() && !o.frames) {
+        o.frames = 1;
+    }
+    return r;
+}
+
+} // namespace Dunewave

@@ -1,0 +1,38 @@
+#pragma once
+// The command line of the dunewave executable, parsed once at start-up.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Dunewave {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::uint64_t> frames; // stop after this many frames
+    std::uint32_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir; // "" = the default save folder
+    bool traceEvents = false;
+    bool level = false; // straight into the level loader and the level
+    bool autoplay = false;
+    int matches = 1;
+    int tier = -1; // -1 = the saved tournament tier
+    float skill = 0.7f;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool fullscreen = false;
+    std::string screenshot; // write frame `frames` to this PNG, offscreen
+    bool help = false;
+};
+
+// Returns the options, or an error message (the caller prints it and exits 2).
+struct ParseResult {
+    Options options;
+    std::string error;
+};
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+} // namespace Dunewave

@@ -1,0 +1,60 @@
+#include "content/scenes/ManagerScene.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "game/ads/InterstitialSdkManager.hpp"
+#include "game/ads/SDKManager.hpp"
+#include "game/customisation/UpgradeManager.hpp"
+#include "game/frame/audio/AssetManager.hpp"
+#include "game/frame/audio/AudioManager.hpp"
+#include "game/frame/currency/CurrencyDropManager.hpp"
+#include "game/frame/currency/CurrencyManager.hpp"
+#include "game/frame/hub/InputManager.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/frame/level/GameManager.hpp"
+#include "game/frame/pool/PoolingManager.hpp"
+#include "game/frame/prefs/SettingsManager.hpp"
+#include "game/input/InputControl.hpp"
+#include "game/league/LeagueManager.hpp"
+#include "game/match/GameStartController.hpp"
+#include "game/menus/MenuManager.hpp"
+
+namespace Dunewave::Content {
+
+using namespace Vond::Managers;
+
+void BuildManagerScene(Engine::Scene& scene) {
+    Engine::Object& hubObject = scene.CreateObject("MainManager");
+    MainManager& hub = hubObject.AddComponent<MainManager>();
+
+    hub.editorGameSettings = std::make_shared<EditorGameSettings>();
+    hub.assetManager = std::make_shared<AssetManager>();
+    hub.settingsManager = std::make_shared<SettingsManager>();
+    hub.currencyManager = std::make_shared<CurrencyManager>();
+    Currencies::Currency coins;
+    coins.currencyImage = "Coin";
+    coins.currencySign = "";
+    hub.currencyManager->currencies.push_back(coins);
+
+    auto child = [&](const char* name) -> Engine::Object& { return hubObject.CreateChild(name); };
+    hub.gameManager.Reset(&child("GameManager").AddComponent<GameManager>());
+    Engine::Object& inputObject = child("InputManager");
+    auto& input = inputObject.AddComponent<InputManager>();
+    input.controlSystem.Reset(&inputObject.AddComponent<Vond::InputSystem::InputControl>());
+    hub.inputManager.Reset(&input);
+    hub.sdkManager.Reset(&child("SDKManager").AddComponent<SDKManager>());
+    Engine::Object& poolObject = child("PoolingManager");
+    auto& pools = poolObject.AddComponent<PoolingManager>();
+    pools.poolingData = std::make_shared<Pool::ScriptablePooling>();
+    pools.poolParent.Reset(&poolObject.CreateChild("Pool"));
+    hub.poolingManager.Reset(&pools);
+    hub.audioManager.Reset(&child("AudioManager").AddComponent<AudioManager>());
+    hub.currencyDropManager.Reset(&child("CurrencyDropManager").AddComponent<CurrencyDropManager>());
+    hub.leagueManager.Reset(&child("LeagueManager").AddComponent<Vond::LeagueSystem::LeagueManager>());
+    hub.upgradeManager.Reset(&child("UpgradeManager").AddComponent<UpgradeManager>());
+    hub.interstitialSdkManager.Reset(&child("InterstitialSdkManager").AddComponent<InterstitialSdkManager>());
+    hub.gameStartController.Reset(
+        &child("GameStartController").AddComponent<Vond::Dunewave::GameStartController>());
+    child("MenuManager").AddComponent<Menu::MenuManager>();
+}
+
+} // namespace Dunewave::Content

@@ -1,0 +1,12 @@
+#pragma once
+// "ManagerScene": the hub and its managers, loaded first and kept for the run.
+
+namespace Engine {
+class Scene;
+}
+
+namespace Dunewave::Content {
+
+void BuildManagerScene(Engine::Scene& scene);
+
+} // namespace Dunewave::Content

@@ -1,0 +1,1 @@
+#include "game/customisation/UpgradeManager.hpp"

@@ -1,0 +1,11 @@
+#pragma once
+// Developer-facing switches the hub carries: the control scheme and the delays
+// before the end-of-match panels.
+
+#include "game/frame/hub/ControllerType.hpp"
+
+struct EditorGameSettings {
+    Vond::Managers::ControllerType controllerType = Vond::Managers::ControllerType::Tap;
+    float failPanelAppearTime = 1.5f;    // seconds after LevelFail
+    float successPanelAppearTime = 1.5f; // seconds after LevelSuccess
+};

@@ -1,0 +1,14 @@
+#include "game/frame/hub/InputManager.hpp"
+
+#include "game/input/InputControl.hpp"
+
+namespace Vond::Managers {
+
+void InputManager::Initialize() {
+    if (auto* control = controlSystem.Get()) {
+        control->Initialize();
+        control->SetInput(true);
+    }
+}
+
+} // namespace Vond::Managers

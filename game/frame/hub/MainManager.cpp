@@ -1,0 +1,104 @@
+#include "game/frame/hub/MainManager.hpp"
+
+#include "engine/core/Runtime.hpp"
+#include "game/ads/InterstitialSdkManager.hpp"
+#include "game/ads/SDKManager.hpp"
+#include "game/frame/audio/AssetManager.hpp"
+#include "game/frame/audio/AudioManager.hpp"
+#include "game/frame/currency/CurrencyManager.hpp"
+#include "game/frame/events/EventManager.hpp"
+#include "game/frame/hub/InputManager.hpp"
+#include "game/frame/level/GameManager.hpp"
+#include "game/frame/pool/PoolingManager.hpp"
+#include "game/frame/prefs/RemoteConfigManager.hpp"
+#include "game/frame/prefs/SettingsManager.hpp"
+#include "game/league/LeagueManager.hpp"
+#include "game/match/GameStartController.hpp"
+#include "game/menus/MenuManager.hpp"
+
+namespace Vond::Managers {
+
+MainManager::MainManager() : remoteConfigManager(std::make_unique<Vond::Utility::RemoteConfigManager>()) {}
+MainManager::~MainManager() = default;
+
+void MainManager::SetMenuManager(Menu::MenuManager* value) {
+    menuManager.Reset(value);
+}
+void MainManager::SetLastLoadedSceneTemplate(Engine::Object* value) {
+    lastLoadedSceneTemplate.Reset(value);
+}
+
+void MainManager::Awake() {
+    auto& app = GetRuntime().Application();
+    app.targetFrameRate = 60;
+    app.vSyncCount = 0;
+    Initialize();
+}
+
+void MainManager::Initialize() {
+    if (initialized) {
+        return;
+    }
+    initialized = true;
+    Engine::Runtime& runtime = GetRuntime();
+
+    if (assetManager) {
+        assetManager->Initialize();
+    }
+    eventManager = std::make_unique<Events::EventManager>();
+    eventManager->Initialize();
+    menuManager.Reset(runtime.FindFirst<Menu::MenuManager>());
+    if (currencyManager) {
+        currencyManager->Initialize();
+    }
+    if (settingsManager) {
+        settingsManager->Initialize();
+    }
+    if (auto* menus = menuManager.Get()) {
+        menus->Initialize();
+    }
+    if (auto* sdk = sdkManager.Get()) {
+        sdk->Initialize();
+    }
+    if (auto* pools = poolingManager.Get()) {
+        pools->Initialize();
+    }
+    if (auto* audio = audioManager.Get()) {
+        audio->Initialize();
+    }
+    if (auto* game = gameManager.Get()) {
+        game->Initialize();
+    }
+    if (auto* input = inputManager.Get()) {
+        input->Initialize();
+    }
+    if (auto* league = leagueManager.Get()) {
+        league->Initialize();
+    }
+    if (auto* start = gameStartController.Get()) {
+        start->Initialize();
+    }
+    if (auto* interstitial = runtime.FindFirst<InterstitialSdkManager>()) {
+        interstitial->Initialized();
+    }
+    runtime.Scenes().LoadSceneAsync("GameMainMenu");
+}
+
+void MainManager::UnloadScene(const std::string& sceneName) {
+    pendingUnloads.push_back({sceneName, GetRuntime().GetTime().GameTimeD() + 1.0});
+}
+
+void MainManager::Update() {
+    double now = GetRuntime().GetTime().GameTimeD();
+    for (std::size_t i = 0; i < pendingUnloads.size();) {
+        if (now >= pendingUnloads[i].at - 1e-9) {
+            std::string scene = pendingUnloads[i].scene;
+            pendingUnloads.erase(pendingUnloads.begin() + static_cast<std::ptrdiff_t>(i));
+            GetRuntime().Scenes().UnloadSceneAsync(scene);
+        } else {
+            ++i;
+        }
+    }
+}
+
+} // namespace Vond::Managers

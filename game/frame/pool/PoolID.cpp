@@ -1,0 +1,15 @@
+#include "game/frame/pool/PoolID.hpp"
+
+const char* PoolIDName(PoolID id) {
+    switch (id) {
+    case PoolID::Currency:
+        return "Currency";
+    case PoolID::CurrencyDropElement:
+        return "CurrencyDropElement";
+    case PoolID::CurrencyText:
+        return "CurrencyText";
+    case PoolID::BallContactFx:
+        return "BallContactFx";
+    }
+    return "?";
+}

@@ -1,0 +1,18 @@
+#pragma once
+// One pool's set-up: the template, its name (the PoolID name it serves), how
+// many to make at start-up, and whether its objects return when deactivated.
+
+#include "engine/core/Scene.hpp"
+
+#include <string>
+
+namespace Vond::Managers::Pool {
+
+struct PoolObject {
+    Engine::ObjectTemplate objectTemplate;
+    std::string poolName;
+    int objectCount = 0;
+    bool goBackOnDisable = true;
+};
+
+} // namespace Vond::Managers::Pool

@@ -1,0 +1,1 @@
+#include "game/league/LeagueManager.hpp"

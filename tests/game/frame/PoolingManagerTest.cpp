@@ -1,0 +1,67 @@
+#include "HubFixture.hpp"
+
+#include "game/frame/pool/PoolingManager.hpp"
+
+using namespace Vond::Managers;
+
+namespace {
+
+struct PoolFixture : HubFixture {
+    PoolingManager* pool = nullptr;
+    void SetUp() override {
+        Boot();
+        pool = Hub().GetPoolingManager();
+        auto data = std::make_shared<Pool::ScriptablePooling>();
+        for (const char* name : {"Currency", "CurrencyDropElement", "CurrencyText"}) {
+            Pool::PoolObject entry;
+            entry.poolName = name;
+            entry.objectCount = 2;
+            entry.goBackOnDisable = true;
+            entry.objectTemplate = {std::string(name) + "Fx", [](Engine::Object&) {}};
+            data->poolObjects.push_back(entry);
+        }
+        pool->poolingData = data;
+        pool->Initialize();
+    }
+};
+
+} // namespace
+
+TEST_F(PoolFixture, DryPoolMakesMoreAndKeepsThem) {
+    ASSERT_EQ(pool->IdleCount(PoolID::CurrencyText), 2u);
+    Engine::Object* a = pool->GetObjectById(PoolID::CurrencyText);
+    Engine::Object* b = pool->GetObjectById(PoolID::CurrencyText);
+    Engine::Object* c = pool->GetObjectById(PoolID::CurrencyText);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_TRUE(a != b && b != c && a != c);
+    EXPECT_TRUE(c->ActiveSelf());
+    EXPECT_EQ(pool->IdleCount(PoolID::CurrencyText), 0u);
+    for (Engine::Object* o : {a, b, c}) {
+        o->SetActive(false);
+    }
+    EXPECT_EQ(pool->IdleCount(PoolID::CurrencyText), 3u);
+}
+
+TEST_F(PoolFixture, IdleObjectsComeBackFirstInFirstOut) {
+    Engine::Object* a = pool->GetObjectById(PoolID::Currency);
+    Engine::Object* b = pool->GetObjectById(PoolID::Currency);
+    b->SetActive(false);
+    a->SetActive(false);
+    EXPECT_EQ(pool->GetObjectById(PoolID::Currency, glm::vec3(1, 2, 3)), b);
+    EXPECT_EQ(b->Position(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(pool->GetObjectById(PoolID::Currency), a);
+}
+
+TEST_F(PoolFixture, LevelRestartRecallsObjectsMovedElsewhere) {
+    Engine::Object& display = runtime.CreateObject("CurrencyDisplay");
+    Engine::Object* icon = pool->GetObjectById(PoolID::Currency);
+    icon->SetParent(&display);
+    Bus().InvokeEvent(EventTypes::LevelRestart);
+    EXPECT_EQ(icon->Parent(), pool->poolParent.Get());
+    EXPECT_FALSE(icon->ActiveSelf());
+    EXPECT_EQ(pool->IdleCount(PoolID::Currency), 2u);
+}
+
+TEST_F(PoolFixture, UnknownPoolWithEmptyQueueYieldsNone) {
+    EXPECT_EQ(pool->GetObjectById(PoolID::BallContactFx), nullptr);
+}
