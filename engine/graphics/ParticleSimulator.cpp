@@ -1,0 +1,32 @@
+#include "engine/graphics/ParticleSimulator.hpp"
+
+#include "engine/core/Runtime.hpp"
+#include "engine/graphics/ParticleEmitter.hpp"
+
+#include <algorithm>
+
+namespace Engine {
+
+void ParticleSimulator::Add(ParticleEmitter& emitter) {
+    if (std::find(emitters.begin(), emitters.end(), &emitter) == emitters.end()) {
+        emitters.push_back(&emitter);
+    }
+}
+
+void ParticleSimulator::Remove(ParticleEmitter& emitter) {
+    emitters.erase(std::remove(emitters.begin(), emitters.end(), &emitter), emitters.end());
+}
+
+void ParticleSimulator::OnFrame() {
+    float dt = runtime.GetTime().DeltaTime();
+    // An emitter may disable another from nowhere but its own behaviour code,
+    // which does not run here; still iterate over a copy so Remove is always safe.
+    std::vector<ParticleEmitter*> current = emitters;
+    for (ParticleEmitter* e : current) {
+        if (std::find(emitters.begin(), emitters.end(), e) != emitters.end()) {
+            e->Simulate(dt);
+        }
+    }
+}
+
+} // namespace Engine

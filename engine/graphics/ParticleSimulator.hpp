@@ -1,0 +1,30 @@
+#pragma once
+// The system that steps every enabled ParticleEmitter once per frame, after
+// behaviours' Update, by the frame's scaled (game) time.
+
+#include "engine/core/System.hpp"
+
+#include <vector>
+
+namespace Engine {
+
+class ParticleEmitter;
+class Runtime;
+
+class ParticleSimulator : public System {
+public:
+    explicit ParticleSimulator(Runtime& runtime) : runtime(runtime) {}
+    SystemOrder Order() const override { return SystemOrder::Particles; }
+    void OnFrame() override;
+
+    // Emitters join while active and enabled.
+    void Add(ParticleEmitter& emitter);
+    void Remove(ParticleEmitter& emitter);
+    const std::vector<ParticleEmitter*>& Emitters() const { return emitters; }
+
+private:
+    Runtime& runtime;
+    std::vector<ParticleEmitter*> emitters;
+};
+
+} // namespace Engine

@@ -1,0 +1,287 @@
+#include "engine/ui/UiSystem.hpp"
+
+#include "engine/core/Runtime.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/PointerEvents.hpp"
+#include "engine/ui/Selectable.hpp"
+#include "engine/ui/detail/CanvasWalk.hpp"
+
+#include <algorithm>
+
+namespace Engine::Ui {
+namespace {
+
+// Handlers of kind H on the object that are active and enabled behaviours.
+template <typename H> std::vector<H*> HandlersOn(const Object& o) {
+    std::vector<H*> out;
+    for (H* h : o.GetComponents<H>()) {
+        auto* b = dynamic_cast<Behaviour*>(h);
+        if (b && b->IsActiveAndEnabled()) {
+            out.push_back(h);
+        }
+    }
+    return out;
+}
+
+// The hit object or the nearest parent with a handler of kind H.
+template <typename H> Object* Bubble(Object* from) {
+    for (Object* o = from; o; o = o->Parent()) {
+        if (!HandlersOn<H>(*o).empty()) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+template <typename H, typename Call> void Execute(Object* target, Call call) {
+    if (!target || target->IsDestroyed() || !target->ActiveInHierarchy()) {
+        return;
+    }
+    for (H* h : HandlersOn<H>(*target)) {
+        // An earlier handler may have switched this one off.
+        auto* b = dynamic_cast<Behaviour*>(h);
+        if (b->IsActiveAndEnabled()) {
+            call(*h);
+        }
+    }
+}
+
+bool IsRootAndLive(const Canvas& c) {
+    return c.IsActiveAndEnabled() && c.IsRootCanvas();
+}
+
+} // namespace
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) {
+        canvases.push_back(&canvas);
+    }
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvases, &canvas);
+}
+
+std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : canvases) {
+        if (IsRootAndLive(*c)) {
+            out.push_back(c);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        bool aOverlay = a->renderMode == RenderMode::ScreenSpaceOverlay;
+        bool bOverlay = b->renderMode == RenderMode::ScreenSpaceOverlay;
+        if (aOverlay != bOverlay) {
+            return bOverlay; // world-space canvases first, overlays over them
+        }
+        return a->sortOrder < b->sortOrder;
+    });
+    return out;
+}
+
+std::vector<UiDrawItem> UiSystem::DrawList() const {
+    std::vector<UiDrawItem> out;
+    for (const Canvas* canvas : CanvasesInDrawOrder()) {
+        float ppu = canvas->ScaleFactor();
+        detail::WalkCanvas(
+            *canvas, [&](const Object& o, const detail::Frame& f, const detail::GroupState& g) {
+                for (const Graphic* graphic : o.GetComponents<Graphic>()) {
+                    if (!graphic->IsActiveAndEnabled()) {
+                        continue;
+                    }
+                    UiDrawItem item;
+                    item.graphic = graphic;
+                    item.canvas = canvas;
+                    glm::vec2 lo = f.localRect.min;
+                    glm::vec2 hi = f.localRect.Max();
+                    std::array<glm::vec2, 4> local{lo, glm::vec2(lo.x, hi.y), hi, glm::vec2(hi.x, lo.y)};
+                    for (std::size_t i = 0; i < 4; ++i) {
+                        glm::vec2 c = detail::Apply(f.localToCanvas, local[i]);
+                        item.screenCorners[i] = canvas->CanvasToScreenPoint(c);
+                        item.worldCorners[i] = canvas->CanvasToWorldPoint(c);
+                    }
+                    item.color = graphic->TintedColor();
+                    item.color.a *= g.alpha;
+                    item.pixelsPerUnit = ppu;
+                    out.push_back(item);
+                }
+            });
+    }
+    return out;
+}
+
+Graphic* UiSystem::Raycast(glm::vec2 screen) const {
+    std::vector<Canvas*> order = CanvasesInDrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Canvas& canvas = **it;
+        glm::vec2 point;
+        if (!canvas.ScreenToCanvasPoint(screen, point)) {
+            continue;
+        }
+        Graphic* top = nullptr;
+        // Later in the walk is drawn later, so the last hit is the topmost.
+        detail::WalkCanvas(canvas, [&](const Object& o, const detail::Frame& f, const detail::GroupState& g) {
+            if (!g.blocksRaycasts) {
+                return;
+            }
+            for (Graphic* graphic : o.GetComponents<Graphic>()) {
+                if (!graphic->raycastTarget || !graphic->IsActiveAndEnabled()) {
+                    continue;
+                }
+                if (std::abs(glm::determinant(f.localToCanvas)) < 1e-12f) {
+                    continue; // scaled to nothing
+                }
+                glm::vec2 local = detail::Apply(glm::inverse(f.localToCanvas), point);
+                if (f.localRect.Contains(local)) {
+                    top = graphic;
+                }
+            }
+        });
+        if (top) {
+            return top;
+        }
+    }
+    return nullptr;
+}
+
+Object* UiSystem::PressedObject(int pointerId) const {
+    auto it = presses.find(pointerId);
+    return it == presses.end() ? nullptr : it->second.hit.Get();
+}
+
+void UiSystem::Down(int id, glm::vec2 position) {
+    Press p;
+    p.pressPosition = p.lastPosition = position;
+    Graphic* hit = Raycast(position);
+    if (hit) {
+        Object* o = &hit->Owner();
+        p.hit = o;
+        p.down = Bubble<IPointerDownHandler>(o);
+        p.drag = Bubble<IDragHandler>(o);
+        p.up = Bubble<IPointerUpHandler>(o);
+        p.click = Bubble<IPointerClickHandler>(o);
+        p.canvas = detail::RootCanvasOf(*o);
+    }
+    presses[id] = p;
+    if (!hit) {
+        return;
+    }
+    PointerEventData e;
+    e.pointerId = id;
+    e.position = e.pressPosition = position;
+    e.hitObject = p.hit.Get();
+    e.canvas = p.canvas.Get();
+    e.eventCamera = e.canvas ? e.canvas->EventCamera() : nullptr;
+    Execute<IPointerDownHandler>(p.down.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+}
+
+void UiSystem::Drag(int id, glm::vec2 position) {
+    auto it = presses.find(id);
+    if (it == presses.end() || position == it->second.lastPosition) {
+        return;
+    }
+    Press& p = it->second;
+    PointerEventData e;
+    e.pointerId = id;
+    e.position = position;
+    e.delta = position - p.lastPosition;
+    e.pressPosition = p.pressPosition;
+    e.hitObject = p.hit.Get();
+    e.canvas = p.canvas.Get();
+    e.eventCamera = e.canvas ? e.canvas->EventCamera() : nullptr;
+    p.lastPosition = position;
+    Object* target = p.drag.Get(); // copy: the handler may start another press and rehash the map
+    Execute<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(e); });
+}
+
+void UiSystem::Up(int id, glm::vec2 position) {
+    auto it = presses.find(id);
+    if (it == presses.end()) {
+        return;
+    }
+    Press p = it->second;
+    presses.erase(it);
+    PointerEventData e;
+    e.pointerId = id;
+    e.position = position;
+    e.delta = position - p.lastPosition;
+    e.pressPosition = p.pressPosition;
+    e.hitObject = p.hit.Get();
+    e.canvas = p.canvas.Get();
+    e.eventCamera = e.canvas ? e.canvas->EventCamera() : nullptr;
+    Execute<IPointerUpHandler>(p.up.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+
+    Object* click = p.click.Get();
+    if (!click) {
+        return;
+    }
+    Graphic* releaseHit = Raycast(position);
+    if (releaseHit && Bubble<IPointerClickHandler>(&releaseHit->Owner()) == click) {
+        e.hitObject = &releaseHit->Owner();
+        Execute<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    }
+}
+
+void UiSystem::OnInput() {
+    // Copy: handlers may feed input or create canvases while we route.
+    std::vector<Touch> touches = runtime.GetInput().Touches();
+    for (const Touch& t : touches) {
+        switch (t.phase) {
+        case TouchPhase::Began:
+            if (presses.count(t.id)) {
+                Up(t.id, t.position); // a press we never saw end
+            }
+            Down(t.id, t.position);
+            break;
+        case TouchPhase::Moved:
+            Drag(t.id, t.position);
+            break;
+        case TouchPhase::Stationary:
+            break;
+        case TouchPhase::Ended:
+            if (!presses.count(t.id)) {
+                Down(t.id, t.position); // down and up inside one frame: still a tap
+            } else {
+                Drag(t.id, t.position);
+            }
+            Up(t.id, t.position);
+            break;
+        }
+    }
+    // Touches that vanished without ending (input cleared, focus lost) release their targets.
+    std::vector<int> gone;
+    for (const auto& [id, press] : presses) {
+        bool present =
+            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == id; });
+        if (!present) {
+            gone.push_back(id);
+        }
+    }
+    for (int id : gone) {
+        Up(id, presses[id].lastPosition);
+    }
+}
+
+void UiSystem::OnLateFrame() {
+    std::vector<Canvas*> live = CanvasesInDrawOrder();
+    for (Canvas* c : live) {
+        if (c->faceCamera) {
+            c->FaceCamera();
+        }
+    }
+    for (Canvas* c : live) {
+        std::vector<Selectable*> controls;
+        detail::WalkCanvas(*c, [&](const Object& o, const detail::Frame&, const detail::GroupState&) {
+            for (Selectable* s : o.GetComponents<Selectable>()) {
+                controls.push_back(s);
+            }
+        });
+        for (Selectable* s : controls) {
+            s->ApplyTint();
+        }
+    }
+}
+
+} // namespace Engine::Ui

@@ -1,0 +1,73 @@
+#pragma once
+// Routes touches to UI elements and gives the renderer the draw list.
+//
+// Draw order: overlay canvases over world-space ones; within each kind by sort
+// order, ties by the order the canvases were enabled; inside a canvas, the
+// hierarchy order (a parent before its children, earlier siblings first), so
+// later elements draw over earlier ones. Inactive objects and disabled
+// graphics are skipped with their subtrees' effects.
+//
+// Touches, in the input phase after the frame's input events are applied (see
+// PointerEvents.hpp for the handler rules): the topmost raycast-target graphic
+// under a touch is hit, except under a canvas group that does not block
+// raycasts, through which touches pass to what is below.
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/System.hpp"
+#include "engine/ui/UiDrawItem.hpp"
+
+#include <glm/vec2.hpp>
+#include <map>
+#include <vector>
+
+namespace Engine {
+class Object;
+class Runtime;
+} // namespace Engine
+
+namespace Engine::Ui {
+
+class Canvas;
+class Graphic;
+
+class UiSystem : public System {
+public:
+    explicit UiSystem(Runtime& runtime) : runtime(runtime) {}
+    SystemOrder Order() const override { return SystemOrder::Ui; }
+    void OnInput() override;
+    // Camera-facing canvases turn, then controls refresh their state tint.
+    void OnLateFrame() override;
+
+    // Canvases join while active and enabled.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    std::vector<UiDrawItem> DrawList() const;
+
+    // The topmost graphic that takes touches at a screen point (pixels), or null.
+    Graphic* Raycast(glm::vec2 screen) const;
+    bool IsPointerOverUi(glm::vec2 screen) const { return Raycast(screen) != nullptr; }
+    // The graphic's object a held touch went down on, or null.
+    Object* PressedObject(int pointerId) const;
+
+private:
+    struct Press {
+        Ref<Object> hit;
+        Ref<Object> down;
+        Ref<Object> drag;
+        Ref<Object> up;
+        Ref<Object> click;
+        Ref<Canvas> canvas;
+        glm::vec2 pressPosition{0.0f};
+        glm::vec2 lastPosition{0.0f};
+    };
+    void Down(int id, glm::vec2 position);
+    void Drag(int id, glm::vec2 position);
+    void Up(int id, glm::vec2 position);
+
+    Runtime& runtime;
+    std::vector<Canvas*> canvases; // enable order
+    std::map<int, Press> presses;  // by touch id
+};
+
+} // namespace Engine::Ui
