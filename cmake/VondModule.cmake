@@ -20,8 +20,18 @@ function(vond_sources out)
 endfunction()
 
 # vond_module(<name> [DEPS <targets>...])
+# Engine modules (vond_*) join the umbrella target vond_engine; game modules
+# (under game/) join dunewave_game and see every other game module through it,
+# so subsystems may call each other without listing one another.
 function(vond_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(RELATIVE_PATH where ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(where MATCHES "^game/")
+    set_property(GLOBAL APPEND PROPERTY DUNEWAVE_GAME_MODULES ${name})
+    list(APPEND ARG_DEPS dunewave_game vond_engine)
+  elseif(name MATCHES "^vond_" AND NOT name STREQUAL "vond_platform_sdl")
+    set_property(GLOBAL APPEND PROPERTY VOND_ENGINE_MODULES ${name})
+  endif()
   vond_sources(srcs)
   if(NOT srcs)
     # Headers only (or not written yet): an interface target keeps configure working.
