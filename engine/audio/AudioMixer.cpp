@@ -194,6 +194,9 @@ void AudioMixer::Unregister(AudioSource& source) {
     if (source.slot >= 0 && sources[source.slot] == &source) {
         Send({.type = MixCommand::Type::ReleaseSource, .index = source.slot});
         sources[source.slot] = nullptr;
+        // Destruction runs after this frame's flush; without this the sound
+        // would outlive its object by a frame.
+        Flush();
     }
     source.mixer = nullptr;
     source.slot = -1;
