@@ -132,7 +132,7 @@ bool PrefsStore::Open(const fs::path& folder) {
 }
 
 template <typename T, typename Reader>
-T PrefsStore::Read(std::string_view key, int type, T defaultValue, Reader reader) const {
+T PrefsStore::Read(std::string_view key, ValueType type, T defaultValue, Reader reader) const {
     if (!database) {
         return defaultValue;
     }
@@ -146,7 +146,7 @@ T PrefsStore::Read(std::string_view key, int type, T defaultValue, Reader reader
         return defaultValue;
     }
     auto rowType = detail::ParseTypeName(row->type);
-    if (rowType && static_cast<int>(*rowType) != type) {
+    if (rowType && *rowType != type) {
         return defaultValue; // written as another type: the caller's default, quietly
     }
     if (rowType) {
@@ -155,23 +155,24 @@ T PrefsStore::Read(std::string_view key, int type, T defaultValue, Reader reader
         }
     }
     if (reportedKeys.insert(std::string(key)).second) {
-        Log::Warning("Saved setting " + Quoted(key) + " holds a value that is not a valid " +
-                     std::string(rowType ? detail::TypeName(*rowType) : std::string_view("type")) +
-                     "; using the default");
+        const std::string problem =
+            rowType ? "holds a value that is not a valid " + std::string(detail::TypeName(*rowType))
+                    : "has an unknown type " + Quoted(row->type);
+        Log::Warning("Saved setting " + Quoted(key) + " " + problem + "; using the default");
     }
     return defaultValue;
 }
 
 std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    return Read(key, static_cast<int>(ValueType::Int), defaultValue, detail::ReadInt);
+    return Read(key, ValueType::Int, defaultValue, detail::ReadInt);
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-    return Read(key, static_cast<int>(ValueType::Float), defaultValue, detail::ReadFloat);
+    return Read(key, ValueType::Float, defaultValue, detail::ReadFloat);
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return Read(key, static_cast<int>(ValueType::String), std::string(defaultValue), detail::ReadString);
+    return Read(key, ValueType::String, std::string(defaultValue), detail::ReadString);
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {

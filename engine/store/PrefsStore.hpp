@@ -24,7 +24,8 @@ class Runtime;
 
 namespace detail {
 class PrefsDatabase;
-}
+enum class ValueType;
+} // namespace detail
 
 class PrefsStore : public System {
 public:
@@ -71,7 +72,7 @@ public:
 
 private:
     template <typename T, typename Reader>
-    T Read(std::string_view key, int type, T defaultValue, Reader reader) const;
+    T Read(std::string_view key, detail::ValueType type, T defaultValue, Reader reader) const;
     bool Wrote(std::string_view action, std::string_view key, const std::string& error);
 
     std::unique_ptr<detail::PrefsDatabase> database;

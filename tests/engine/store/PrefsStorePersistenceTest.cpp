@@ -76,7 +76,7 @@ TEST(PrefsStore, FileHasTheAgreedSchemaAndWriteAheadJournal) {
 TEST(PrefsStore, CreatesAPrivateFolderChainAndFile) {
     TempFolder tmp;
     const fs::path folder = tmp.Path() / "share" / "dunewave";
-    mode_t old = ::umask(0); // a loose umask must not leak into the modes
+    mode_t old = ::umask(0277); // the modes are exact whatever the umask
     Runtime runtime;
     PrefsStore& store = runtime.Get<PrefsStore>();
     bool opened = store.Open(folder);

@@ -112,3 +112,24 @@ TEST(PrefsStoreRows, RewritingADamagedKeyRepairsIt) {
     EXPECT_EQ(store.GetInt("Level", 0), 3);
     EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
 }
+
+// A table made by hand with the right columns but without the type check is
+// kept; a row of a type the store does not know is just a damaged row.
+TEST(PrefsStoreRows, UnknownTypeInAHandMadeTableReadsAsDefault) {
+    TempFolder tmp;
+    {
+        RawDb raw(tmp.Path() / "save.db");
+        raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL)");
+        raw.Exec("INSERT INTO prefs VALUES('Flag', 'bool', 1), ('Level', 'int', 3)");
+    }
+    Runtime runtime;
+    PrefsStore& store = runtime.Get<PrefsStore>();
+    LogCapture log;
+    ASSERT_TRUE(store.Open(tmp.Path()));
+    EXPECT_EQ(store.GetInt("Flag", 7), 7);
+    EXPECT_EQ(store.GetInt("Level", 0), 3);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Warning,
+                        "Saved setting \"Flag\" has an unknown type \"bool\"; using the default"),
+              1);
+}
