@@ -91,7 +91,9 @@ fs::path FreeCorruptName(const fs::path& file, std::int64_t unixTime) {
     fs::path candidate = base;
     std::error_code ec;
     for (int n = 1; fs::symlink_status(candidate, ec).type() != fs::file_type::not_found; ++n) {
-        candidate = WithSuffix(base, "." + std::to_string(n));
+        std::string suffix = std::to_string(n);
+        suffix.insert(suffix.begin(), '.'); // not "." + ...: GCC 12 -O3 misreads that as an overlapping copy
+        candidate = WithSuffix(base, suffix);
     }
     return candidate;
 }
