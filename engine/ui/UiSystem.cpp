@@ -196,7 +196,7 @@ void UiSystem::Drag(int id, glm::vec2 position) {
     Execute<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(e); });
 }
 
-void UiSystem::Up(int id, glm::vec2 position) {
+void UiSystem::Up(int id, glm::vec2 position, bool cancelled) {
     auto it = presses.find(id);
     if (it == presses.end()) {
         return;
@@ -214,7 +214,7 @@ void UiSystem::Up(int id, glm::vec2 position) {
     Execute<IPointerUpHandler>(p.up.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
 
     Object* click = p.click.Get();
-    if (!click) {
+    if (!click || cancelled) {
         return;
     }
     Graphic* releaseHit = Raycast(position);
@@ -231,7 +231,7 @@ void UiSystem::OnInput() {
         switch (t.phase) {
         case TouchPhase::Began:
             if (presses.count(t.id)) {
-                Up(t.id, t.position); // a press we never saw end
+                Up(t.id, t.position, true); // a press we never saw end
             }
             Down(t.id, t.position);
             break;
@@ -260,7 +260,7 @@ void UiSystem::OnInput() {
         }
     }
     for (int id : gone) {
-        Up(id, presses[id].lastPosition);
+        Up(id, presses[id].lastPosition, true);
     }
 }
 

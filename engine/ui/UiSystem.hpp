@@ -63,7 +63,8 @@ private:
     };
     void Down(int id, glm::vec2 position);
     void Drag(int id, glm::vec2 position);
-    void Up(int id, glm::vec2 position);
+    // A cancelled touch (it vanished without ending) releases but never clicks.
+    void Up(int id, glm::vec2 position, bool cancelled = false);
 
     Runtime& runtime;
     std::vector<Canvas*> canvases; // enable order
