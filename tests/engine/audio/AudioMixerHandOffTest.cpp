@@ -87,12 +87,14 @@ TEST_F(MixerTest, AnAudioThreadRendersWhileTheGameChangesEverything) {
     }
     music.SetClip(nullptr);
     runtime.Step(1.0 / 60.0);
-    // Let the thread take the last batch, whenever it gets to it.
+    // Frames go on while the thread catches up: a batch published while the thread
+    // still held the previous one goes out with the next frame.
     const long seen = blocks.load();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while ((blocks.load() < seen + 2 || mixer.ActiveVoiceCount() > 0) &&
            std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
+        runtime.Step(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     running.store(false);
     device.join();
