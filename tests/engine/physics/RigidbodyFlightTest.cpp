@@ -18,6 +18,10 @@ struct ArcCase {
     double frameSeconds; // frames of other lengths than the step still give whole steps
 };
 
+void PrintTo(const ArcCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FreeFlight : public ::testing::TestWithParam<ArcCase> {};
 
 TEST_P(FreeFlight, StaysOnTheAnalyticParabolaForThreeSeconds) {
