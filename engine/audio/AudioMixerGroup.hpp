@@ -14,7 +14,8 @@ public:
     // -1 for Master.
     int ParentIndex() const { return parent; }
     int Index() const { return index; }
-    const AudioMixer& Mixer() const { return *mixer; }
+    // Null once a Configure replaced the group.
+    const AudioMixer* Mixer() const { return mixer; }
 
 private:
     friend class AudioMixer;
