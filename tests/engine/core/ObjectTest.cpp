@@ -32,8 +32,8 @@ struct Marker : Component {};
 } // namespace
 
 TEST(Behaviour, LifecycleRunsInEngineOrder) {
+    std::vector<std::string> log; // outlives the runtime, whose teardown still reports
     Runtime rt;
-    std::vector<std::string> log;
     Object& o = rt.CreateObject("A");
     o.AddComponent<Recorder>(&log);
     EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable"}));
@@ -52,8 +52,8 @@ TEST(Behaviour, LifecycleRunsInEngineOrder) {
 }
 
 TEST(Behaviour, InactiveObjectWakesOnFirstActivation) {
+    std::vector<std::string> log; // outlives the runtime, whose teardown still reports
     Runtime rt;
-    std::vector<std::string> log;
     Object& o = rt.CreateObject("A");
     o.SetActive(false);
     auto& r = o.AddComponent<Recorder>(&log);
@@ -64,8 +64,8 @@ TEST(Behaviour, InactiveObjectWakesOnFirstActivation) {
 }
 
 TEST(Behaviour, PhysicsStepsFollowScaledTimeAndCarryTheRemainder) {
-    Runtime rt;
     int steps = 0;
+    Runtime rt;
     struct Counter : Behaviour {
         int* n;
         explicit Counter(int* n) : n(n) {}
@@ -120,8 +120,8 @@ TEST(Object, WorldTransformFollowsParents) {
 }
 
 TEST(Object, ParentChangeIsReported) {
+    std::vector<std::string> log; // outlives the runtime, whose teardown still reports
     Runtime rt;
-    std::vector<std::string> log;
     Object& a = rt.CreateObject("A");
     Object& b = rt.CreateObject("B");
     b.AddComponent<Recorder>(&log);
@@ -168,8 +168,8 @@ TEST(Runtime, InstantiatedTreeIsCompleteBeforeAnyAwake) {
 }
 
 TEST(Runtime, QuitReachesEveryBehaviourBeforeTeardown) {
+    std::vector<std::string> log; // outlives the runtime, whose teardown still reports
     Runtime rt;
-    std::vector<std::string> log;
     rt.CreateObject("A").AddComponent<Recorder>(&log, "a.");
     log.clear();
     rt.Quit();

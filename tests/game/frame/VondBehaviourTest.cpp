@@ -19,8 +19,8 @@ struct Ordered : VondBehaviour {
 } // namespace
 
 TEST(VondBehaviour, InitialisesByPriorityIncludingInactiveOnes) {
-    Engine::Runtime runtime;
     std::vector<int> log;
+    Engine::Runtime runtime;
     runtime.CreateObject("late").AddComponent<Ordered>(&log, 5);
     Engine::Object& hidden = runtime.CreateObject("hidden");
     hidden.SetActive(false);
