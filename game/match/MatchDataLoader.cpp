@@ -1,0 +1,398 @@
+#include "game/match/MatchDataLoader.hpp"
+
+#include "engine/core/Log.hpp"
+#include "game/match/detail/EaseNames.hpp"
+#include "game/match/detail/JsonFields.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Vond::Dunewave {
+
+using detail::JsonFields;
+using nlohmann::json;
+
+namespace {
+
+std::optional<json> ParseText(std::string_view text, const std::string& file, std::string* error) {
+    try {
+        return json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
+    } catch (const json::parse_error& e) {
+        if (error) {
+            *error = file + ": (file): not valid JSON: " + e.what();
+        }
+        return std::nullopt;
+    }
+}
+
+template <typename T> std::optional<T> Finish(JsonFields& fields, T value, std::string* error) {
+    fields.RejectUnknown();
+    if (!fields.Ok()) {
+        if (error) {
+            *error = *fields.Error();
+        }
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Services> ServicesFromName(const std::string& n) {
+    if (n == "NormalService")
+        return Services::NormalService;
+    if (n == "EpicJumpService")
+        return Services::EpicJumpService;
+    return std::nullopt;
+}
+
+std::optional<BallReactions> ReactionFromName(const std::string& n) {
+    if (n == "LowHeightPass")
+        return BallReactions::LowHeightPass;
+    if (n == "MidHeightPass")
+        return BallReactions::MidHeightPass;
+    if (n == "HightHeightPass")
+        return BallReactions::HightHeightPass;
+    if (n == "NormalDunk")
+        return BallReactions::NormalDunk;
+    if (n == "EpicDunk")
+        return BallReactions::EpicDunk;
+    return std::nullopt;
+}
+
+using detail::kEaseNames;
+auto EaseParse = [](const std::string& n) { return detail::EaseFromName(n); };
+
+void ReadReaction(JsonFields& f, BallReactionInfo& r) {
+    f.Bool("Dunk", r.Dunk);
+    f.Named("BallReaction", r.BallReaction, ReactionFromName,
+            "LowHeightPass, MidHeightPass, HightHeightPass, NormalDunk, EpicDunk");
+    f.String("AnimationTriggerName", r.AnimationTriggerName);
+    f.Number("TargetReactionHeight", r.TargetReactionHeight);
+    f.Number("AnimationActiveTime", r.AnimationActiveTime);
+    f.Vec3("BallPositionDifferent", r.BallPositionDifferent);
+    f.Number("TimeTolerance", r.TimeTolerance);
+    f.String("HapticIOS", r.HapticIOS);
+    f.String("HapticAndroid", r.HapticAndroid);
+    f.Int("BallContactAudioID", r.BallContactAudioID);
+    f.Bool("LookToLastShotStartPosition", r.LookToLastShotStartPosition);
+    f.Vec3("LaunchStartPosition", r.LaunchData.StartPosition);
+    if (f.Ok() && r.TargetReactionHeight <= 0.0f) {
+        f.Fail("TargetReactionHeight", "must be above the ground (> 0)");
+    }
+    if (f.Ok() && r.AnimationActiveTime <= r.TimeTolerance) {
+        f.Fail("AnimationActiveTime", "must be longer than TimeTolerance");
+    }
+    if (f.Ok() && r.TimeTolerance < 0.0f) {
+        f.Fail("TimeTolerance", "must not be negative");
+    }
+}
+
+void ReadService(JsonFields& f, ServiceInfo& s) {
+    f.Named("Services", s.Services, ServicesFromName, "NormalService, EpicJumpService");
+    f.String("AnimationTriggerName", s.AnimationTriggerName);
+    f.Vec3("BallTargetJumpPosition", s.BallTargetJumpPosition);
+    f.Number("BallJumpPositionTime", s.BallJumpPositionTime);
+    f.Number("BallJumpWaitTime", s.BallJumpWaitTime);
+    f.Number("BallShotEndWaitTime", s.BallShotEndWaitTime);
+    f.Number("BallJumpHeight", s.BallJumpHeight);
+    f.Bool("charaterServiceMove", s.charaterServiceMove);
+    f.Vec3("CharacterMovePosition", s.CharacterMovePosition);
+    f.Number("CharacterMovePositionTime", s.CharacterMovePositionTime);
+    f.Named("CharacterMoveEase", s.CharacterMoveEase, EaseParse, kEaseNames);
+    f.String("HapticIOS", s.HapticIOS);
+    f.String("HapticAndroid", s.HapticAndroid);
+    f.Int("BallContactAudioID", s.BallContactAudioID);
+}
+
+void ReadTier(JsonFields& f, EnemyDifficultyData& d) {
+    std::string name;
+    f.String("Name", name);
+    f.Number("EnemySpeedDifficulty", d.EnemySpeedDifficulty);
+    f.Number("EnemyDunkPercent", d.EnemyDunkPercent);
+    f.Number("EnemyDunkHeightDifficulty", d.EnemyDunkHeightDifficulty);
+    f.Number("EnemyWaitTillGoBack", d.EnemyWaitTillGoBack);
+    f.Number("EnemyCharacterGoToPositionMinSpeed", d.EnemyCharacterGoToPositionMinSpeed);
+    f.Number("EnemyCharacterGoToPositionMaxSpeed", d.EnemyCharacterGoToPositionMaxSpeed);
+    f.Number("EnemyMinDunkHeight", d.EnemyMinDunkHeight);
+    f.Number("EnemyMaxDunkHeight", d.EnemyMaxDunkHeight);
+    if (f.Ok() && (d.EnemySpeedDifficulty < 0.0f || d.EnemySpeedDifficulty > 1.0f)) {
+        f.Fail("EnemySpeedDifficulty", "must be in [0, 1]");
+    }
+    if (f.Ok() && (d.EnemyDunkHeightDifficulty < 0.0f || d.EnemyDunkHeightDifficulty > 1.0f)) {
+        f.Fail("EnemyDunkHeightDifficulty", "must be in [0, 1]");
+    }
+    if (f.Ok() && d.EnemyCharacterGoToPositionMinSpeed <= 0.0f) {
+        f.Fail("EnemyCharacterGoToPositionMinSpeed", "must be above 0");
+    }
+}
+
+// An array field of records, each read by `read` with its index in the error path.
+template <typename T, typename Read>
+std::optional<std::vector<std::shared_ptr<T>>> ParseList(std::string_view text, const std::string& file,
+                                                         const char* field, std::size_t minimum, Read read,
+                                                         std::string* error) {
+    auto root = ParseText(text, file, error);
+    if (!root) {
+        return std::nullopt;
+    }
+    JsonFields top(*root, file);
+    std::vector<std::shared_ptr<T>> out;
+    if (top.Ok()) {
+        auto it = root->find(field);
+        if (it == root->end()) {
+            top.Fail(field, "missing");
+        } else if (!it->is_array() || it->size() < minimum) {
+            top.Fail(field, "expected a list of at least " + std::to_string(minimum) + " records");
+        } else {
+            for (std::size_t i = 0; i < it->size() && top.Ok(); ++i) {
+                auto record = std::make_shared<T>();
+                JsonFields fields((*it)[i], file, std::string(field) + "[" + std::to_string(i) + "].");
+                read(fields, *record);
+                fields.RejectUnknown();
+                if (!fields.Ok()) {
+                    if (error) {
+                        *error = *fields.Error();
+                    }
+                    return std::nullopt;
+                }
+                out.push_back(record);
+            }
+        }
+        // Only the list field belongs at the top.
+        for (auto f = root->begin(); f != root->end() && top.Ok(); ++f) {
+            if (f.key() != field) {
+                top.Fail(f.key(), "unknown field");
+            }
+        }
+    }
+    if (!top.Ok()) {
+        if (error) {
+            *error = *top.Error();
+        }
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+std::string MatchDataLoader::DefaultFolder() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::path dir = fs::current_path(ec); !ec && !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_regular_file(dir / "assets/match" / kBallShotHeight, ec)) {
+            return (dir / "assets/match").string();
+        }
+        if (dir == dir.parent_path()) {
+            break;
+        }
+    }
+    // This file lives at <root>/game/match/MatchDataLoader.cpp.
+    return (fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets/match").string();
+}
+
+std::optional<BallShotHeightData>
+MatchDataLoader::ParseBallShotHeight(std::string_view text, const std::string& file, std::string* error) {
+    auto root = ParseText(text, file, error);
+    if (!root) {
+        return std::nullopt;
+    }
+    BallShotHeightData d;
+    JsonFields f(*root, file);
+    f.Number("ServiceHeight", d.ServiceHeight);
+    f.Number("StandartPassHeight", d.StandartPassHeight);
+    f.Number("DunkPassHeight", d.DunkPassHeight);
+    // The solver needs an apex at or above the hit point.
+    if (f.Ok() && d.ServiceHeight < 0.0f)
+        f.Fail("ServiceHeight", "must not be negative");
+    if (f.Ok() && d.StandartPassHeight < 0.0f)
+        f.Fail("StandartPassHeight", "must not be negative");
+    if (f.Ok() && d.DunkPassHeight < 0.0f)
+        f.Fail("DunkPassHeight", "must not be negative");
+    return Finish(f, d, error);
+}
+
+std::optional<CharacterMoveData>
+MatchDataLoader::ParseCharacterMove(std::string_view text, const std::string& file, std::string* error) {
+    auto root = ParseText(text, file, error);
+    if (!root) {
+        return std::nullopt;
+    }
+    CharacterMoveData d;
+    JsonFields f(*root, file);
+    f.Number("ServicesGoSpeed", d.ServicesGoSpeed);
+    if (f.Ok() && d.ServicesGoSpeed <= 0.0f)
+        f.Fail("ServicesGoSpeed", "must be above 0");
+    return Finish(f, d, error);
+}
+
+std::optional<MatchCameraData>
+MatchDataLoader::ParseMatchCamera(std::string_view text, const std::string& file, std::string* error) {
+    auto root = ParseText(text, file, error);
+    if (!root) {
+        return std::nullopt;
+    }
+    MatchCameraData d;
+    JsonFields f(*root, file);
+    f.Number("SetServicesCameraTime", d.SetServicesCameraTime);
+    f.Named("SetServicesCameraEase", d.SetServicesCameraEase, EaseParse, kEaseNames);
+    f.Number("SetMatchCameraTime", d.SetMatchCameraTime);
+    f.Named("SetMatchCameraEase", d.SetMatchCameraEase, EaseParse, kEaseNames);
+    return Finish(f, d, error);
+}
+
+std::optional<PlayerMoveData> MatchDataLoader::ParsePlayerMove(std::string_view text, const std::string& file,
+                                                               std::string* error) {
+    auto root = ParseText(text, file, error);
+    if (!root) {
+        return std::nullopt;
+    }
+    PlayerMoveData d;
+    JsonFields f(*root, file);
+    f.Number("JoystickSmoothDamping", d.JoystickSmoothDamping);
+    f.Number("JoystickRotationSpeed", d.JoystickRotationSpeed);
+    return Finish(f, d, error);
+}
+
+std::optional<PlayerGroupData>
+MatchDataLoader::ParsePlayerGroup(std::string_view text, const std::string& file, std::string* error) {
+    auto root = ParseText(text, file, error);
+    if (!root) {
+        return std::nullopt;
+    }
+    PlayerGroupData d;
+    JsonFields f(*root, file);
+    f.Number("PlayerDunkPassPercent", d.PlayerDunkPassPercent);
+    f.Number("PlayerDunkHeightDifficulty", d.PlayerDunkHeightDifficulty);
+    f.Number("PlayerPartnerSpeedMultiplier", d.PlayerPartnerSpeedMultiplier);
+    f.Number("PlayerPartnerDunkHeightDifficulty", d.PlayerPartnerDunkHeightDifficulty);
+    f.Number("PlayerPartnerDunkPassPercent", d.PlayerPartnerDunkPassPercent);
+    f.Number("MinDunkHeight", d.MinDunkHeight);
+    f.Number("MaxDunkHeight", d.MaxDunkHeight);
+    f.Number("PlayerPartnerCharacterGoToPositionMinSpeed", d.PlayerPartnerCharacterGoToPositionMinSpeed);
+    f.Number("PlayerPartnerCharacterGoToPositionMaxSpeed", d.PlayerPartnerCharacterGoToPositionMaxSpeed);
+    if (f.Ok() && (d.PlayerPartnerSpeedMultiplier < 0.0f || d.PlayerPartnerSpeedMultiplier > 1.0f)) {
+        f.Fail("PlayerPartnerSpeedMultiplier", "must be in [0, 1]");
+    }
+    if (f.Ok() && d.PlayerPartnerCharacterGoToPositionMinSpeed <= 0.0f) {
+        f.Fail("PlayerPartnerCharacterGoToPositionMinSpeed", "must be above 0");
+    }
+    return Finish(f, d, error);
+}
+
+std::optional<BallReactionSet> MatchDataLoader::ParseReactions(std::string_view text, const std::string& file,
+                                                               std::string* error) {
+    auto root = ParseText(text, file, error);
+    if (!root) {
+        return std::nullopt;
+    }
+    BallReactionSet set;
+    JsonFields top(*root, file);
+    struct Slot {
+        const char* name;
+        BallReactions kind;
+        std::shared_ptr<BallReactionInfo>* out;
+    };
+    const Slot slots[] = {{"EpicDunk", BallReactions::EpicDunk, &set.epicDunk},
+                          {"NormalDunk", BallReactions::NormalDunk, &set.normalDunk},
+                          {"HightHeightPass", BallReactions::HightHeightPass, &set.highPass},
+                          {"MidHeightPass", BallReactions::MidHeightPass, &set.midPass},
+                          {"LowHeightPass", BallReactions::LowHeightPass, &set.lowPass}};
+    for (const Slot& slot : slots) {
+        if (!top.Ok()) {
+            break;
+        }
+        auto it = root->find(slot.name);
+        if (it == root->end()) {
+            top.Fail(slot.name, "missing");
+            break;
+        }
+        auto record = std::make_shared<BallReactionInfo>();
+        JsonFields fields(*it, file, std::string(slot.name) + ".");
+        ReadReaction(fields, *record);
+        fields.RejectUnknown();
+        if (fields.Ok() && record->BallReaction != slot.kind) {
+            fields.Fail("BallReaction", std::string("must be ") + slot.name + " in this slot");
+        }
+        if (!fields.Ok()) {
+            if (error) {
+                *error = *fields.Error();
+            }
+            return std::nullopt;
+        }
+        *slot.out = record;
+    }
+    for (auto f = root->begin(); f != root->end() && top.Ok(); ++f) {
+        bool known = false;
+        for (const Slot& slot : slots) {
+            known = known || f.key() == slot.name;
+        }
+        if (!known) {
+            top.Fail(f.key(), "unknown field");
+        }
+    }
+    return Finish(top, set, error);
+}
+
+std::optional<std::vector<std::shared_ptr<ServiceInfo>>>
+MatchDataLoader::ParseServices(std::string_view text, const std::string& file, std::string* error) {
+    return ParseList<ServiceInfo>(text, file, "Services", 1, ReadService, error);
+}
+
+std::optional<std::vector<std::shared_ptr<EnemyDifficultyData>>>
+MatchDataLoader::ParseEnemyTiers(std::string_view text, const std::string& file, std::string* error) {
+    return ParseList<EnemyDifficultyData>(text, file, "Tiers", 1, ReadTier, error);
+}
+
+std::optional<MatchDataSet> MatchDataLoader::LoadAll(const std::string& folder, std::string* error) {
+    std::string problem;
+    MatchDataSet set;
+    auto load = [&](const char* name, auto parse, auto assign) {
+        if (!problem.empty()) {
+            return;
+        }
+        const std::string path = (std::filesystem::path(folder) / name).string();
+        std::optional<std::string> text = ReadFile(path);
+        if (!text) {
+            problem = std::string(name) + ": (file): cannot be read from " + folder;
+            return;
+        }
+        auto parsed = parse(*text, std::string(name), &problem);
+        if (parsed) {
+            assign(std::move(*parsed));
+        }
+    };
+    load(kBallShotHeight, ParseBallShotHeight,
+         [&](BallShotHeightData d) { set.ballShotHeight = std::make_shared<BallShotHeightData>(d); });
+    load(kCharacterMove, ParseCharacterMove,
+         [&](CharacterMoveData d) { set.characterMove = std::make_shared<CharacterMoveData>(d); });
+    load(kMatchCamera, ParseMatchCamera,
+         [&](MatchCameraData d) { set.matchCamera = std::make_shared<MatchCameraData>(d); });
+    load(kPlayerMove, ParsePlayerMove,
+         [&](PlayerMoveData d) { set.playerMove = std::make_shared<PlayerMoveData>(d); });
+    load(kPlayerGroup, ParsePlayerGroup,
+         [&](PlayerGroupData d) { set.playerGroup = std::make_shared<PlayerGroupData>(d); });
+    load(kReactions, ParseReactions, [&](BallReactionSet d) { set.reactions = d; });
+    load(kServices, ParseServices, [&](auto d) { set.services = std::move(d); });
+    load(kEnemyTiers, ParseEnemyTiers, [&](auto d) { set.enemyTiers = std::move(d); });
+    if (!problem.empty()) {
+        Engine::Log::Error(problem);
+        if (error) {
+            *error = problem;
+        }
+        return std::nullopt;
+    }
+    return set;
+}
+
+} // namespace Vond::Dunewave

@@ -1,0 +1,84 @@
+#pragma once
+// Reads the match's tuning files (assets/match/*.json, comments allowed) into
+// typed records. A file that does not parse, lacks a field, has a field of the
+// wrong kind or a field the record does not know is refused as a whole with
+// one error "<file>: <field>: <problem>", logged once; nothing half-read is handed out.
+
+#include "game/match/BallReactionInfo.hpp"
+#include "game/match/BallShotHeightData.hpp"
+#include "game/match/CharacterMoveData.hpp"
+#include "game/match/EnemyDifficultyData.hpp"
+#include "game/match/MatchCameraData.hpp"
+#include "game/match/PlayerGroupData.hpp"
+#include "game/match/PlayerMoveData.hpp"
+#include "game/match/ServiceInfo.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vond::Dunewave {
+
+// The five reaction records, in the order the reaction choice tries them.
+struct BallReactionSet {
+    std::shared_ptr<BallReactionInfo> epicDunk, normalDunk, highPass, midPass, lowPass;
+};
+
+struct MatchDataSet {
+    std::shared_ptr<BallShotHeightData> ballShotHeight;
+    std::shared_ptr<CharacterMoveData> characterMove;
+    std::shared_ptr<MatchCameraData> matchCamera;
+    std::shared_ptr<PlayerMoveData> playerMove;
+    std::shared_ptr<PlayerGroupData> playerGroup;
+    BallReactionSet reactions;
+    std::vector<std::shared_ptr<ServiceInfo>> services;
+    // One record per tournament tier, easiest first.
+    std::vector<std::shared_ptr<EnemyDifficultyData>> enemyTiers;
+};
+
+class MatchDataLoader {
+public:
+    // File names inside the data folder.
+    static constexpr const char* kBallShotHeight = "BallShotHeightData.json";
+    static constexpr const char* kCharacterMove = "CharacterMoveData.json";
+    static constexpr const char* kMatchCamera = "MatchCameraData.json";
+    static constexpr const char* kPlayerMove = "PlayerMoveData.json";
+    static constexpr const char* kPlayerGroup = "PlayerGroupData.json";
+    static constexpr const char* kReactions = "BallReactionInfos.json";
+    static constexpr const char* kServices = "ServiceInfos.json";
+    static constexpr const char* kEnemyTiers = "EnemyDifficultyData.json";
+
+    // The folder of the match's data: "assets/match" found from the working
+    // directory upward, else beside the source tree this was built from.
+    static std::string DefaultFolder();
+
+    // Parsers of one file's text; `file` names it in the error.
+    static std::optional<BallShotHeightData> ParseBallShotHeight(std::string_view text,
+                                                                 const std::string& file, std::string* error);
+    static std::optional<CharacterMoveData> ParseCharacterMove(std::string_view text, const std::string& file,
+                                                               std::string* error);
+    static std::optional<MatchCameraData> ParseMatchCamera(std::string_view text, const std::string& file,
+                                                           std::string* error);
+    static std::optional<PlayerMoveData> ParsePlayerMove(std::string_view text, const std::string& file,
+                                                         std::string* error);
+    static std::optional<PlayerGroupData> ParsePlayerGroup(std::string_view text, const std::string& file,
+                                                           std::string* error);
+    static std::optional<BallReactionSet> ParseReactions(std::string_view text, const std::string& file,
+                                                         std::string* error);
+    static std::optional<std::vector<std::shared_ptr<ServiceInfo>>>
+    ParseServices(std::string_view text, const std::string& file, std::string* error);
+    static std::optional<std::vector<std::shared_ptr<EnemyDifficultyData>>>
+    ParseEnemyTiers(std::string_view text, const std::string& file, std::string* error);
+
+    // Every file of the folder; the first failure is logged as an error and returned.
+    static std::optional<MatchDataSet> LoadAll(const std::string& folder, std::string* error = nullptr);
+    // The shipped data, read afresh (the reaction records are rewritten during
+    // a match, so every scene gets its own); none, and the logged error, when damaged.
+    static std::optional<MatchDataSet> LoadShipped(std::string* error = nullptr) {
+        return LoadAll(DefaultFolder(), error);
+    }
+};
+
+} // namespace Vond::Dunewave

@@ -1,0 +1,28 @@
+#include "game/match/detail/MatchBus.hpp"
+
+#include "engine/core/Runtime.hpp"
+#include "game/frame/hub/MainManager.hpp"
+
+namespace Vond::Dunewave::detail {
+
+Vond::Managers::Events::EventManager* Bus() {
+    if (!Engine::Runtime::HasCurrent()) {
+        return nullptr;
+    }
+    auto* hub = Engine::Runtime::Current().FindFirst<Vond::Managers::MainManager>(true);
+    return hub ? hub->GetEventManager() : nullptr;
+}
+
+void Raise(EventTypes type, const Vond::Managers::Events::EventArgs* args) {
+    if (auto* bus = Bus()) {
+        bus->InvokeEvent(type, args);
+    }
+}
+
+void Listen(EventTypes type, Vond::Managers::Events::Listener listener) {
+    if (auto* bus = Bus()) {
+        bus->Register(type, listener, true);
+    }
+}
+
+} // namespace Vond::Dunewave::detail
