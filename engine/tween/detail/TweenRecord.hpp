@@ -71,6 +71,8 @@ struct TweenRecord {
     bool speedBased = false;
     bool hasTarget = false;
     bool fromGiven = false;
+    bool inUpdate = false;        // its OnUpdate callback is running
+    bool finishRequested = false; // Kill(true) came from inside that callback
 };
 
 } // namespace Engine::detail

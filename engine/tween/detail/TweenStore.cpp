@@ -175,6 +175,9 @@ void TweenStore::Goto(std::uint32_t index, double local) {
     }
     r.position = local;
     bool done = local + kEndTolerance >= r.duration;
+    // Until the completion callback, a Kill(true) from any callback this update
+    // runs (its own or a child's) is noted and carried out below, not recursed into.
+    r.inUpdate = true;
     if (r.kind == TweenKind::Sequence) {
         for (std::size_t k = 0; k < r.items.size(); ++k) {
             SequenceItem item = r.items[k];
@@ -196,6 +199,24 @@ void TweenStore::Goto(std::uint32_t index, double local) {
             return;
         }
     }
+    r.inUpdate = false;
+    if (r.finishRequested && !done) {
+        // Completed from inside its own update: finish here rather than recurse.
+        done = true;
+        if (r.kind == TweenKind::Sequence) {
+            for (std::size_t k = 0; k < r.items.size(); ++k) {
+                SequenceItem item = r.items[k];
+                if (Find(item.index, item.serial)) {
+                    Goto(item.index, std::max(r.duration, local) - item.at);
+                }
+                if (!r.live) {
+                    return;
+                }
+            }
+        } else {
+            Apply(r, 1.0f, true);
+        }
+    }
     if (done) {
         r.live = false; // reads as over inside its own completion callback
         if (r.onComplete) {
@@ -215,6 +236,10 @@ void TweenStore::Kill(std::uint32_t index, bool complete) {
     }
     if (TargetGone(r)) {
         KillSilently(index);
+        return;
+    }
+    if (r.inUpdate) {
+        r.finishRequested = true;
         return;
     }
     if (!r.started) {

@@ -91,6 +91,19 @@ TEST_F(SequenceTest, KillCompletingFinishesChildrenInOrderKillPlainCallsNothing)
     Frames(30);
     EXPECT_TRUE(tl.order.empty());
     EXPECT_EQ(rt.Get<Tweens>().ActiveCount(), 0u);
+
+    // A child completing its own sequence from its update callback.
+    tl.order.clear();
+    Tween outer;
+    outer = Tweens::Sequence(rt)
+                .Append(Tweens::Scale(box, 2.0f, 0.5f)
+                            .OnUpdate([&] { outer.Complete(); })
+                            .OnComplete(tl.Mark("child")))
+                .AppendCallback(tl.Mark("callback"))
+                .OnComplete(tl.Mark("sequence"));
+    Frames(3);
+    EXPECT_EQ(tl.order, (std::vector<std::string>{"child", "callback", "sequence"}));
+    EXPECT_EQ(box.LocalScale(), glm::vec3(2.0f));
 }
 
 TEST_F(SequenceTest, DestroyedChildTargetDropsOnlyThatChild) {

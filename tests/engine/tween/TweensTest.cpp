@@ -176,6 +176,20 @@ TEST_F(TweensTest, KillFromInsideItsOwnUpdate) {
     Frames(60);
     EXPECT_EQ(updates, 3);
     EXPECT_EQ(completes, 0);
+
+    // Completing from inside its own update finishes there, without recursing.
+    updates = 0;
+    Tween c;
+    c = Tweens::Move(box, {2, 2, 2}, 1.0f)
+            .OnUpdate([&] {
+                ++updates;
+                c.Complete();
+            })
+            .OnComplete([&] { ++completes; });
+    Frames(5);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(box.Position(), glm::vec3(2, 2, 2));
 }
 
 TEST_F(TweensTest, DestroyedTargetEndsTheTweenWithNoCallback) {
