@@ -5,11 +5,15 @@
 
 namespace Vond::Dunewave::detail {
 
-Vond::Managers::Events::EventManager* Bus() {
+Vond::Managers::MainManager* Hub() {
     if (!Engine::Runtime::HasCurrent()) {
         return nullptr;
     }
-    auto* hub = Engine::Runtime::Current().FindFirst<Vond::Managers::MainManager>(true);
+    return Engine::Runtime::Current().FindFirst<Vond::Managers::MainManager>(true);
+}
+
+Vond::Managers::Events::EventManager* Bus() {
+    auto* hub = Hub();
     return hub ? hub->GetEventManager() : nullptr;
 }
 

@@ -4,8 +4,14 @@
 
 #include "game/frame/events/EventManager.hpp"
 
+namespace Vond::Managers {
+class MainManager;
+}
+
 namespace Vond::Dunewave::detail {
 
+// The hub of the loaded manager scene, if any (never created on demand).
+Vond::Managers::MainManager* Hub();
 Vond::Managers::Events::EventManager* Bus();
 void Raise(EventTypes type, const Vond::Managers::Events::EventArgs* args = nullptr);
 // Registers with automatic removal: match listeners go when the level ends.

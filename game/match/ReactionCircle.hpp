@@ -1,0 +1,59 @@
+#pragma once
+// The match's single reaction circle: put on the landing point of every hit,
+// claimed by the first athlete that reaches it (enemies and the partner run to
+// it; the player's athlete claims it by being steered into its trigger volume,
+// which only counts for balls the player may take). A second claim of the same
+// ball is ignored. The visible ring shows only for balls aimed at the player.
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/timer/Subscription.hpp"
+#include "engine/tween/Tween.hpp"
+
+#include <glm/vec3.hpp>
+
+namespace Engine {
+class Object;
+}
+
+namespace Vond::Dunewave {
+
+class BallReactionManager;
+class Character;
+struct BallContactInfo;
+struct BallReactionInfo;
+
+class ReactionCircle : public Engine::Behaviour {
+public:
+    static constexpr float kCloseDelay = 0.25f; // s from a claim until the ring bursts away
+
+    bool Empty = true; // nobody has claimed the current ball yet
+    // Marker on the ball's meeting point; its child-free partner marks where the
+    // athlete stands. The two are separate objects (the stand marker is not a
+    // child), so turning the meeting marker never moves the stand spot.
+    Engine::Ref<Engine::Object> characterTargetPositionParent;
+    Engine::Ref<Engine::Object> characterTargetPosition;
+    Engine::Ref<Engine::Object> circleParent; // the visible ring
+    Engine::Ref<BallReactionManager> ballReactionManager;
+    bool dunkStatus = false;        // the current ball was set up for a dunk
+    bool playerReactActive = false; // the player's athlete may claim it by entering the circle
+    Engine::Tween circleParentTween;
+
+    void Initialized();
+    void SetReactionCircle(bool emptyValue, bool dunkStatus, const BallContactInfo& ballContactInfo,
+                           glm::vec3 shotTargetPosition);
+    void CharacterContact(Character& character);
+    void ChangeEmpty(bool newValue) { Empty = newValue; }
+    void DunkStatusChange(bool value) { dunkStatus = value; }
+    // Places both markers for this athlete and reaction; returns the stand marker.
+    Engine::Object* SetCharacterTargetPosition(Character& character,
+                                               const BallReactionInfo& ballReactionInfo);
+
+    void OnTriggerEnter(Engine::Collider& other) override;
+
+private:
+    void EnemyScore();
+    void CloseCircle();
+    Engine::Subscription closeTimer;
+};
+
+} // namespace Vond::Dunewave
