@@ -1,0 +1,44 @@
+#include "game/frame/currency/CurrencyPanel.hpp"
+
+#include "game/frame/events/EventManager.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedSettings.hpp"
+
+#include <string>
+
+using Vond::Managers::MainManager;
+using Vond::Managers::Events::Listener;
+
+void CurrencyPanel::Initialize() {
+    UpdateCurrency();
+    StopListening();
+    if (auto* bus = MainManager::Instance()->GetEventManager()) {
+        bus->Register(EventTypes::CurrencyUpdate, Listener::Of<&CurrencyPanel::UpdateCurrency>(this),
+                      outoUnregister);
+        listening = true;
+    }
+}
+
+void CurrencyPanel::UpdateCurrency(const Vond::Managers::Events::EventArgs* /*args*/) {
+    if (auto* text = CurrencyText.Get()) {
+        const int amount =
+            Vond::Managers::SavedSettings::Store().GetInt("Currency" + std::to_string(CurrencyID), 0);
+        text->text = std::to_string(amount);
+    }
+}
+
+void CurrencyPanel::StopListening() {
+    if (!listening || MainManager::ShuttingDown()) {
+        listening = false;
+        return;
+    }
+    if (auto* bus = MainManager::Instance()->GetEventManager()) {
+        // Removing one the sweep already dropped does nothing.
+        bus->Unregister(EventTypes::CurrencyUpdate, Listener::Of<&CurrencyPanel::UpdateCurrency>(this));
+    }
+    listening = false;
+}
+
+void CurrencyPanel::OnDestroy() {
+    StopListening();
+}
