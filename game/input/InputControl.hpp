@@ -1,6 +1,8 @@
 #pragma once
-// The frame's touch controls: turns pointer input into hold and drag events on
-// the bus. So far it only keeps the on/off switch the hub sets at start-up.
+// Base of the frame's touch controls: the hub's input manager holds one control
+// and calls Initialize() and then SetInput(true) once at start-up. A control turns
+// touches on its screen area into the bus's hold events (OnHoldStart, the fast
+// OnStationary list, OnHoldFinish). The base itself takes no touches.
 
 #include "engine/core/Behaviour.hpp"
 
@@ -8,14 +10,9 @@ namespace Vond::InputSystem {
 
 class InputControl : public Engine::Behaviour {
 public:
-    void Initialize() { initialized = true; }
-    void SetInput(bool on) { inputOn = on; }
-    bool InputOn() const { return inputOn; }
-    bool IsInitialized() const { return initialized; }
-
-private:
-    bool initialized = false;
-    bool inputOn = false;
+    virtual void Initialize() {}
+    // Off: the control's area takes no new touches (a touch already down still finishes).
+    virtual void SetInput(bool /*enabled*/) {}
 };
 
 } // namespace Vond::InputSystem
