@@ -1,0 +1,304 @@
+#include "engine/platform/sdl/GlRenderer.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/graphics/Camera.hpp"
+#include "engine/graphics/LineRenderer.hpp"
+#include "engine/graphics/ParticleEmitter.hpp"
+#include "engine/platform/sdl/detail/GlMeshCache.hpp"
+#include "engine/platform/sdl/detail/GlProgram.hpp"
+#include "engine/platform/sdl/detail/Shaders.hpp"
+#include "engine/platform/sdl/detail/SpriteBatch.hpp"
+#include "engine/platform/sdl/detail/UiRenderer.hpp"
+#include "engine/render/BlobShadow.hpp"
+#include "engine/render/CameraBackground.hpp"
+#include "engine/render/MeshBuilder.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
+namespace Engine {
+
+struct GlRenderer::Impl {
+    detail::GlProgram lit;
+    detail::GlProgram sky;
+    detail::SpriteBatch sprites;
+    detail::UiRenderer ui;
+    detail::GlMeshCache meshes;
+    GLuint emptyVao = 0;
+    MeshPtr shadowDisc;
+    std::uint64_t frame = 0;
+
+    // Per frame.
+    glm::mat4 viewProj{1.0f};
+    glm::vec3 eye{0.0f};
+    glm::vec3 fogColour{0.7f, 0.8f, 0.9f};
+    glm::vec3 fog{25.0f, 160.0f, 0.85f};
+
+    struct Draw {
+        const MeshRenderer* renderer;
+        glm::mat4 model;
+        float distance;
+    };
+    std::vector<Draw> opaque;
+    std::vector<Draw> transparent;
+
+    void DrawMesh(const MeshPtr& mesh, const Material& material, const glm::mat4& model, RenderStats& stats);
+    void DrawShadows(Runtime& runtime, RenderStats& stats);
+};
+
+GlRenderer::GlRenderer() : impl(std::make_unique<Impl>()) {}
+
+GlRenderer::~GlRenderer() {
+    if (impl && impl->emptyVao != 0) {
+        glDeleteVertexArrays(1, &impl->emptyVao);
+    }
+}
+
+bool GlRenderer::Init(std::string& error) {
+    if (!impl->lit.Build(detail::Shaders::kLitVertex, detail::Shaders::kLitFragment)) {
+        error = "lit program: " + impl->lit.Error();
+        return false;
+    }
+    if (!impl->sky.Build(detail::Shaders::kSkyVertex, detail::Shaders::kSkyFragment)) {
+        error = "sky program: " + impl->sky.Error();
+        return false;
+    }
+    if (!impl->sprites.Init(error) || !impl->ui.Init(error)) {
+        return false;
+    }
+    glGenVertexArrays(1, &impl->emptyVao);
+    // Soft-edged disc: a solid core fading out over the outer half.
+    auto disc = std::make_shared<Mesh>(MeshBuilder::Disc(0.45f, 32, glm::vec4(1.0f), glm::vec4(1.0f)));
+    disc->Append(MeshBuilder::Ring(0.45f, 0.75f, 32, glm::vec4(1.0f), glm::vec4(1, 1, 1, 0.55f)));
+    disc->Append(MeshBuilder::Ring(0.75f, 1.0f, 32, glm::vec4(1, 1, 1, 0.55f), glm::vec4(1, 1, 1, 0.0f)));
+    impl->shadowDisc = disc;
+    stats.textAvailable = impl->ui.Text().Available();
+    return true;
+}
+
+void GlRenderer::Impl::DrawMesh(const MeshPtr& mesh, const Material& material, const glm::mat4& model,
+                                RenderStats& stats) {
+    const detail::GlMesh* gl = meshes.Get(mesh, frame);
+    if (!gl) {
+        return;
+    }
+    lit.Set("uModel", model);
+    lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    lit.Set("uColour", material.color);
+    lit.Set("uLit", material.lit ? 1 : 0);
+    lit.Set("uUseFog", material.fog ? 1 : 0);
+    lit.Set("uEmission", material.emission);
+    lit.Set("uGrain", material.grain);
+    // Mirrored transforms flip the winding the cull test relies on.
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    if (material.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+    }
+    glBindVertexArray(gl->vao);
+    glDrawElements(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += gl->indexCount / 3;
+}
+
+void GlRenderer::Impl::DrawShadows(Runtime& runtime, RenderStats& stats) {
+    Material shade;
+    shade.lit = false;
+    shade.fog = true;
+    auto draw = [&](glm::vec3 at, float ground, float radius, float opacity) {
+        if (opacity <= 0.003f || radius <= 0.0f) {
+            return;
+        }
+        shade.color = glm::vec4(0.22f, 0.14f, 0.08f, opacity); // warm brown reads better on sand than black
+        const glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(at.x, ground + 0.004f, at.z)) *
+                                glm::scale(glm::mat4(1.0f), glm::vec3(radius, 1.0f, radius));
+        DrawMesh(shadowDisc, shade, model, stats);
+    };
+    for (BlobShadow* s : runtime.FindAll<BlobShadow>()) {
+        if (!s->enabled) {
+            continue;
+        }
+        const glm::vec3 p = s->Owner().Position();
+        const float h = p.y - s->groundHeight;
+        draw(p, s->groundHeight, s->RadiusAt(h), s->OpacityAt(h));
+    }
+    // Renderers that ask for a shadow without configuring one get one sized to their bounds.
+    for (const Draw& d : opaque) {
+        if (!d.renderer->castBlobShadow || d.renderer->Owner().GetComponentInParent<BlobShadow>()) {
+            continue;
+        }
+        const Bounds b = d.renderer->mesh->ComputeBounds();
+        const glm::vec3 centre = glm::vec3(d.model * glm::vec4(b.Center(), 1.0f));
+        const glm::vec3 extent = glm::vec3(d.model * glm::vec4(b.Size() * 0.5f, 0.0f));
+        BlobShadow fallback(std::max(std::abs(extent.x), std::abs(extent.z)) * 1.1f);
+        const float bottom = centre.y - std::abs(extent.y);
+        draw(centre, 0.0f, fallback.RadiusAt(bottom), fallback.OpacityAt(bottom));
+    }
+}
+
+void GlRenderer::Render(Runtime& runtime, int width, int height) {
+    Impl& d = *impl;
+    ++d.frame;
+    const bool textAvailable = stats.textAvailable;
+    stats = RenderStats{};
+    stats.textAvailable = textAvailable;
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    Camera* camera = Camera::Main(runtime);
+    glm::vec4 clear = camera ? camera->backgroundColor : glm::vec4(0.05f, 0.07f, 0.1f, 1.0f);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (camera) {
+        d.viewProj = camera->ViewProjectionMatrix();
+        d.eye = camera->Owner().Position();
+        const CameraBackground* background = camera->Owner().GetComponent<CameraBackground>();
+        d.fogColour = glm::vec3(clear);
+        if (background && background->material) {
+            const glm::vec4 top = background->material->GetColor("_TopColor", clear);
+            const glm::vec4 bottom = background->material->GetColor("_BottomColor", clear);
+            d.fogColour = glm::vec3(bottom);
+            d.fog = {background->fogStart, background->fogEnd, std::clamp(background->fogMax, 0.0f, 1.0f)};
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_BLEND);
+            glDisable(GL_CULL_FACE);
+            d.sky.Use();
+            d.sky.Set("uInverseViewProj", glm::inverse(d.viewProj));
+            d.sky.Set("uTop", glm::vec3(top));
+            d.sky.Set("uBottom", glm::vec3(bottom));
+            d.sky.Set("uSunDirection", lighting.sunDirection);
+            d.sky.Set("uSunColour", lighting.sunColour);
+            glBindVertexArray(d.emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats.drawCalls;
+        } else {
+            d.fog = {1e6f, 2e6f, 0.0f};
+        }
+
+        d.opaque.clear();
+        d.transparent.clear();
+        for (MeshRenderer* r : runtime.FindAll<MeshRenderer>()) {
+            if (!r->enabled || !r->mesh || !r->material) {
+                continue;
+            }
+            const glm::mat4 model = r->Owner().LocalToWorld();
+            const glm::vec3 at(model[3]);
+            Impl::Draw draw{r, model, glm::length(at - d.eye)};
+            (r->material->transparent ? d.transparent : d.opaque).push_back(draw);
+        }
+        stats.meshRenderers = static_cast<int>(d.opaque.size() + d.transparent.size());
+
+        d.lit.Use();
+        d.lit.Set("uViewProj", d.viewProj);
+        d.lit.Set("uSunDirection", lighting.sunDirection);
+        d.lit.Set("uSunColour", lighting.sunColour);
+        d.lit.Set("uSkyAmbient", lighting.skyAmbient);
+        d.lit.Set("uGroundAmbient", lighting.groundAmbient);
+        d.lit.Set("uCameraPosition", d.eye);
+        d.lit.Set("uFogColour", d.fogColour);
+        d.lit.Set("uFog", d.fog);
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        for (const Impl::Draw& draw : d.opaque) {
+            d.DrawMesh(draw.renderer->mesh, *draw.renderer->material, draw.model, stats);
+        }
+
+        // Everything from here blends over the opaque scene and leaves depth alone.
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
+        d.DrawShadows(runtime, stats);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+
+        std::stable_sort(d.transparent.begin(), d.transparent.end(),
+                         [](const Impl::Draw& a, const Impl::Draw& b) {
+                             if (a.renderer->material->renderQueue != b.renderer->material->renderQueue) {
+                                 return a.renderer->material->renderQueue < b.renderer->material->renderQueue;
+                             }
+                             return a.distance > b.distance;
+                         });
+        for (const Impl::Draw& draw : d.transparent) {
+            d.DrawMesh(draw.renderer->mesh, *draw.renderer->material, draw.model, stats);
+        }
+
+        glDisable(GL_CULL_FACE);
+        d.sprites.Begin();
+        for (LineRenderer* line : runtime.FindAll<LineRenderer>()) {
+            if (line->IsActiveAndEnabled()) {
+                d.sprites.AddLine(*line, d.eye);
+            }
+        }
+        stats.triangles += d.sprites.Flush(d.viewProj, 2, d.eye, d.fogColour, d.fog);
+        const glm::vec3 right = camera->Owner().Right();
+        const glm::vec3 up = camera->Owner().Up();
+        for (ParticleEmitter* emitter : runtime.FindAll<ParticleEmitter>()) {
+            for (const Particle& p : emitter->Particles()) {
+                d.sprites.AddParticle(p, right, up);
+            }
+        }
+        if (!d.sprites.Empty()) {
+            ++stats.drawCalls;
+        }
+        stats.triangles += d.sprites.Flush(d.viewProj, 1, d.eye, d.fogColour, d.fog);
+    }
+
+    // Canvases, in the UI system's order: world-space ones inside the scene's depth, then overlays on top.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
+    for (const Ui::UiDrawItem& item : runtime.Get<Ui::UiSystem>().DrawList()) {
+        if (!item.canvas) {
+            continue;
+        }
+        if (item.canvas->renderMode == Ui::RenderMode::WorldSpace) {
+            if (!camera) {
+                continue;
+            }
+            glEnable(GL_DEPTH_TEST);
+            // Screen pixels per canvas unit where the element is, so its text is sharp.
+            const Ui::RectTransform* rect = item.graphic ? item.graphic->Rect() : nullptr;
+            const float unitsAcross = rect ? rect->Size().x : 0.0f;
+            const glm::vec3 a = camera->WorldToScreenPoint(item.worldCorners[0]);
+            const glm::vec3 b = camera->WorldToScreenPoint(item.worldCorners[3]);
+            const float ppu = a.z > 0.0f && b.z > 0.0f && unitsAcross > 0.0f
+                                  ? glm::length(glm::vec2(b) - glm::vec2(a)) / unitsAcross
+                                  : 1.0f;
+            d.ui.Draw(item, item.worldCorners, d.viewProj, ppu, d.frame, stats);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+            const std::array<glm::vec3, 4> corners{
+                glm::vec3(item.screenCorners[0], 0.0f), glm::vec3(item.screenCorners[1], 0.0f),
+                glm::vec3(item.screenCorners[2], 0.0f), glm::vec3(item.screenCorners[3], 0.0f)};
+            d.ui.Draw(item, corners, pixels, item.pixelsPerUnit, d.frame, stats);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+
+    if (d.frame % 120 == 0) {
+        d.meshes.Collect(d.frame);
+        d.ui.Text().Collect(d.frame);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+// Draws a runtime's loaded scenes with OpenGL ES 3.0: the sky gradient of the
+// main camera's CameraBackground, every active MeshRenderer (opaque first, then
+// transparent back to front), blob shadows, line ribbons, particles,
+// world-space canvases, and last the screen canvases in sort order.
+// Needs a current GL context for its whole life.
+
+#include "engine/core/Runtime.hpp"
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Camera;
+
+struct Lighting {
+    glm::vec3 sunDirection =
+        glm::normalize(glm::vec3(-0.55f, 0.8f, -0.35f)); // toward the sun: upper left, behind the camera
+    glm::vec3 sunColour{0.84f, 0.76f, 0.62f};
+    glm::vec3 skyAmbient{0.30f, 0.34f, 0.42f};
+    glm::vec3 groundAmbient{0.36f, 0.30f, 0.24f}; // light bounced off the sand
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int meshRenderers = 0;
+    int textsDrawn = 0;
+    bool textAvailable = false; // a font was found and SDL_ttf works
+};
+
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Compiles the programs and opens the fonts. False with a message when the
+    // GL context cannot run them; text alone failing is not an error (Stats says so).
+    bool Init(std::string& error);
+    // Draws one frame into the bound framebuffer of `width` × `height` pixels.
+    void Render(Runtime& runtime, int width, int height);
+
+    Lighting lighting;
+    const RenderStats& Stats() const { return stats; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+    RenderStats stats;
+};
+
+} // namespace Engine

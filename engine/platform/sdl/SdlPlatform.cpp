@@ -1,0 +1,491 @@
+#include "engine/platform/sdl/SdlPlatform.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/sdl/detail/GlFramebuffer.hpp"
+#include "engine/platform/sdl/detail/KeyMap.hpp"
+#include "engine/render/PngWriter.hpp"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+namespace Engine {
+
+struct SdlPlatform::Devices {
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool vsyncActive = false;
+    std::unique_ptr<detail::GlFramebuffer> framebuffer = std::make_unique<detail::GlFramebuffer>();
+    bool framebufferOk = false;
+
+    SDL_AudioDeviceID audio = 0;
+    SDL_AudioSpec audioSpec{};
+    std::mutex audioMutex;
+    AudioCallback audioCallback;
+
+    std::vector<SDL_GameController*> controllers;
+    detail::KeyCombiner keys;
+    std::map<SDL_JoystickID, std::array<bool, 4>> stick; // left, right, up, down held per controller
+    std::map<SDL_FingerID, int> fingers;                 // SDL finger to engine pointer id
+    bool mouseHeld = false;
+    glm::vec2 mouse{0.0f};
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    int windowWidth = 1;
+    int windowHeight = 1;
+
+    static void FillAudio(void* user, Uint8* stream, int length) {
+        auto* d = static_cast<Devices*>(user);
+        const int channels = std::max<int>(d->audioSpec.channels, 1);
+        const int frames = length / static_cast<int>(sizeof(float)) / channels;
+        std::memset(stream, 0, static_cast<std::size_t>(length));
+        std::lock_guard<std::mutex> lock(d->audioMutex);
+        if (d->audioCallback) {
+            d->audioCallback(reinterpret_cast<float*>(stream), frames, channels);
+        }
+    }
+
+    // Window points (origin top-left) to drawable pixels (origin bottom-left).
+    glm::vec2 ToPixels(float x, float y) const {
+        const float sx = static_cast<float>(drawableWidth) / static_cast<float>(std::max(windowWidth, 1));
+        const float sy = static_cast<float>(drawableHeight) / static_cast<float>(std::max(windowHeight, 1));
+        return {x * sx, static_cast<float>(drawableHeight) - y * sy};
+    }
+
+    int FingerSlot(SDL_FingerID finger, bool create) {
+        auto it = fingers.find(finger);
+        if (it != fingers.end()) {
+            return it->second;
+        }
+        if (!create) {
+            return -1;
+        }
+        int slot = 1;
+        while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == slot; })) {
+            ++slot;
+        }
+        fingers.emplace(finger, slot);
+        return slot;
+    }
+};
+
+namespace {
+
+void FeedKey(Input& input, int change, Key key) {
+    if (change > 0) {
+        input.KeyDown(key);
+    } else if (change < 0) {
+        input.KeyUp(key);
+    }
+}
+
+} // namespace
+
+SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
+    : options(opts), devices(std::make_unique<Devices>()) {
+    Devices& d = *devices;
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_EGL_ALLOW_TRANSPARENCY, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a display: ") + SDL_GetError();
+        return;
+    }
+    d.videoStarted = true;
+    if (!options.offscreen) {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
+        }
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // depth lives in the off-screen target
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.offscreen) {
+        flags |= SDL_WINDOW_HIDDEN;
+    } else {
+        if (options.resizable) {
+            flags |= SDL_WINDOW_RESIZABLE;
+        }
+        if (options.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
+    }
+    const int w = std::clamp(options.windowWidth, 16, 8192);
+    const int h = std::clamp(options.windowHeight, 16, 8192);
+    d.window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!d.window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return;
+    }
+    d.context = SDL_GL_CreateContext(d.window);
+    if (!d.context) {
+        error = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
+        return;
+    }
+    SDL_GL_MakeCurrent(d.window, d.context);
+    if (epoxy_gl_version() < 30) {
+        error = "OpenGL ES 3.0 is not available (got version " + std::to_string(epoxy_gl_version()) + ")";
+        return;
+    }
+    d.vsyncActive = !options.offscreen && options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!d.vsyncActive) {
+        SDL_GL_SetSwapInterval(0);
+    }
+    renderer = std::make_unique<GlRenderer>();
+    std::string renderError;
+    if (!renderer->Init(renderError)) {
+        error = "renderer: " + renderError;
+        return;
+    }
+
+    if (options.audio && !options.offscreen) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec want{};
+            want.freq = 48000;
+            want.format = AUDIO_F32SYS;
+            want.channels = 2;
+            want.samples = 512;
+            want.callback = &Devices::FillAudio;
+            want.userdata = &d;
+            d.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &d.audioSpec, 0);
+            if (d.audio == 0) {
+                Log::Warning(std::string("No audio device: ") + SDL_GetError());
+            } else {
+                SDL_PauseAudioDevice(d.audio, 0);
+            }
+        } else {
+            Log::Warning(std::string("No audio: ") + SDL_GetError());
+        }
+    }
+    lastCounter = SDL_GetPerformanceCounter();
+}
+
+SdlPlatform::~SdlPlatform() {
+    Devices& d = *devices;
+    if (d.audio != 0) {
+        SDL_CloseAudioDevice(d.audio);
+    }
+    for (SDL_GameController* c : d.controllers) {
+        SDL_GameControllerClose(c);
+    }
+    if (d.context) {
+        // GL objects must go while their context is current.
+        SDL_GL_MakeCurrent(d.window, d.context);
+        renderer.reset();
+        d.framebuffer.reset();
+        SDL_GL_DeleteContext(d.context);
+    }
+    if (d.window) {
+        SDL_DestroyWindow(d.window);
+    }
+    if (d.videoStarted) {
+        SDL_Quit();
+    }
+}
+
+void SdlPlatform::UpdateScreen(Runtime& runtime) {
+    Devices& d = *devices;
+    SDL_GL_GetDrawableSize(d.window, &d.drawableWidth, &d.drawableHeight);
+    SDL_GetWindowSize(d.window, &d.windowWidth, &d.windowHeight);
+    Screen& screen = runtime.GetScreen();
+    screen.width = d.drawableWidth;
+    screen.height = d.drawableHeight;
+    float ddpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(d.window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) {
+        screen.dpi =
+            ddpi * static_cast<float>(d.drawableWidth) / static_cast<float>(std::max(d.windowWidth, 1));
+    }
+}
+
+void SdlPlatform::ReleaseAll(Runtime& runtime) {
+    Devices& d = *devices;
+    Input& input = runtime.GetInput();
+    for (Key k : d.keys.HeldKeys()) {
+        input.KeyUp(k);
+    }
+    d.keys.Clear();
+    d.stick.clear();
+    if (d.mouseHeld) {
+        input.PointerUp(d.mouse, 0);
+        d.mouseHeld = false;
+    }
+    for (const auto& [finger, slot] : d.fingers) {
+        input.PointerUp(d.mouse, slot);
+    }
+    d.fingers.clear();
+}
+
+void SdlPlatform::SetSuspended(bool value) {
+    if (suspended == value) {
+        return;
+    }
+    suspended = value;
+    if (devices->audio != 0) {
+        SDL_PauseAudioDevice(devices->audio, value ? 1 : 0);
+    }
+    // Time spent away must not arrive as one giant frame.
+    lastCounter = SDL_GetPerformanceCounter();
+}
+
+bool SdlPlatform::PumpEvents(Runtime& runtime) {
+    if (!Ok()) {
+        return false;
+    }
+    Devices& d = *devices;
+    UpdateScreen(runtime);
+    Input& input = runtime.GetInput();
+    bool quit = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                ReleaseAll(runtime);
+                SetSuspended(!options.offscreen);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                SetSuspended(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                UpdateScreen(runtime);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) {
+                break;
+            }
+            const bool down = e.type == SDL_KEYDOWN;
+            if (down && e.key.keysym.sym == SDLK_F11) {
+                SetFullscreen(!Fullscreen());
+            }
+            FeedKey(input,
+                    d.keys.Set(detail::KeyFromSdl(e.key.keysym.sym), detail::KeySource::Keyboard, down),
+                    detail::KeyFromSdl(e.key.keysym.sym));
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events too; skip SDL's mouse copies of them.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
+                break;
+            }
+            d.mouse = d.ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (e.type == SDL_MOUSEBUTTONDOWN && !d.mouseHeld) {
+                input.PointerDown(d.mouse, 0);
+                d.mouseHeld = true;
+            } else if (e.type == SDL_MOUSEBUTTONUP && d.mouseHeld) {
+                input.PointerUp(d.mouse, 0);
+                d.mouseHeld = false;
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) {
+                break;
+            }
+            d.mouse = d.ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            input.PointerMove(d.mouse, 0);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Finger positions are 0..1 of the window, top-left origin.
+            const glm::vec2 p(e.tfinger.x * static_cast<float>(d.drawableWidth),
+                              (1.0f - e.tfinger.y) * static_cast<float>(d.drawableHeight));
+            const int slot = d.FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (slot < 0) {
+                break; // motion or lift of a finger that went down while we were not looking
+            }
+            if (e.type == SDL_FINGERDOWN) {
+                input.PointerDown(p, slot);
+            } else if (e.type == SDL_FINGERMOTION) {
+                input.PointerMove(p, slot);
+            } else {
+                input.PointerUp(p, slot);
+                d.fingers.erase(e.tfinger.fingerId);
+            }
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+                d.controllers.push_back(c);
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            auto it = std::find_if(d.controllers.begin(), d.controllers.end(), [&](SDL_GameController* c) {
+                return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == e.cdevice.which;
+            });
+            if (it != d.controllers.end()) {
+                SDL_GameControllerClose(*it);
+                d.controllers.erase(it);
+            }
+            // Whatever the unplugged pad held is let go.
+            for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) {
+                FeedKey(input, d.keys.Set(k, detail::KeySource::ControllerStick, false), k);
+            }
+            d.stick.erase(e.cdevice.which);
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const Key k =
+                detail::KeyFromControllerButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+            FeedKey(input,
+                    d.keys.Set(k, detail::KeySource::ControllerButton, e.type == SDL_CONTROLLERBUTTONDOWN),
+                    k);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) {
+                break;
+            }
+            auto& held = d.stick[e.caxis.which];
+            const float v = static_cast<float>(e.caxis.value) / 32767.0f;
+            const bool horizontal = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+            // SDL's y axis points down; up on the stick is Key::Up.
+            const Key negative = horizontal ? Key::Left : Key::Up;
+            const Key positive = horizontal ? Key::Right : Key::Down;
+            const int ni = horizontal ? 0 : 2;
+            held[ni] = detail::StickHeld(-v, held[ni]);
+            held[ni + 1] = detail::StickHeld(v, held[ni + 1]);
+            FeedKey(input, d.keys.Set(negative, detail::KeySource::ControllerStick, held[ni]), negative);
+            FeedKey(input, d.keys.Set(positive, detail::KeySource::ControllerStick, held[ni + 1]), positive);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return !quit && !runtime.QuitRequested();
+}
+
+double SdlPlatform::FrameSeconds(Runtime& /*runtime*/) {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double seconds =
+        static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter = now;
+    if (options.fixedFrameSeconds > 0.0) {
+        return options.fixedFrameSeconds;
+    }
+    if (suspended) {
+        return 0.0;
+    }
+    // A stall (dragging the window, a breakpoint) plays as a slow frame, not a jump.
+    return std::clamp(seconds, 0.0, 0.1);
+}
+
+void SdlPlatform::Present(Runtime& runtime) {
+    if (!Ok()) {
+        return;
+    }
+    Devices& d = *devices;
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    SDL_GL_MakeCurrent(d.window, d.context);
+    UpdateScreen(runtime);
+    const int w = d.drawableWidth;
+    const int h = d.drawableHeight;
+    d.framebufferOk = d.framebuffer->Ensure(w, h, options.msaaSamples);
+    if (d.framebufferOk) {
+        d.framebuffer->BindForDrawing();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    renderer->Render(runtime, w, h);
+    ++framesPresented;
+
+    const bool screenshotDue = !options.screenshotPath.empty() && framesPresented == options.screenshotFrame;
+    if (captureNext || screenshotDue) {
+        captureNext = false;
+        if (d.framebufferOk) {
+            captured = d.framebuffer->Read();
+        } else {
+            captured.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+            glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, captured.data());
+            const std::size_t row = static_cast<std::size_t>(w) * 4;
+            for (int y = 0; y < h / 2; ++y) {
+                std::swap_ranges(
+                    captured.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
+                    captured.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
+                    captured.begin() +
+                        static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(h - 1 - y)));
+            }
+        }
+        capturedWidth = w;
+        capturedHeight = h;
+        if (screenshotDue) {
+            screenshotWritten = WritePng(options.screenshotPath, w, h, captured);
+            if (!screenshotWritten) {
+                Log::Error("Could not write the screenshot to " + options.screenshotPath);
+            }
+        }
+    }
+    if (d.framebufferOk) {
+        d.framebuffer->ResolveToWindow();
+    }
+    SDL_GL_SwapWindow(d.window);
+    const std::uint64_t end = SDL_GetPerformanceCounter();
+    lastRenderMs =
+        static_cast<double>(end - start) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+
+    // Without vertical sync, hold the target frame rate by sleeping off the rest of the frame.
+    const int target = runtime.Application().targetFrameRate;
+    if (!options.offscreen && !d.vsyncActive && target > 0) {
+        const double frameMs = 1000.0 / target;
+        const double spent = static_cast<double>(end - frameStartCounter) * 1000.0 /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        if (frameStartCounter != 0 && spent < frameMs) {
+            SDL_Delay(static_cast<Uint32>(frameMs - spent));
+        }
+    }
+    frameStartCounter = SDL_GetPerformanceCounter();
+}
+
+void SdlPlatform::SetAudioCallback(AudioCallback callback) {
+    std::lock_guard<std::mutex> lock(devices->audioMutex);
+    devices->audioCallback = std::move(callback);
+}
+
+bool SdlPlatform::HasAudio() const {
+    return devices->audio != 0;
+}
+int SdlPlatform::AudioSampleRate() const {
+    return devices->audio != 0 ? devices->audioSpec.freq : 0;
+}
+int SdlPlatform::AudioChannels() const {
+    return devices->audio != 0 ? devices->audioSpec.channels : 0;
+}
+
+void SdlPlatform::Rumble(float lowFrequency, float highFrequency, int milliseconds) {
+    const auto strength = [](float v) { return static_cast<Uint16>(std::clamp(v, 0.0f, 1.0f) * 65535.0f); };
+    for (SDL_GameController* c : devices->controllers) {
+        SDL_GameControllerRumble(c, strength(lowFrequency), strength(highFrequency),
+                                 static_cast<Uint32>(std::max(milliseconds, 0)));
+    }
+}
+
+void SdlPlatform::SetFullscreen(bool on) {
+    if (devices->window && !options.offscreen) {
+        SDL_SetWindowFullscreen(devices->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+}
+
+bool SdlPlatform::Fullscreen() const {
+    return devices->window && (SDL_GetWindowFlags(devices->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+} // namespace Engine

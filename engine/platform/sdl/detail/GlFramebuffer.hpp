@@ -1,0 +1,43 @@
+#pragma once
+// The frame is drawn into an off-screen multisampled target, then resolved to
+// the window (and, for screenshots, to a plain target that can be read back;
+// OpenGL ES cannot read pixels from a multisampled buffer directly).
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine::detail {
+
+class GlFramebuffer {
+public:
+    GlFramebuffer() = default;
+    ~GlFramebuffer();
+    GlFramebuffer(const GlFramebuffer&) = delete;
+    GlFramebuffer& operator=(const GlFramebuffer&) = delete;
+
+    // (Re)creates the targets when the size changes; `samples` is clamped to what the GPU offers.
+    bool Ensure(int width, int height, int samples);
+    void BindForDrawing() const;
+    // Copies the drawn frame to the window's framebuffer.
+    void ResolveToWindow() const;
+    // Reads the drawn frame as RGBA rows from top to bottom.
+    std::vector<std::uint8_t> Read() const;
+    int Width() const { return width; }
+    int Height() const { return height; }
+    int Samples() const { return samples; }
+
+private:
+    void Release();
+    GLuint msFbo = 0;
+    GLuint msColour = 0;
+    GLuint msDepth = 0;
+    GLuint resolveFbo = 0;
+    GLuint resolveColour = 0;
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+};
+
+} // namespace Engine::detail

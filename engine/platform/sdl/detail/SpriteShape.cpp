@@ -1,0 +1,56 @@
+#include "engine/platform/sdl/detail/SpriteShape.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace Engine::detail {
+namespace {
+
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+// The number after ':' when it parses as a finite, non-negative value; else the fallback.
+float Argument(const std::string& s, float fallback) {
+    const auto colon = s.find(':');
+    if (colon == std::string::npos) {
+        return fallback;
+    }
+    const char* begin = s.c_str() + colon + 1;
+    char* end = nullptr;
+    const float v = std::strtof(begin, &end);
+    if (end == begin || !(v >= 0.0f) || v > 1e6f) {
+        return fallback;
+    }
+    return v;
+}
+
+} // namespace
+
+SpriteShape ShapeForSprite(const std::string& sprite) {
+    std::string s(sprite);
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    SpriteShape shape;
+    if (StartsWith(s, "panel")) {
+        shape = {ShapeKind::Rounded, Argument(s, 24.0f), 0, 0, 10.0f, 18.0f, 0.28f};
+    } else if (StartsWith(s, "button")) {
+        shape = {ShapeKind::Rounded, Argument(s, 24.0f), 0, 0, 7.0f, 8.0f, 0.30f};
+    } else if (StartsWith(s, "rounded")) {
+        shape.kind = ShapeKind::Rounded;
+        shape.radius = Argument(s, 24.0f);
+    } else if (StartsWith(s, "circle")) {
+        shape.kind = ShapeKind::Ellipse;
+    } else if (StartsWith(s, "ring")) {
+        shape.kind = ShapeKind::Ring;
+        shape.thickness = Argument(s, 12.0f);
+    } else if (StartsWith(s, "shadow")) {
+        shape.kind = ShapeKind::Rounded;
+        shape.radius = Argument(s, 24.0f);
+        shape.softness = 16.0f;
+    }
+    return shape;
+}
+
+} // namespace Engine::detail

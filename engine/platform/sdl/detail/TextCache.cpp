@@ -1,0 +1,150 @@
+#include "engine/platform/sdl/detail/TextCache.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace Engine::detail {
+namespace {
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0;
+}
+
+} // namespace
+
+std::string TextCache::FindFontFile(const std::string& pattern) {
+    std::string found;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) {
+        return found;
+    }
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (pat) {
+        FcConfigSubstitute(config, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(config, pat, &result);
+        if (match) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+                found = reinterpret_cast<const char*>(file);
+            }
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pat);
+    }
+    FcConfigDestroy(config);
+    return FileExists(found) ? found : std::string();
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, entry] : images) {
+        glDeleteTextures(1, &entry.image.texture);
+    }
+    for (auto& [key, font] : fonts) {
+        TTF_CloseFont(font);
+    }
+    if (ttfStarted) {
+        TTF_Quit();
+    }
+}
+
+bool TextCache::Init(std::string& error) {
+    if (TTF_Init() != 0) {
+        error = std::string("SDL_ttf: ") + TTF_GetError();
+        return false;
+    }
+    ttfStarted = true;
+    boldPath = FindFontFile("DejaVu Sans:bold");
+    regularPath = FindFontFile("DejaVu Sans:book");
+    if (boldPath.empty()) {
+        boldPath = regularPath;
+    }
+    if (regularPath.empty()) {
+        regularPath = boldPath;
+    }
+    if (boldPath.empty()) {
+        error = "no DejaVu Sans font found through fontconfig (install fonts-dejavu-core)";
+        return false;
+    }
+    available = true;
+    return true;
+}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
+    const auto key = std::make_tuple(pixelSize, bold, outline);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) {
+        return it->second;
+    }
+    TTF_Font* font = TTF_OpenFont((bold ? boldPath : regularPath).c_str(), pixelSize);
+    if (font && outline > 0) {
+        TTF_SetFontOutline(font, outline);
+    }
+    fonts.emplace(key, font); // a failed open is remembered as null, not retried every frame
+    return font;
+}
+
+const TextImage& TextCache::Get(const TextKey& key, std::uint64_t frame) {
+    if (!available || key.text.empty() || key.pixelSize <= 0) {
+        return empty;
+    }
+    auto it = images.find(key);
+    if (it != images.end()) {
+        it->second.lastUsed = frame;
+        return it->second.image;
+    }
+    Entry entry;
+    entry.lastUsed = frame;
+    // Sizes beyond this are never legible UI and would make huge textures.
+    TTF_Font* font = Font(std::clamp(key.pixelSize, 4, 400), key.bold, std::clamp(key.outline, 0, 40));
+    if (font) {
+        TTF_SetFontWrappedAlign(font, key.align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                      : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                       : TTF_WRAPPED_ALIGN_LEFT);
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* surface = key.wrapWidth > 0
+                                   ? TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white,
+                                                                    static_cast<Uint32>(key.wrapWidth))
+                                   : TTF_RenderUTF8_Blended(font, key.text.c_str(), white);
+        if (surface) {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+            SDL_FreeSurface(surface);
+            if (rgba) {
+                glGenTextures(1, &entry.image.texture);
+                glBindTexture(GL_TEXTURE_2D, entry.image.texture);
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+                glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             rgba->pixels);
+                glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                entry.image.width = rgba->w;
+                entry.image.height = rgba->h;
+                SDL_FreeSurface(rgba);
+            }
+        }
+    }
+    return images.emplace(key, entry).first->second.image;
+}
+
+void TextCache::Collect(std::uint64_t frame, std::uint64_t maxIdleFrames) {
+    for (auto it = images.begin(); it != images.end();) {
+        if (frame - it->second.lastUsed > maxIdleFrames) {
+            glDeleteTextures(1, &it->second.image.texture);
+            it = images.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace Engine::detail

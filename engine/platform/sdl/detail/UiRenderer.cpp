@@ -1,0 +1,170 @@
+#include "engine/platform/sdl/detail/UiRenderer.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/sdl/detail/Shaders.hpp"
+#include "engine/platform/sdl/detail/SpriteShape.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::detail {
+
+UiRenderer::~UiRenderer() {
+    if (vao != 0) {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+    }
+}
+
+bool UiRenderer::Init(std::string& error) {
+    if (!program.Build(Shaders::kUiVertex, Shaders::kUiFragment)) {
+        error = "UI program: " + program.Error();
+        return false;
+    }
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * 5 * 6, nullptr, GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(float) * 5, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(float) * 5,
+                          reinterpret_cast<void*>(sizeof(float) * 3));
+    glBindVertexArray(0);
+    std::string textError;
+    if (!text.Init(textError)) {
+        Log::Warning("Text disabled: " + textError);
+    }
+    return true;
+}
+
+void UiRenderer::Draw(const Ui::UiDrawItem& item, const std::array<glm::vec3, 4>& corners,
+                      const glm::mat4& toClip, float ppu, std::uint64_t frameNumber,
+                      RenderStats& frameStats) {
+    if (!item.graphic || item.color.a <= 0.001f) {
+        return;
+    }
+    const Ui::RectTransform* rect = item.graphic->Rect();
+    const glm::vec2 size = rect ? rect->Size() : glm::vec2(0.0f);
+    if (!(size.x > 0.0f) || !(size.y > 0.0f)) {
+        return;
+    }
+    pixelsPerUnit = std::clamp(ppu, 0.02f, 16.0f);
+    frame = frameNumber;
+    stats = &frameStats;
+    program.Use();
+    program.Set("uMatrix", toClip);
+    program.Set("uTexture", 0);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    const Area area{corners[0], corners[3] - corners[0], corners[1] - corners[0]};
+    if (const auto* image = dynamic_cast<const Ui::Image*>(item.graphic)) {
+        DrawImage(*image, area, size, item.color);
+    } else if (const auto* label = dynamic_cast<const Ui::Text*>(item.graphic)) {
+        DrawText(*label, area, size, item.color);
+    }
+    glBindVertexArray(0);
+}
+
+void UiRenderer::Submit(const Area& area, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec2 tex0, glm::vec2 tex1) {
+    const glm::vec2 uv[4] = {{uvMin.x, uvMin.y}, {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}};
+    const glm::vec2 tx[4] = {{tex0.x, tex0.y}, {tex0.x, tex1.y}, {tex1.x, tex1.y}, {tex1.x, tex0.y}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    float data[30];
+    for (int i = 0; i < 6; ++i) {
+        const glm::vec3 p = area.At(uv[order[i]]);
+        data[i * 5 + 0] = p.x;
+        data[i * 5 + 1] = p.y;
+        data[i * 5 + 2] = p.z;
+        data[i * 5 + 3] = tx[order[i]].x;
+        data[i * 5 + 4] = tx[order[i]].y;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(data), data);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++stats->drawCalls;
+    stats->triangles += 2;
+}
+
+void UiRenderer::DrawImage(const Ui::Image& image, const Area& area, glm::vec2 size, glm::vec4 colour) {
+    const SpriteShape shape = ShapeForSprite(image.sprite);
+    const int fillMethod = image.type == Ui::ImageType::Filled ? static_cast<int>(image.fillMethod) : -1;
+    if (fillMethod >= 0 && image.FillAmount() <= 0.0f) {
+        return;
+    }
+    program.Set("uThickness", shape.thickness);
+    program.Set("uRadius", shape.radius);
+
+    if (shape.shadowAlpha > 0.0f && fillMethod < 0) {
+        // Drop shadow: the same shape blurred, a little lower; the quad grows so the blur has room.
+        const float pad = shape.shadowSoftness * 2.0f;
+        const glm::vec2 grow = glm::vec2(pad) / size;
+        const glm::vec2 drop(0.0f, -shape.shadowOffset / size.y);
+        program.Set("uShape", static_cast<int>(ShapeKind::Rounded));
+        program.Set("uColour", glm::vec4(0.04f, 0.07f, 0.16f, shape.shadowAlpha * colour.a));
+        program.Set("uSize", size + glm::vec2(pad * 2.0f));
+        program.Set("uInset", pad);
+        program.Set("uSoftness", shape.shadowSoftness);
+        program.Set("uFillMethod", -1);
+        Submit(area, -grow + drop, glm::vec2(1.0f) + grow + drop, {0, 0}, {1, 1});
+    }
+
+    program.Set("uShape", static_cast<int>(shape.kind));
+    program.Set("uColour", colour);
+    program.Set("uSize", size);
+    program.Set("uInset", 0.0f);
+    program.Set("uSoftness", shape.softness);
+    program.Set("uFillMethod", fillMethod);
+    program.Set("uFillAmount", image.FillAmount());
+    program.Set("uFillOrigin", image.fillOrigin);
+    program.Set("uFillClockwise", image.fillClockwise ? 1 : 0);
+    Submit(area, {0, 0}, {1, 1}, {0, 0}, {1, 1});
+}
+
+void UiRenderer::DrawText(const Ui::Text& label, const Area& area, glm::vec2 size, glm::vec4 colour) {
+    if (label.text.empty() || !text.Available()) {
+        return;
+    }
+    // DejaVu's line is about 1.16 of its point size; fontSize asks for the line height.
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * pixelsPerUnit / 1.16f));
+    const int outline =
+        label.outline ? std::max(1, static_cast<int>(std::lround(label.outlineWidth * pixelsPerUnit))) : 0;
+    const int column = static_cast<int>(std::lround(Ui::AlignmentX(label.alignment) * 2.0f));
+    const int wrap = label.wrap ? std::max(1, static_cast<int>(std::floor(size.x * pixelsPerUnit))) : 0;
+    const bool bold = label.fontStyle == Ui::FontStyle::Bold;
+
+    const TextImage& body = text.Get({label.text, pixelSize, bold, 0, wrap, column}, frame);
+    if (body.texture == 0) {
+        return;
+    }
+    // Lay the text out inside its rectangle by the alignment, in fractions of the rectangle.
+    const glm::vec2 textSize = glm::vec2(body.width, body.height) / pixelsPerUnit / size;
+    const glm::vec2 min((1.0f - textSize.x) * Ui::AlignmentX(label.alignment),
+                        (1.0f - textSize.y) * Ui::AlignmentY(label.alignment));
+    glActiveTexture(GL_TEXTURE0);
+    program.Set("uShape", 4);
+    program.Set("uSoftness", 0.0f);
+    program.Set("uInset", 0.0f);
+    program.Set("uFillMethod", -1);
+    if (outline > 0) {
+        const TextImage& ring = text.Get({label.text, pixelSize, bold, outline, wrap, column}, frame);
+        if (ring.texture != 0) {
+            const glm::vec2 ringSize = glm::vec2(ring.width, ring.height) / pixelsPerUnit / size;
+            const glm::vec2 ringMin = min + (textSize - ringSize) * 0.5f;
+            glm::vec4 oc = label.outlineColor;
+            oc.a *= colour.a;
+            program.Set("uColour", oc);
+            glBindTexture(GL_TEXTURE_2D, ring.texture);
+            Submit(area, ringMin, ringMin + ringSize, {0, 1}, {1, 0}); // image rows run top down
+        }
+    }
+    program.Set("uColour", colour);
+    glBindTexture(GL_TEXTURE_2D, body.texture);
+    Submit(area, min, min + textSize, {0, 1}, {1, 0});
+    ++stats->textsDrawn;
+}
+
+} // namespace Engine::detail

@@ -1,0 +1,58 @@
+#pragma once
+// Draws the UI system's draw list: images as procedural shapes (see
+// SpriteShape) with their fill, text through the TextCache. Items arrive in
+// draw order with their final colour (group alpha applied); overlay items are
+// placed by their screen corners, world-space items by their world corners.
+
+#include "engine/platform/sdl/GlRenderer.hpp"
+#include "engine/platform/sdl/detail/GlProgram.hpp"
+#include "engine/platform/sdl/detail/TextCache.hpp"
+#include "engine/ui/UiDrawItem.hpp"
+
+#include <array>
+#include <glm/glm.hpp>
+
+namespace Engine::Ui {
+class Image;
+class Text;
+} // namespace Engine::Ui
+
+namespace Engine::detail {
+
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    bool Init(std::string& error);
+    // `toClip` maps the item's corners (pixels or metres) to clip space;
+    // `pixelsPerUnit` is how many screen pixels one canvas unit covers.
+    void Draw(const Ui::UiDrawItem& item, const std::array<glm::vec3, 4>& corners, const glm::mat4& toClip,
+              float pixelsPerUnit, std::uint64_t frame, RenderStats& stats);
+    TextCache& Text() { return text; }
+
+private:
+    // A parallelogram given by the item's corners; u, v in 0..1 across its rectangle.
+    struct Area {
+        glm::vec3 origin;
+        glm::vec3 across; // bottom-left to bottom-right
+        glm::vec3 up;     // bottom-left to top-left
+        glm::vec3 At(glm::vec2 uv) const { return origin + across * uv.x + up * uv.y; }
+    };
+    void DrawImage(const Ui::Image& image, const Area& area, glm::vec2 size, glm::vec4 colour);
+    void DrawText(const Ui::Text& label, const Area& area, glm::vec2 size, glm::vec4 colour);
+    // Draws the part of `area` between `uvMin` and `uvMax`, with texture coordinates `tex0`..`tex1`.
+    void Submit(const Area& area, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec2 tex0, glm::vec2 tex1);
+
+    GlProgram program;
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    TextCache text;
+    float pixelsPerUnit = 1.0f;
+    std::uint64_t frame = 0;
+    RenderStats* stats = nullptr;
+};
+
+} // namespace Engine::detail

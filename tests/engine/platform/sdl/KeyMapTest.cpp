@@ -1,0 +1,73 @@
+#include "engine/platform/sdl/detail/KeyMap.hpp"
+#include "engine/platform/sdl/detail/SpriteShape.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Engine;
+using namespace Engine::detail;
+
+TEST(KeyMap, KeyboardAndControllerButtonsMapToEngineKeys) {
+    EXPECT_EQ(KeyFromSdl(SDLK_a), Key::A);
+    EXPECT_EQ(KeyFromSdl(SDLK_z), Key::Z);
+    EXPECT_EQ(KeyFromSdl(SDLK_7), Key::Num7);
+    EXPECT_EQ(KeyFromSdl(SDLK_F11), Key::F11);
+    EXPECT_EQ(KeyFromSdl(SDLK_LEFT), Key::Left);
+    EXPECT_EQ(KeyFromSdl(SDLK_AC_BACK), Key::Escape);
+    EXPECT_EQ(KeyFromSdl(SDLK_CAPSLOCK), Key::None);
+    EXPECT_EQ(KeyFromControllerButton(SDL_CONTROLLER_BUTTON_A), Key::Space);
+    EXPECT_EQ(KeyFromControllerButton(SDL_CONTROLLER_BUTTON_START), Key::Escape);
+    EXPECT_EQ(KeyFromControllerButton(SDL_CONTROLLER_BUTTON_DPAD_UP), Key::Up);
+    EXPECT_EQ(KeyFromControllerButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), Key::None);
+}
+
+TEST(KeyCombiner, KeyHeldByTwoSourcesIsReleasedOnlyByTheLast) {
+    KeyCombiner keys;
+    EXPECT_EQ(keys.Set(Key::Left, KeySource::Keyboard, true), 1);
+    EXPECT_EQ(keys.Set(Key::Left, KeySource::ControllerStick, true), 0);
+    EXPECT_EQ(keys.Set(Key::Left, KeySource::Keyboard, false), 0);
+    EXPECT_TRUE(keys.Held(Key::Left));
+    EXPECT_EQ(keys.Set(Key::Left, KeySource::ControllerStick, false), -1);
+    EXPECT_FALSE(keys.Held(Key::Left));
+    // Releasing what is not held, and unmapped keys, change nothing.
+    EXPECT_EQ(keys.Set(Key::Left, KeySource::Keyboard, false), 0);
+    EXPECT_EQ(keys.Set(Key::None, KeySource::Keyboard, true), 0);
+    keys.Set(Key::Space, KeySource::ControllerButton, true);
+    keys.Set(Key::Up, KeySource::Keyboard, true);
+    EXPECT_EQ(keys.HeldKeys(), (std::vector<Key>{Key::Up, Key::Space}));
+}
+
+TEST(KeyCombiner, StickHasHysteresis) {
+    EXPECT_FALSE(StickHeld(0.45f, false));
+    EXPECT_TRUE(StickHeld(0.55f, false));
+    EXPECT_TRUE(StickHeld(0.4f, true)) << "stays held between release and press thresholds";
+    EXPECT_FALSE(StickHeld(0.3f, true));
+    EXPECT_FALSE(StickHeld(-1.0f, false));
+}
+
+TEST(SpriteShape, NamesPickShapesAndBadArgumentsFallBack) {
+    struct Case {
+        const char* name;
+        ShapeKind kind;
+        float radius;
+        float thickness;
+        bool shadow;
+    };
+    const Case cases[] = {
+        {"", ShapeKind::Rectangle, 0, 0, false},           {"Panel", ShapeKind::Rounded, 24, 0, true},
+        {"button:40", ShapeKind::Rounded, 40, 0, true},    {"rounded:10", ShapeKind::Rounded, 10, 0, false},
+        {"rounded:-5", ShapeKind::Rounded, 24, 0, false},  {"rounded:abc", ShapeKind::Rounded, 24, 0, false},
+        {"rounded:nan", ShapeKind::Rounded, 24, 0, false}, {"CIRCLE", ShapeKind::Ellipse, 0, 0, false},
+        {"ring:6", ShapeKind::Ring, 0, 6, false},          {"coin_icon", ShapeKind::Rectangle, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        const SpriteShape s = ShapeForSprite(c.name);
+        EXPECT_EQ(s.kind, c.kind) << c.name;
+        EXPECT_FLOAT_EQ(s.radius, c.radius) << c.name;
+        EXPECT_FLOAT_EQ(s.thickness, c.thickness) << c.name;
+        EXPECT_EQ(s.shadowAlpha > 0.0f, c.shadow) << c.name;
+    }
+}
+
+} // namespace

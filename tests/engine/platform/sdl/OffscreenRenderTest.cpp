@@ -1,0 +1,250 @@
+#include "content/preview/Court.hpp"
+#include "content/preview/MatchCamera.hpp"
+#include "content/preview/PreviewScene.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/graphics/Camera.hpp"
+#include "engine/platform/sdl/SdlPlatform.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using namespace Engine;
+
+constexpr int kWidth = 360;
+constexpr int kHeight = 640;
+
+struct Rgb8 {
+    int r, g, b;
+};
+
+// One off-screen platform and runtime per test; skipped where no GL context can be made.
+class OffscreenRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SdlPlatformOptions options;
+        options.offscreen = true;
+        options.windowWidth = kWidth;
+        options.windowHeight = kHeight;
+        options.fixedFrameSeconds = 1.0 / 60.0;
+        options.screenshotPath = screenshotPath;
+        options.screenshotFrame = 2;
+        runtime = std::make_unique<Runtime>();
+        platform = std::make_unique<SdlPlatform>(options);
+        if (!platform->Ok()) {
+            GTEST_SKIP() << "no off-screen GL here (SDL offscreen driver with EGL and Mesa needed): "
+                         << platform->Error();
+        }
+    }
+    void TearDown() override {
+        platform.reset();
+        runtime.reset();
+        std::remove(screenshotPath.c_str());
+    }
+
+    void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(platform->PumpEvents(*runtime));
+            runtime->Step(platform->FrameSeconds(*runtime));
+            if (i == n - 1) {
+                platform->CaptureNextFrame();
+            }
+            platform->Present(*runtime);
+        }
+        ASSERT_EQ(platform->CapturedWidth(), kWidth);
+        ASSERT_EQ(platform->CapturedHeight(), kHeight);
+    }
+    // Pixel at screen coordinates with the origin bottom-left, as the camera reports them.
+    Rgb8 At(glm::vec2 p) const {
+        const int x = std::clamp(static_cast<int>(p.x), 0, kWidth - 1);
+        const int y = std::clamp(kHeight - 1 - static_cast<int>(p.y), 0, kHeight - 1);
+        const auto& px = platform->CapturedPixels();
+        const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+    // The brightest pixel within `radius` pixels, for features only a pixel or two wide.
+    Rgb8 BrightestNear(glm::vec3 world, int radius) const {
+        const glm::vec3 s = Camera::Main(*runtime)->WorldToScreenPoint(world);
+        Rgb8 best{0, 0, 0};
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const Rgb8 c = At({s.x + static_cast<float>(dx), s.y + static_cast<float>(dy)});
+                if (c.r + c.g + c.b > best.r + best.g + best.b) {
+                    best = c;
+                }
+            }
+        }
+        return best;
+    }
+    Rgb8 AtWorld(glm::vec3 world) const {
+        const glm::vec3 s = Camera::Main(*runtime)->WorldToScreenPoint(world);
+        EXPECT_GT(s.z, 0.0f);
+        return At(glm::vec2(s));
+    }
+    static bool Sandy(Rgb8 c) { return c.r > 170 && c.r > c.g && c.g > c.b && c.r - c.b > 50; }
+    static bool Navy(Rgb8 c) { return c.b >= c.r && c.r < 110 && c.g < 120 && c.b < 150; }
+
+    std::string screenshotPath = ::testing::TempDir() + "offscreen_render_test.png";
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<SdlPlatform> platform;
+};
+
+TEST_F(OffscreenRender, CourtShowsSandLinesAndTheNetAcrossTheMiddle) {
+    runtime->Scenes().Register("Court", "Scenes/Court.scene", [](Scene& s) {
+        Dunewave::Content::BuildCourt(s);
+        Dunewave::Content::AddMatchCamera(s);
+    });
+    runtime->Scenes().LoadSceneNow("Court");
+    RunFrames(2);
+
+    // Open sand in both halves, away from lines.
+    for (glm::vec3 p : {glm::vec3(-1.3f, 0, -4.0f), glm::vec3(1.5f, 0, -2.5f), glm::vec3(0.9f, 0, 6.0f),
+                        glm::vec3(-3.5f, 0, -5.0f)}) {
+        const Rgb8 c = AtWorld(p);
+        EXPECT_TRUE(Sandy(c)) << "sand at " << p.x << "," << p.z << " reads " << c.r << " " << c.g << " "
+                              << c.b;
+    }
+    // A side line is white-ish, brighter in blue than the sand beside it.
+    const Rgb8 line = AtWorld({-2.65f, 0.0f, -5.0f});
+    EXPECT_GT(line.b, AtWorld({-2.0f, 0.0f, -5.0f}).b + 25);
+
+    // The net: dark navy across the court between the bands.
+    int navy = 0;
+    int samples = 0;
+    for (float x = -2.4f; x <= 2.4f; x += 0.2f) {
+        ++samples;
+        navy += Navy(AtWorld({x, 1.7f, 0.0f})) ? 1 : 0;
+    }
+    EXPECT_GE(navy, samples * 8 / 10) << navy << " of " << samples << " net samples are navy";
+    // The white top band above the mesh.
+    const Rgb8 band = BrightestNear({0.3f, 2.2f, 0.0f}, 2);
+    EXPECT_GT(band.r + band.g + band.b, 3 * 190);
+
+    // Above the horizon: the sky gradient, bluish, lighter than the navy net.
+    const Rgb8 sky = At({kWidth * 0.5f, kHeight - 2.0f});
+    EXPECT_GT(sky.b, sky.r);
+    EXPECT_GT(sky.b, 150);
+
+    // The same frame went to the PNG file the options asked for.
+    EXPECT_TRUE(platform->ScreenshotWritten());
+    std::ifstream png(screenshotPath, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+TEST_F(OffscreenRender, OverlayTextPanelsAndGroupAlphaReachThePixels) {
+    runtime->Scenes().Register("Ui", "Scenes/Ui.scene", [](Scene& s) {
+        Object& cam = s.CreateObject("Camera");
+        cam.AddComponent<Camera>().backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+        Object& canvas = s.CreateObject("Canvas");
+        Ui::RectTransform::Of(canvas);
+        canvas.AddComponent<Ui::Canvas>();
+        auto box = [&](const char* name, glm::vec2 at, glm::vec2 size) -> Object& {
+            Object& o = canvas.CreateChild(name);
+            auto& rt = Ui::RectTransform::Of(o);
+            rt.anchorMin = rt.anchorMax = rt.pivot = glm::vec2(0.0f);
+            rt.anchoredPosition = at;
+            rt.sizeDelta = size;
+            return o;
+        };
+        // Canvas units are 1080 × 1920, three times the test screen.
+        auto& panel = box("Panel", {60, 1400}, {960, 300}).AddComponent<Ui::Image>();
+        panel.sprite = "panel";
+        panel.color = {0.0f, 0.0f, 1.0f, 1.0f};
+        auto& label = box("Label", {60, 1400}, {960, 300}).AddComponent<Ui::Text>();
+        label.text = "HELLO SAND";
+        label.fontSize = 150.0f;
+        label.color = {1.0f, 0.0f, 1.0f, 1.0f};
+        Object& faded = box("Faded", {60, 200}, {960, 300});
+        faded.AddComponent<Ui::CanvasGroup>().alpha = 0.0f;
+        faded.AddComponent<Ui::Image>().color = {1.0f, 1.0f, 1.0f, 1.0f};
+        auto& bar = box("Bar", {60, 800}, {960, 120}).AddComponent<Ui::Image>();
+        bar.type = Ui::ImageType::Filled;
+        bar.SetFillAmount(0.25f);
+        bar.color = {0.0f, 1.0f, 0.0f, 1.0f};
+    });
+    runtime->Scenes().LoadSceneNow("Ui");
+    RunFrames(2);
+    if (!platform->Renderer().Stats().textAvailable) {
+        GTEST_SKIP() << "no DejaVu Sans through fontconfig; text is not drawn";
+    }
+
+    // Text: magenta pixels inside the panel, blue panel around them.
+    int magenta = 0;
+    int blue = 0;
+    for (int y = 1400 / 3; y < 1700 / 3; ++y) {
+        for (int x = 60 / 3; x < 1020 / 3; ++x) {
+            const Rgb8 c = At({static_cast<float>(x), static_cast<float>(y)});
+            magenta += (c.r > 200 && c.b > 200 && c.g < 60) ? 1 : 0;
+            blue += (c.b > 200 && c.r < 40 && c.g < 40) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(magenta, 300) << "text pixels";
+    EXPECT_GT(blue, 20000) << "panel pixels";
+    // Rounded corner: the very corner of the panel's rectangle stays background.
+    const Rgb8 corner = At({60.0f / 3.0f + 1.0f, 1700.0f / 3.0f - 2.0f});
+    EXPECT_LT(corner.b, 150);
+    // Fully faded group draws nothing.
+    const Rgb8 hidden = At({540.0f / 3.0f, 350.0f / 3.0f});
+    EXPECT_LT(hidden.r + hidden.g + hidden.b, 30);
+    // A quarter fill from the left.
+    EXPECT_GT(At({(60.0f + 100.0f) / 3.0f, 860.0f / 3.0f}).g, 200);
+    EXPECT_LT(At({(60.0f + 600.0f) / 3.0f, 860.0f / 3.0f}).g, 30);
+    EXPECT_GT(platform->Renderer().Stats().textsDrawn, 0);
+}
+
+TEST_F(OffscreenRender, PreviewSceneDrawsAthletesBallAndHud) {
+    Dunewave::Content::RegisterPreviewScene(*runtime);
+    runtime->Scenes().LoadSceneNow(Dunewave::Content::kPreviewSceneName);
+    RunFrames(3);
+    const RenderStats& stats = platform->Renderer().Stats();
+    EXPECT_GT(stats.meshRenderers, 100);
+    EXPECT_GT(stats.triangles, 10000);
+    // The ball over the player's half is bright against the sand below it.
+    Object* ball = runtime->FindObject("Ball");
+    ASSERT_NE(ball, nullptr);
+    const Rgb8 b = BrightestNear(ball->Position(), 2);
+    EXPECT_GT(b.r + b.g + b.b, 3 * 140);
+    // Its blob shadow darkens the sand under it.
+    glm::vec3 ground = ball->Position();
+    ground.y = 0.0f;
+    const Rgb8 shade = AtWorld(ground);
+    const Rgb8 beside = AtWorld(ground + glm::vec3(0.0f, 0.0f, 1.0f));
+    EXPECT_LT(shade.r + shade.g + shade.b, beside.r + beside.g + beside.b - 20);
+}
+
+TEST(SdlPlatform, NoDisplayIsAReportedErrorNotACrash) {
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    {
+        SdlPlatform platform(SdlPlatformOptions{});
+        EXPECT_FALSE(platform.Ok());
+        EXPECT_NE(platform.Error().find("display"), std::string::npos) << platform.Error();
+        EXPECT_EQ(platform.Error().find('\n'), std::string::npos) << "one line";
+        Runtime runtime;
+        EXPECT_FALSE(platform.PumpEvents(runtime));
+        platform.Present(runtime); // harmless
+        platform.Rumble(1.0f, 1.0f, 100);
+        EXPECT_FALSE(platform.HasAudio());
+    }
+    if (before) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+}
+
+} // namespace
