@@ -1,0 +1,138 @@
+#include "content/preview/PreviewScene.hpp"
+
+#include "content/preview/Athlete.hpp"
+#include "content/preview/AthleteBob.hpp"
+#include "content/preview/Ball.hpp"
+#include "content/preview/Court.hpp"
+#include "content/preview/MatchCamera.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/VMath.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace Dunewave::Content {
+using Engine::Object;
+
+namespace {
+
+Object& Element(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    Object& o = parent.CreateChild(name);
+    Engine::Ui::RectTransform& rt = Engine::Ui::RectTransform::Of(o);
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.anchoredPosition = position;
+    rt.sizeDelta = size;
+    return o;
+}
+
+Engine::Ui::Text& Label(Object& parent, const char* name, const std::string& text, float size,
+                        glm::vec2 position, glm::vec2 box) {
+    Object& o = Element(parent, name, {0.5f, 0.5f}, position, box);
+    Engine::Ui::Text& t = o.AddComponent<Engine::Ui::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.outline = true;
+    t.outlineColor = {0.06f, 0.12f, 0.25f, 1.0f};
+    t.outlineWidth = 4.0f;
+    return t;
+}
+
+void Place(Engine::Scene& scene, const Engine::ObjectTemplate& tpl, glm::vec3 at, float yaw, float phase) {
+    Object& o = scene.CreateObject(tpl.name);
+    tpl.build(o);
+    o.SetPosition(at);
+    o.SetRotation(Engine::Math::Euler(0.0f, yaw, 0.0f));
+    if (auto* bob = o.GetComponent<AthleteBob>()) {
+        bob->phase = phase;
+    }
+}
+
+} // namespace
+
+Object& BuildPreviewHud(Engine::Scene& scene) {
+    Object& hud = scene.CreateObject("Hud");
+    Engine::Ui::RectTransform::Of(hud);
+    hud.AddComponent<Engine::Ui::Canvas>().sortOrder = 10;
+
+    // Score panel at the top centre, below where a notch would be.
+    Object& panel = Element(hud, "ScorePanel", {0.5f, 1.0f}, {0.0f, -170.0f}, {430.0f, 150.0f});
+    auto& panelImage = panel.AddComponent<Engine::Ui::Image>();
+    panelImage.sprite = "panel";
+    panelImage.color = {0.09f, 0.2f, 0.38f, 0.92f};
+    for (float side : {-1.0f, 1.0f}) {
+        Object& chip = Element(panel, side < 0 ? "PlayerChip" : "EnemyChip", {0.5f, 0.5f},
+                               {side * 130.0f, 0.0f}, {120.0f, 110.0f});
+        auto& chipImage = chip.AddComponent<Engine::Ui::Image>();
+        chipImage.sprite = "rounded:22";
+        chipImage.color =
+            side < 0 ? glm::vec4(0.99f, 0.72f, 0.15f, 1.0f) : glm::vec4(0.18f, 0.77f, 0.71f, 1.0f);
+        Label(chip, "Score", side < 0 ? "2" : "1", 84.0f, {0.0f, 0.0f}, {120.0f, 110.0f});
+    }
+    Label(panel, "Dash", "-", 70.0f, {0.0f, 4.0f}, {60.0f, 110.0f});
+    Label(hud, "Round", "BEACH CUP  ·  SEMI-FINAL", 40.0f, {0.0f, 960.0f - 285.0f}, {900.0f, 60.0f});
+
+    // The joystick zone in the lower left: a soft ring with its knob.
+    Object& stick = Element(hud, "Joystick", {0.0f, 0.0f}, {230.0f, 300.0f}, {300.0f, 300.0f});
+    auto& ring = stick.AddComponent<Engine::Ui::Image>();
+    ring.sprite = "ring:14";
+    ring.color = {1.0f, 1.0f, 1.0f, 0.55f};
+    Object& knob = Element(stick, "Knob", {0.5f, 0.5f}, {0.0f, 0.0f}, {130.0f, 130.0f});
+    auto& knobImage = knob.AddComponent<Engine::Ui::Image>();
+    knobImage.sprite = "circle";
+    knobImage.color = {1.0f, 1.0f, 1.0f, 0.8f};
+    return hud;
+}
+
+void BuildPreviewScene(Engine::Scene& scene) {
+    BuildCourt(scene);
+    AddMatchCamera(scene);
+
+    AthleteLook player;
+    player.skin = SkinTone(1);
+    player.hair = HairStyle::Ponytail;
+    player.hairColour = HairColour(3);
+    player.shirtColour = ClothesColour(1);
+    player.shortsColour = ClothesColour(8);
+    player.hat = HatStyle::Visor;
+    player.hatColour = ClothesColour(7);
+    player.armPads = true;
+    AthleteLook partner = player;
+    partner.skin = SkinTone(4);
+    partner.hair = HairStyle::Short;
+    partner.hairColour = HairColour(0);
+    partner.hat = HatStyle::None;
+    partner.hairClip = false;
+    partner.legPads = true;
+    AthleteLook enemy;
+    enemy.skin = SkinTone(2);
+    enemy.hair = HairStyle::Bun;
+    enemy.hairColour = HairColour(6);
+    enemy.shirtColour = ClothesColour(2);
+    enemy.shortsColour = ClothesColour(7);
+    enemy.hairClip = true;
+    AthleteLook enemy2 = enemy;
+    enemy2.skin = SkinTone(0);
+    enemy2.hair = HairStyle::Spiky;
+    enemy2.hairColour = HairColour(5);
+    enemy2.hat = HatStyle::Cap;
+    enemy2.hatColour = ClothesColour(3);
+
+    Place(scene, MakeAthleteTemplate(player, "PlayerCharacter"), {-1.25f, 0.0f, -3.6f}, 8.0f, 0.0f);
+    Place(scene, MakeAthleteTemplate(partner, "PlayerPartner"), {1.4f, 0.0f, -2.2f}, -6.0f, 1.7f);
+    Place(scene, MakeAthleteTemplate(enemy, "Enemy1"), {-1.2f, 0.0f, 4.4f}, 185.0f, 0.8f);
+    Place(scene, MakeAthleteTemplate(enemy2, "Enemy2"), {1.3f, 0.0f, 2.6f}, 172.0f, 2.6f);
+
+    const Engine::ObjectTemplate ball = MakeBallTemplate();
+    Object& b = scene.CreateObject(ball.name);
+    ball.build(b);
+    b.SetPosition({0.5f, 4.3f, -2.4f});
+
+    BuildPreviewHud(scene);
+}
+
+void RegisterPreviewScene(Engine::Runtime& runtime) {
+    runtime.Scenes().Register(kPreviewSceneName, kPreviewScenePath, &BuildPreviewScene);
+}
+
+} // namespace Dunewave::Content
