@@ -12,7 +12,9 @@
 // Keyboard and gamepad: while no finger holds the stick, the arrow keys and
 // WASD (and so the gamepad's left stick, which the desktop back end turns into
 // arrow keys) act as a virtual drag to the ring's rim in the pressed direction,
-// through the same input path as a finger (axis options, dead zone, snapping).
+// through the same input path as a finger (axis options, dead zone, snapping;
+// keys of an axis the options turn off are dropped first, so the live axis
+// still gets a full push).
 // Releasing every key is a touch-up. A finger coming down takes over.
 
 #include "engine/core/Behaviour.hpp"
@@ -37,7 +39,7 @@ class Joystick : public Engine::Behaviour,
                  public Engine::Ui::IPointerUpHandler {
 public:
     static constexpr glm::vec2 kRestPosition{768.0f, 256.0f}; // ring's anchored position, canvas units
-    static constexpr float kReturnTime = 0.2f;                 // s of game time for the glide back
+    static constexpr float kReturnTime = 0.2f;                // s of game time for the glide back
 
     float handleRange = 1.0f; // knob travel as a multiple of the ring's half-size
     float deadZone = 0.0f;    // input lengths up to this give no input
@@ -62,6 +64,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A stick whose object goes inactive mid-drag never hears the touch-up: let go there.
+    void OnDisable() override;
     void OnDestroy() override;
 
     // One finger steers at a time: other fingers' events are ignored until it lifts.

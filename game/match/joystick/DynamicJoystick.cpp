@@ -1,0 +1,91 @@
+#include "game/match/joystick/DynamicJoystick.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+#include <cmath>
+
+void DynamicJoystick::MoveThreshold(float value) {
+    moveThreshold = std::abs(value);
+}
+
+void DynamicJoystick::Initialize() {
+    canvasGroup.Reset(Owner().GetComponent<Engine::Ui::CanvasGroup>());
+}
+
+void DynamicJoystick::PlayerControlActiveChange(bool value) {
+    if (value) {
+        OpenJoystickAlpha();
+    } else {
+        CloseJoystickAlpha();
+    }
+}
+
+void DynamicJoystick::PlayerControlActiveChange(const Vond::Managers::Events::BoolArgs* args) {
+    PlayerControlActiveChange(args && args->value);
+}
+
+void DynamicJoystick::WriteAlpha() {
+    if (auto* group = canvasGroup.Get()) {
+        group->alpha = alpha;
+    }
+}
+
+void DynamicJoystick::OpenJoystickAlpha() {
+    if (isOpen) {
+        return;
+    }
+    Owner().SetActive(true);
+    isOpen = true;
+    openTween.Kill();
+    const float duration = kFadeInTime * GetRuntime().GetTime().TimeScale();
+    openTween = Engine::Tweens::Float(
+                    GetRuntime(), [this] { return alpha; },
+                    [this](float value) {
+                        alpha = value;
+                        WriteAlpha();
+                    },
+                    1.0f, duration)
+                    .LinkTo(Owner());
+}
+
+void DynamicJoystick::CloseJoystickAlpha() {
+    if (!isOpen) {
+        return;
+    }
+    isOpen = false;
+    openTween.Kill();
+    alpha = 0.0f;
+    WriteAlpha();
+}
+
+void DynamicJoystick::Start() {
+    moveThreshold = std::abs(moveThreshold);
+    Joystick::Start();
+}
+
+void DynamicJoystick::TouchDown(glm::vec2 screenPosition) {
+    SetHandle();
+    if (auto* ring = background.Get()) {
+        ring->anchoredPosition = ScreenPointToAnchoredPosition(screenPosition);
+    }
+    Joystick::TouchDown(screenPosition);
+}
+
+void DynamicJoystick::HandleInput(float magnitude, glm::vec2 normalised, glm::vec2 radius,
+                                  Engine::Camera* camera) {
+    if (magnitude > moveThreshold) {
+        if (auto* ring = background.Get()) {
+            ring->anchoredPosition += normalised * (magnitude - moveThreshold) * radius;
+        }
+    }
+    Joystick::HandleInput(magnitude, normalised, radius, camera);
+}
+
+void DynamicJoystick::OnDestroy() {
+    openTween.Kill();
+    Joystick::OnDestroy();
+}

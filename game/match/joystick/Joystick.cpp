@@ -1,0 +1,218 @@
+#include "game/match/joystick/Joystick.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/VMath.hpp"
+#include "engine/graphics/Camera.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/match/joystick/detail/KeyboardStick.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+using Engine::Ui::RectTransform;
+
+float Joystick::Horizontal() const {
+    return snapX ? SnapFloat(input.x, AxisOptions::Horizontal) : input.x;
+}
+
+float Joystick::Vertical() const {
+    return snapY ? SnapFloat(input.y, AxisOptions::Vertical) : input.y;
+}
+
+void Joystick::Start() {
+    handleRange = std::abs(handleRange);
+    deadZone = std::abs(deadZone);
+    baseRect.Reset(&RectTransform::Of(Owner()));
+    canvas.Reset(Owner().GetComponentInParent<Engine::Ui::Canvas>());
+    if (!canvas) {
+        Engine::Log::Error("The Joystick is not placed inside a canvas");
+    }
+    if (auto* ring = background.Get()) {
+        ring->pivot = glm::vec2(0.5f);
+        ring->anchoredPosition = kRestPosition;
+    }
+    if (auto* knob = handle.Get()) {
+        knob->anchorMin = knob->anchorMax = knob->pivot = glm::vec2(0.5f);
+        knob->anchoredPosition = glm::vec2(0.0f);
+    }
+}
+
+void Joystick::OnPointerDown(const Engine::Ui::PointerEventData& event) {
+    if (touchHeld && event.pointerId != touchId) {
+        return;
+    }
+    touchHeld = true;
+    touchId = event.pointerId;
+    keyHeld = false;
+    TouchDown(event.position);
+}
+
+void Joystick::OnDrag(const Engine::Ui::PointerEventData& event) {
+    if (touchHeld && event.pointerId == touchId) {
+        Drag(event.position);
+    }
+}
+
+void Joystick::OnPointerUp(const Engine::Ui::PointerEventData& event) {
+    if (touchHeld && event.pointerId == touchId) {
+        touchHeld = false;
+        TouchUp();
+    }
+}
+
+void Joystick::TouchDown(glm::vec2 screenPosition) {
+    Drag(screenPosition);
+}
+
+glm::vec2 Joystick::Radius() const {
+    const RectTransform* ring = background.Get();
+    return ring ? ring->Size() * 0.5f : glm::vec2(0.0f);
+}
+
+void Joystick::Drag(glm::vec2 screenPosition) {
+    Engine::Ui::Canvas* own = canvas.Get();
+    RectTransform* ring = background.Get();
+    if (!own || !ring) {
+        return; // reported at start: no canvas, no mapping
+    }
+    cam.Reset(own->renderMode == Engine::Ui::RenderMode::WorldSpace ? own->EventCamera() : nullptr);
+    const glm::vec2 centre = ring->PivotScreenPosition();
+    const glm::vec2 radius = Radius();
+    const glm::vec2 scale = radius * own->ScaleFactor();
+    // A collapsed ring would divide by zero: it gives no input.
+    const glm::vec2 raw =
+        scale.x > 0.0f && scale.y > 0.0f ? (screenPosition - centre) / scale : glm::vec2(0.0f);
+    ApplyInput(raw, radius);
+}
+
+void Joystick::ApplyInput(glm::vec2 raw, glm::vec2 radius) {
+    input = raw;
+    if (axisOptions == AxisOptions::Horizontal) {
+        input.y = 0.0f;
+    } else if (axisOptions == AxisOptions::Vertical) {
+        input.x = 0.0f;
+    }
+    HandleInput(glm::length(input), Engine::Math::Normalize(input), radius, cam.Get());
+    if (auto* knob = handle.Get()) {
+        knob->anchoredPosition = input * radius * handleRange;
+    }
+}
+
+void Joystick::HandleInput(float magnitude, glm::vec2 normalised, glm::vec2, Engine::Camera*) {
+    if (magnitude > deadZone) {
+        if (magnitude > 1.0f) {
+            input = normalised;
+        }
+    } else {
+        input = glm::vec2(0.0f);
+    }
+}
+
+void Joystick::SetHandle() {
+    backGroundTween.Kill();
+    handleTween.Kill();
+    input = glm::vec2(0.0f);
+    if (auto* ring = background.Get()) {
+        ring->anchoredPosition = kRestPosition;
+    }
+    if (auto* knob = handle.Get()) {
+        knob->anchoredPosition = glm::vec2(0.0f);
+    }
+}
+
+void Joystick::Glide(Engine::Tween& tween, RectTransform* rect, glm::vec2 to) {
+    tween.Kill();
+    if (!rect) {
+        return;
+    }
+    const glm::vec2 from = rect->anchoredPosition;
+    Engine::Ref<RectTransform> target(rect);
+    tween = Engine::Tweens::Float(GetRuntime(), 0.0f, 1.0f, kReturnTime, [target, from, to](float t) {
+                if (auto* r = target.Get()) {
+                    r->anchoredPosition = from + (to - from) * t;
+                }
+            }).LinkTo(rect->Owner());
+}
+
+void Joystick::TouchUp() {
+    input = glm::vec2(0.0f);
+    Glide(handleTween, handle.Get(), glm::vec2(0.0f));
+    Glide(backGroundTween, background.Get(), kRestPosition);
+}
+
+glm::vec2 Joystick::ScreenPointToAnchoredPosition(glm::vec2 screenPosition) const {
+    const RectTransform* own = baseRect.Get();
+    const RectTransform* ring = background.Get();
+    glm::vec2 local;
+    if (!own || !ring || !own->ScreenPointToLocalPoint(screenPosition, local)) {
+        return glm::vec2(0.0f);
+    }
+    const glm::vec2 size = own->Size();
+    return local - ring->anchorMax * size + own->pivot * size;
+}
+
+float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
+    if (value == 0.0f) {
+        return 0.0f;
+    }
+    const float sign = value > 0.0f ? 1.0f : -1.0f;
+    if (axisOptions != AxisOptions::Both) {
+        return sign;
+    }
+    const glm::vec2 direction = Engine::Math::Normalize(input);
+    const float angle =
+        direction == glm::vec2(0.0f) ? 0.0f : glm::degrees(std::acos(std::clamp(direction.y, -1.0f, 1.0f)));
+    if (snapAxis == AxisOptions::Horizontal) {
+        return angle < 22.5f || angle > 157.5f ? 0.0f : sign;
+    }
+    return angle > 67.5f && angle < 112.5f ? 0.0f : sign;
+}
+
+void Joystick::Update() {
+    if (readKeys) {
+        ReadKeys();
+    }
+}
+
+void Joystick::ReadKeys() {
+    if (touchHeld) {
+        return;
+    }
+    glm::vec2 keys = Vond::Dunewave::detail::KeyboardStick(GetRuntime().GetInput());
+    // Keys of a dead axis are dropped before normalising, so Up+Right on a
+    // vertical-only stick is a full push up rather than 0.71 of one.
+    if (axisOptions == AxisOptions::Horizontal) {
+        keys.y = 0.0f;
+    } else if (axisOptions == AxisOptions::Vertical) {
+        keys.x = 0.0f;
+    }
+    if (keys == glm::vec2(0.0f)) {
+        if (keyHeld) {
+            keyHeld = false;
+            TouchUp();
+        }
+        return;
+    }
+    if (!keyHeld) {
+        keyHeld = true;
+        SetHandle();
+    }
+    // Exactly on the rim: full deflection, never beyond it (so a dynamic ring stays put).
+    ApplyInput(glm::normalize(keys), Radius());
+}
+
+void Joystick::OnDisable() {
+    touchHeld = false;
+    keyHeld = false;
+    SetHandle();
+}
+
+void Joystick::OnDestroy() {
+    handleTween.Kill();
+    backGroundTween.Kill();
+}
