@@ -341,7 +341,13 @@ std::optional<BallReactionSet> MatchDataLoader::ParseReactions(std::string_view 
             top.Fail(f.key(), "unknown field");
         }
     }
-    return Finish(top, set, error);
+    if (!top.Ok()) {
+        if (error) {
+            *error = *top.Error();
+        }
+        return std::nullopt;
+    }
+    return set;
 }
 
 std::optional<std::vector<std::shared_ptr<ServiceInfo>>>
@@ -352,6 +358,29 @@ MatchDataLoader::ParseServices(std::string_view text, const std::string& file, s
 std::optional<std::vector<std::shared_ptr<EnemyDifficultyData>>>
 MatchDataLoader::ParseEnemyTiers(std::string_view text, const std::string& file, std::string* error) {
     return ParseList<EnemyDifficultyData>(text, file, "Tiers", 1, ReadTier, error);
+}
+
+std::optional<Engine::AnimatorControllerData> MatchDataLoader::LoadAthleteAnimator(const std::string& folder,
+                                                                                   std::string* error) {
+    const std::string path = (std::filesystem::path(folder) / kAthleteAnimator).string();
+    std::string problem;
+    std::optional<Engine::AnimatorControllerData> data;
+    if (std::optional<std::string> text = ReadFile(path)) {
+        std::string reason;
+        data = Engine::AnimatorControllerData::FromJson(*text, &reason);
+        if (!data) {
+            problem = std::string(kAthleteAnimator) + ": (controller): " + reason;
+        }
+    } else {
+        problem = std::string(kAthleteAnimator) + ": (file): cannot be read from " + folder;
+    }
+    if (!problem.empty()) {
+        Engine::Log::Error(problem);
+        if (error) {
+            *error = problem;
+        }
+    }
+    return data;
 }
 
 std::optional<MatchDataSet> MatchDataLoader::LoadAll(const std::string& folder, std::string* error) {

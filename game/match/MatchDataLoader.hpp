@@ -4,6 +4,7 @@
 // wrong kind or a field the record does not know is refused as a whole with
 // one error "<file>: <field>: <problem>", logged once; nothing half-read is handed out.
 
+#include "engine/animation/AnimatorControllerData.hpp"
 #include "game/match/BallReactionInfo.hpp"
 #include "game/match/BallShotHeightData.hpp"
 #include "game/match/CharacterMoveData.hpp"
@@ -49,6 +50,7 @@ public:
     static constexpr const char* kReactions = "BallReactionInfos.json";
     static constexpr const char* kServices = "ServiceInfos.json";
     static constexpr const char* kEnemyTiers = "EnemyDifficultyData.json";
+    static constexpr const char* kAthleteAnimator = "AthleteAnimator.json";
 
     // The folder of the match's data: "assets/match" found from the working
     // directory upward, else beside the source tree this was built from.
@@ -74,6 +76,10 @@ public:
 
     // Every file of the folder; the first failure is logged as an error and returned.
     static std::optional<MatchDataSet> LoadAll(const std::string& folder, std::string* error = nullptr);
+    // The athletes' animation controller; none, and the logged error, when damaged.
+    static std::optional<Engine::AnimatorControllerData> LoadAthleteAnimator(const std::string& folder,
+                                                                             std::string* error = nullptr);
+
     // The shipped data, read afresh (the reaction records are rewritten during
     // a match, so every scene gets its own); none, and the logged error, when damaged.
     static std::optional<MatchDataSet> LoadShipped(std::string* error = nullptr) {

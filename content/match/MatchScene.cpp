@@ -1,0 +1,162 @@
+#include "content/match/MatchScene.hpp"
+
+#include "content/match/MatchLayout.hpp"
+#include "content/match/detail/MatchAthletes.hpp"
+#include "content/match/detail/MatchProps.hpp"
+#include "content/preview/Court.hpp"
+#include "content/preview/MatchCamera.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/PlaneCollider.hpp"
+#include "game/match/AreaController.hpp"
+#include "game/match/BallController.hpp"
+#include "game/match/BallReactionManager.hpp"
+#include "game/match/CameraMaster.hpp"
+#include "game/match/CharacterJoystickMoveController.hpp"
+#include "game/match/DunkManager.hpp"
+#include "game/match/DunksIndicatorController.hpp"
+#include "game/match/EnemyCharacterController.hpp"
+#include "game/match/EnemyManager.hpp"
+#include "game/match/MatchCameraController.hpp"
+#include "game/match/MatchClassesReferences.hpp"
+#include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/MatchDataLoader.hpp"
+#include "game/match/MatchStreamManager.hpp"
+#include "game/match/PlayerCharacterManager.hpp"
+#include "game/match/PlayerGroupBallContactController.hpp"
+#include "game/match/PlayerPartnerController.hpp"
+#include "game/match/ReactionCircle.hpp"
+#include "game/match/ServeManager.hpp"
+#include "game/match/ServicesIndicatorController.hpp"
+#include "game/match/ShakeController.hpp"
+#include "game/match/ShotCalculator.hpp"
+
+namespace Dunewave::Content {
+
+using namespace Vond::Dunewave;
+using Engine::Object;
+
+namespace {
+
+template <typename T> T& Manager(Object& parent, const char* name) {
+    return parent.CreateChild(name).AddComponent<T>();
+}
+
+Object& PointGroup(Object& parent, const char* name, const MatchLayout::Points& points) {
+    Object& group = parent.CreateChild(name);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        group.CreateChild(std::string(name) + "_" + std::to_string(i)).SetPosition(points[i]);
+    }
+    return group;
+}
+
+std::vector<Engine::Ref<Object>> Spots(Object& parent, const char* name, const MatchLayout::Points& points) {
+    Object& group = PointGroup(parent, name, points);
+    std::vector<Engine::Ref<Object>> spots;
+    for (std::size_t i = 0; i < group.ChildCount(); ++i) {
+        spots.emplace_back(&group.Child(i));
+    }
+    return spots;
+}
+
+} // namespace
+
+void BuildMatchScene(Engine::Scene& scene) {
+    Engine::Runtime::BuildScope build(scene.GetRuntime());
+    BuildCourt(scene);
+    AddMatchCamera(scene, MakeDaySky());
+    Object& ground = scene.CreateObject("Ground");
+    ground.AddComponent<Engine::PlaneCollider>().SetMaterial({0.45f, 0.6f}); // sand: a soft, short bounce
+
+    std::string error;
+    std::optional<MatchDataSet> data = MatchDataLoader::LoadShipped(&error);
+    std::optional<Engine::AnimatorControllerData> animator =
+        MatchDataLoader::LoadAthleteAnimator(MatchDataLoader::DefaultFolder(), &error);
+
+    Object& match = scene.CreateObject("Match");
+    auto& registry = match.AddComponent<MatchClassesReferences>();
+    auto& matchData = Manager<MatchDataClassesReferences>(match, "MatchData");
+    Object& solverObject = match.CreateChild("ShotCalculator");
+    auto& solver = solverObject.AddComponent<Vond::Managers::ShotCalculator>();
+    solver.quadraticEquation.Reset(&solverObject.AddComponent<Vond::Managers::QuadraticEquation>());
+
+    BallController& ball = BuildBall(scene);
+    MatchAthletes athletes = BuildAthletes(scene, animator ? &*animator : nullptr);
+    ReactionCircle& circle = BuildReactionCircle(scene, match);
+
+    auto& reactions = Manager<BallReactionManager>(match, "BallReactionManager");
+    reactions.ReactionCircle.Reset(&circle);
+    reactions.ballController.Reset(&ball);
+    reactions.testBall.Reset(&BuildTestBall(match));
+
+    auto& enemies = Manager<EnemyManager>(match, "EnemyManager");
+    enemies.EnemyCharacter1.Reset(athletes.enemy1);
+    enemies.EnemyCharacter2.Reset(athletes.enemy2);
+    enemies.enemyCharacter1WaitPositionParent.Reset(
+        &PointGroup(match, "Enemy1WaitPositions", MatchLayout::kEnemy1Wait));
+    enemies.enemyCharacter2WaitPositionParent.Reset(
+        &PointGroup(match, "Enemy2WaitPositions", MatchLayout::kEnemy2Wait));
+
+    Object& areaObject = match.CreateChild("AreaController");
+    auto& areas = areaObject.AddComponent<AreaController>();
+    areas.leftFrontParent.Reset(&PointGroup(areaObject, "LeftFront", MatchLayout::kLeftFront));
+    areas.leftMidParent.Reset(&PointGroup(areaObject, "LeftMid", MatchLayout::kLeftMid));
+    areas.leftBackParent.Reset(&PointGroup(areaObject, "LeftBack", MatchLayout::kLeftBack));
+    areas.rightFrontParent.Reset(&PointGroup(areaObject, "RightFront", MatchLayout::kRightFront));
+    areas.rightMidParent.Reset(&PointGroup(areaObject, "RightMid", MatchLayout::kRightMid));
+    areas.rightBackParent.Reset(&PointGroup(areaObject, "RightBack", MatchLayout::kRightBack));
+
+    auto& players = Manager<PlayerCharacterManager>(match, "PlayerCharacterManager");
+    players.PlayerCharacter.Reset(athletes.player);
+    players.PlayerPartnerController.Reset(athletes.partner);
+    players.AreaController.Reset(&areas);
+    players.PlayerGroupBallContactController.Reset(
+        &Manager<PlayerGroupBallContactController>(match, "PlayerGroupBallContactController"));
+
+    auto& serves = Manager<ServeManager>(match, "ServeManager");
+    serves.PlayerServePoints = Spots(match, "PlayerServePoints", MatchLayout::kPlayerServe);
+    serves.EnemyServePoints = Spots(match, "EnemyServePoints", MatchLayout::kEnemyServe);
+
+    auto& stream = Manager<MatchStreamManager>(match, "MatchStreamManager");
+    auto& dunks = Manager<DunkManager>(match, "DunkManager");
+    auto& dunkIndicator = Manager<DunksIndicatorController>(match, "DunksIndicatorController");
+    auto& cameraController = Manager<MatchCameraController>(match, "MatchCameraController");
+    auto& cameraMaster = Manager<CameraMaster>(match, "CameraMaster");
+    auto& shake = Manager<ShakeController>(match, "ShakeController");
+    auto& serveIndicator = Manager<ServicesIndicatorController>(match, "ServicesIndicatorController");
+
+    registry.BallController.Reset(&ball);
+    registry.EnemyManager.Reset(&enemies);
+    registry.PlayerCharacterManager.Reset(&players);
+    registry.ServeManager.Reset(&serves);
+    registry.MatchStreamManager.Reset(&stream);
+    registry.DunkManager.Reset(&dunks);
+    registry.DunksIndicatorController.Reset(&dunkIndicator);
+    registry.MatchCameraController.Reset(&cameraController);
+    registry.CameraMaster.Reset(&cameraMaster);
+    registry.ShakeController.Reset(&shake);
+    registry.ServicesIndicatorController.Reset(&serveIndicator);
+
+    if (!data || !animator) {
+        // Already logged by the loader. Without its data the match cannot be
+        // played: leave the first set-up step unwired so RegisterAllClass says so.
+        return;
+    }
+    registry.MatchDataClassesReferences.Reset(&matchData);
+    registry.BallReactionManager.Reset(&reactions);
+    matchData.BallShotHeightData = data->ballShotHeight;
+    matchData.CharacterMoveData = data->characterMove;
+    matchData.MatchCameraData = data->matchCamera;
+    matchData.PlayerMoveData = data->playerMove;
+    matchData.PlayerGroupData = data->playerGroup;
+    matchData.EnemyDifficultyTiers = data->enemyTiers;
+    reactions.epicDunkReactionInfo = data->reactions.epicDunk;
+    reactions.normalDunkReactionInfo = data->reactions.normalDunk;
+    reactions.HightHeightPassReactionInfo = data->reactions.highPass;
+    reactions.MidHeightPassReactionInfo = data->reactions.midPass;
+    reactions.LowHeightPassReactionInfo = data->reactions.lowPass;
+    serves.serviceInfos = data->services;
+}
+
+} // namespace Dunewave::Content

@@ -1,0 +1,101 @@
+#include "content/match/detail/MatchAthletes.hpp"
+
+#include "content/match/MatchLayout.hpp"
+#include "content/preview/Athlete.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/VMath.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "game/match/CharacterGoTargetPosition.hpp"
+#include "game/match/CharacterJoystickMoveController.hpp"
+#include "game/match/EnemyCharacterController.hpp"
+#include "game/match/PlayerPartnerController.hpp"
+
+namespace Dunewave::Content {
+
+using namespace Vond::Dunewave;
+
+namespace {
+
+AthleteLook PlayerLook() {
+    AthleteLook look;
+    look.skin = SkinTone(1);
+    look.hair = HairStyle::Ponytail;
+    look.hairColour = HairColour(3);
+    look.shirtColour = ClothesColour(1);
+    look.shortsColour = ClothesColour(8);
+    look.hat = HatStyle::Visor;
+    look.hatColour = ClothesColour(7);
+    look.armPads = true;
+    return look;
+}
+
+AthleteLook PartnerLook() {
+    AthleteLook look = PlayerLook();
+    look.skin = SkinTone(4);
+    look.hair = HairStyle::Short;
+    look.hairColour = HairColour(0);
+    look.hat = HatStyle::None;
+    look.legPads = true;
+    return look;
+}
+
+AthleteLook EnemyLook(int which) {
+    AthleteLook look;
+    look.skin = SkinTone(which == 1 ? 2 : 0);
+    look.hair = which == 1 ? HairStyle::Bun : HairStyle::Spiky;
+    look.hairColour = HairColour(which == 1 ? 6 : 5);
+    look.shirtColour = ClothesColour(2);
+    look.shortsColour = ClothesColour(7);
+    look.hairClip = which == 1;
+    if (which == 2) {
+        look.hat = HatStyle::Cap;
+        look.hatColour = ClothesColour(3);
+    }
+    return look;
+}
+
+template <typename T>
+T& Athlete(Engine::Scene& scene, const AthleteLook& look, const char* name, CharacterType type, glm::vec3 at,
+           float yawDegrees, const Engine::AnimatorControllerData* controller) {
+    const Engine::ObjectTemplate figure = MakeAthleteTemplate(look, name);
+    Engine::Object& root = scene.CreateObject(figure.name);
+    figure.build(root);
+    root.SetPosition(at);
+    root.SetRotation(Engine::Math::Euler(0.0f, yawDegrees, 0.0f));
+    PoseReady(root);
+    T& character = root.AddComponent<T>();
+    character.CharacterType = type;
+    if (controller) {
+        root.AddComponent<Engine::Animator>(*controller);
+    }
+    root.AddComponent<CharacterGoTargetPosition>();
+    auto& body = root.AddComponent<Engine::Rigidbody>();
+    body.SetKinematic(true);
+    root.AddComponent<Engine::CapsuleCollider>(0.35f, 1.9f, glm::vec3(0.0f, 0.95f, 0.0f));
+    Engine::Object& hand = root.CreateChild("BallHand");
+    hand.SetLocalPosition(MatchLayout::kHandOffset);
+    character.ServicesBallParent.Reset(&hand);
+    return character;
+}
+
+} // namespace
+
+MatchAthletes BuildAthletes(Engine::Scene& scene, const Engine::AnimatorControllerData* controller) {
+    MatchAthletes out;
+    out.player = &Athlete<CharacterJoystickMoveController>(scene, PlayerLook(), "PlayerCharacter",
+                                                           CharacterType::Player, MatchLayout::kPlayerStart,
+                                                           0.0f, controller);
+    out.player->Owner().SetTag("Player");
+    out.partner =
+        &Athlete<PlayerPartnerController>(scene, PartnerLook(), "PlayerPartner", CharacterType::PlayerPartner,
+                                          MatchLayout::kPartnerStart, 0.0f, controller);
+    out.enemy1 = &Athlete<EnemyCharacterController>(scene, EnemyLook(1), "Enemy1", CharacterType::Enemy1,
+                                                    MatchLayout::kEnemy1Start, 180.0f, controller);
+    out.enemy2 = &Athlete<EnemyCharacterController>(scene, EnemyLook(2), "Enemy2", CharacterType::Enemy2,
+                                                    MatchLayout::kEnemy2Start, 180.0f, controller);
+    return out;
+}
+
+} // namespace Dunewave::Content

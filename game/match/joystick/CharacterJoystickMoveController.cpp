@@ -1,0 +1,136 @@
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+
+#include "engine/animation/Animator.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/VMath.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "game/customisation/UpgradeManager.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/match/joystick/DynamicJoystick.hpp"
+
+#include <charconv>
+#include <glm/geometric.hpp>
+#include <string>
+
+namespace Vond::Dunewave {
+
+namespace {
+constexpr const char* kSpeedFloat = "Speed";
+
+std::string FormatSpeed(float value) {
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+} // namespace
+
+float CharacterJoystickMoveController::ReadSpeedUpgrade() const {
+    // The hub of the loaded manager scene; a match built without one keeps the set speed.
+    auto* hub = GetRuntime().FindFirst<Vond::Managers::MainManager>(true);
+    UpgradeManager* upgrades = hub ? hub->GetUpgradeManager() : nullptr;
+    return upgrades ? upgrades->SpeedValue() : moveSpeed;
+}
+
+void CharacterJoystickMoveController::Initialize() {
+    Character::Initialize();
+    if (!dynamicJoystick) {
+        dynamicJoystick.Reset(GetRuntime().FindFirst<DynamicJoystick>(true));
+    }
+    moveSpeed = ReadSpeedUpgrade();
+    Engine::Log::Info("moveSpeed=" + FormatSpeed(moveSpeed));
+    characterBody.Reset(Owner().GetComponent<Engine::Rigidbody>());
+    if (!playerMoveData) {
+        playerMoveData = std::make_shared<PlayerMoveData>();
+    }
+    init = true;
+}
+
+void CharacterJoystickMoveController::LevelStart(const Vond::Managers::Events::EventArgs*) {}
+
+void CharacterJoystickMoveController::ChangeMoveControllerStatus(
+    Vond::Dunewave::MoveControllerStatus newStatus) {
+    Character::ChangeMoveControllerStatus(newStatus);
+    Engine::Rigidbody* body = characterBody.Get();
+    if (newStatus == MoveControllerStatus::Active) {
+        Engine::Animator* animator = Animation();
+        animationSpeed = animator ? animator->GetFloat(kSpeedFloat) : 0.0f;
+        AnimationSettrigger("MoveBlend");
+        if (body) {
+            body->SetKinematic(false);
+        }
+    } else {
+        animationSpeed = 0.0f;
+        if (body) {
+            body->SetKinematic(true);
+        }
+    }
+}
+
+glm::vec2 CharacterJoystickMoveController::Stick() const {
+    const DynamicJoystick* stick = dynamicJoystick.Get();
+    return stick ? stick->Direction() : glm::vec2(0.0f);
+}
+
+void CharacterJoystickMoveController::Update() {
+    if (init && MoveControllerStatus == MoveControllerStatus::Active) {
+        LogicUpdate();
+    }
+}
+
+void CharacterJoystickMoveController::FixedUpdate() {
+    if (!init) {
+        return;
+    }
+    if (MoveControllerStatus == MoveControllerStatus::Active) {
+        PhysicsUpdate();
+    } else {
+        StopUpdate();
+    }
+}
+
+void CharacterJoystickMoveController::LogicUpdate() {
+    const float dt = GetRuntime().GetTime().DeltaTime();
+    const glm::vec2 stick = Stick();
+    if (stick.x != 0.0f || stick.y != 0.0f) {
+        const glm::quat goal =
+            Engine::Math::LookRotation(glm::vec3(stick.x, 0.0f, stick.y), Engine::Math::Up);
+        const float t = Engine::Math::Clamp01(playerMoveData->JoystickRotationSpeed * dt);
+        Owner().SetRotation(Engine::Math::Slerp(Owner().Rotation(), goal, t));
+    }
+    const Engine::Rigidbody* body = characterBody.Get();
+    const float speed = body ? glm::length(body->Velocity()) : 0.0f;
+    const float s = moveSpeed > 0.0f ? Engine::Math::Clamp01(speed / moveSpeed) : 0.0f;
+    animationSpeed +=
+        (s - animationSpeed) * Engine::Math::Clamp01(playerMoveData->JoystickSmoothDamping * dt);
+    if (Engine::Animator* animator = Animation()) {
+        animator->SetFloat(kSpeedFloat, animationSpeed);
+    }
+}
+
+void CharacterJoystickMoveController::SteerVelocity(glm::vec3 goal) {
+    Engine::Rigidbody* body = characterBody.Get();
+    if (!body) {
+        return;
+    }
+    targetVelocity = goal;
+    const float k = Engine::Math::Clamp01(playerMoveData->JoystickSmoothDamping *
+                                          static_cast<float>(GetRuntime().GetTime().FixedDeltaTime()));
+    const glm::vec3 velocity = body->Velocity();
+    const glm::vec3 next = velocity + (targetVelocity - velocity) * k;
+    if (next != velocity) { // a body at rest is left asleep
+        body->SetVelocity(next);
+    }
+}
+
+void CharacterJoystickMoveController::PhysicsUpdate() {
+    const glm::vec2 stick = Stick();
+    SteerVelocity(glm::vec3(stick.x * moveSpeed, 0.0f, stick.y * moveSpeed));
+}
+
+void CharacterJoystickMoveController::StopUpdate() {
+    SteerVelocity(glm::vec3(0.0f));
+}
+
+} // namespace Vond::Dunewave
