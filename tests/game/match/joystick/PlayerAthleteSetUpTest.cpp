@@ -1,0 +1,35 @@
+#include "tests/game/frame/HubFixture.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "game/customisation/UpgradeManager.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/joystick/DynamicJoystick.hpp"
+
+using Vond::Dunewave::CharacterJoystickMoveController;
+
+// In a running game Initialize takes its speed from the hub's Speed upgrade,
+// finds the game panel's joystick and the body, and says what speed it got.
+TEST_F(HubFixture, TheAthleteTakesItsSpeedFromTheUpgradeAndFindsItsJoystick) {
+    Boot();
+    Frames(2);
+    DynamicJoystick& stick = runtime.CreateObject("GamePanelJoystick").AddComponent<DynamicJoystick>();
+    Engine::Object& player = runtime.CreateObject("Player");
+    auto& body = player.AddComponent<Engine::Rigidbody>();
+    auto& athlete = player.AddComponent<CharacterJoystickMoveController>();
+    athlete.moveSpeed = 99.0f;
+
+    Engine::LogCapture log;
+    athlete.Initialize();
+    const float upgrade = Hub().GetUpgradeManager()->SpeedValue();
+    EXPECT_EQ(athlete.moveSpeed, upgrade);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "moveSpeed=" + std::to_string(static_cast<int>(upgrade))), 1)
+        << "whole speeds print without decimals";
+    EXPECT_EQ(athlete.dynamicJoystick.Get(), &stick);
+    EXPECT_EQ(athlete.characterBody.Get(), &body);
+    ASSERT_NE(athlete.playerMoveData, nullptr);
+    EXPECT_EQ(athlete.playerMoveData->JoystickSmoothDamping, 5.0f);
+    EXPECT_TRUE(athlete.init);
+    EXPECT_EQ(athlete.MoveControllerStatus, Vond::Dunewave::MoveControllerStatus::Deactive);
+}
