@@ -1,15 +1,36 @@
 // Dunewave entry point: parses the command line, picks the platform back end
-// and hands over to the game.
+// (a window through SDL, or headless on a virtual clock) and hands over.
 
 #include "app/GameApp.hpp"
 #include "app/Options.hpp"
+#include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
+#include "engine/platform/sdl/SdlPlatform.hpp"
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+namespace {
+
+Engine::SdlPlatformOptions WindowOptions(const Dunewave::Options& options) {
+    Engine::SdlPlatformOptions sdl;
+    sdl.windowWidth = options.windowWidth;
+    sdl.windowHeight = options.windowHeight;
+    sdl.fullscreen = options.fullscreen;
+    if (!options.screenshot.empty()) {
+        // Screenshots render off-screen at the reference resolution unless a size was asked for.
+        sdl.offscreen = true;
+        sdl.fixedFrameSeconds = 1.0 / 60.0;
+        sdl.screenshotPath = options.screenshot;
+        sdl.screenshotFrame = static_cast<long long>(options.frames.value_or(1));
+    }
+    return sdl;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,6 +48,23 @@ int main(int argc, char** argv) {
                     ? options.seed
                     : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine::Runtime runtime(seed);
-    Engine::HeadlessPlatform platform;
-    return Dunewave::RunGame(options, runtime, platform);
+
+    if (options.headless) {
+        Engine::HeadlessPlatform platform;
+        return Dunewave::RunGame(options, runtime, platform);
+    }
+    Engine::SdlPlatform platform(WindowOptions(options));
+    if (!platform.Ok()) {
+        std::fprintf(stderr,
+                     "dunewave: cannot open a window (%s); the headless modes need no display: "
+                     "--headless, or --screenshot FILE --frames N\n",
+                     platform.Error().c_str());
+        return 1;
+    }
+    auto& mixer = runtime.Get<Engine::AudioMixer>();
+    platform.SetAudioCallback(
+        [&mixer](float* out, int frames, int channels) { mixer.Render(out, frames, channels); });
+    int code = Dunewave::RunGame(options, runtime, platform);
+    platform.SetAudioCallback(nullptr);
+    return code;
 }
