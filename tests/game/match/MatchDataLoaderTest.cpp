@@ -1,0 +1,131 @@
+#include "game/match/MatchDataLoader.hpp"
+#include "engine/animation/AnimatorControllerData.hpp"
+#include "engine/core/Log.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+
+using Vond::Dunewave::MatchDataLoader;
+
+TEST(MatchDataLoader, ShippedDataLoadsWithEveryRecord) {
+    std::string error;
+    auto data = MatchDataLoader::LoadShipped(&error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data->ballShotHeight->ServiceHeight, 2.5f);
+    EXPECT_EQ(data->services.size(), 2u);
+    EXPECT_GE(data->enemyTiers.size(), 4u);
+    // Tiers go from easy to hard: faster and more dunks.
+    for (std::size_t i = 1; i < data->enemyTiers.size(); ++i) {
+        EXPECT_GT(data->enemyTiers[i]->GetEnemySpeed(), data->enemyTiers[i - 1]->GetEnemySpeed());
+        EXPECT_GT(data->enemyTiers[i]->EnemyDunkPercent, data->enemyTiers[i - 1]->EnemyDunkPercent);
+    }
+    const auto& r = data->reactions;
+    EXPECT_TRUE(r.epicDunk->Dunk && r.normalDunk->Dunk);
+    EXPECT_FALSE(r.highPass->Dunk || r.midPass->Dunk || r.lowPass->Dunk);
+    // The more ambitious reaction meets the ball higher.
+    EXPECT_GT(r.epicDunk->TargetReactionHeight, r.normalDunk->TargetReactionHeight);
+    EXPECT_GT(r.normalDunk->TargetReactionHeight, r.highPass->TargetReactionHeight);
+    EXPECT_GT(r.highPass->TargetReactionHeight, r.midPass->TargetReactionHeight);
+    EXPECT_GT(r.midPass->TargetReactionHeight, r.lowPass->TargetReactionHeight);
+}
+
+TEST(MatchDataLoader, AthleteControllerCoversEveryTriggerTheMatchFires) {
+    std::string error;
+    auto controller = MatchDataLoader::LoadAthleteAnimator(MatchDataLoader::DefaultFolder(), &error);
+    ASSERT_TRUE(controller) << error;
+    std::set<std::string> triggers;
+    for (const auto& t : controller->transitions) {
+        triggers.insert(t.trigger);
+    }
+    auto data = MatchDataLoader::LoadShipped();
+    ASSERT_TRUE(data);
+    std::set<std::string> fired = {"RotationIdle", "MoveBlend", "Idle", "WaitReact", "Fail", "MenuIdle"};
+    for (const auto* r :
+         {data->reactions.epicDunk.get(), data->reactions.normalDunk.get(), data->reactions.highPass.get(),
+          data->reactions.midPass.get(), data->reactions.lowPass.get()}) {
+        fired.insert(r->AnimationTriggerName);
+    }
+    for (const auto& s : data->services) {
+        fired.insert(s->AnimationTriggerName);
+    }
+    for (const auto& name : fired) {
+        EXPECT_TRUE(triggers.count(name)) << "no transition for trigger " << name;
+    }
+    EXPECT_EQ(controller->floats.count("Speed"), 1u);
+}
+
+TEST(MatchDataLoader, MalformedFilesAreRefusedNamingFileAndField) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{ \"ServiceHeight\": 2, \"StandartPassHeight\": 5 ", "H.json: (file): not valid JSON"},
+        {"{ \"ServiceHeight\": 2, \"StandartPassHeight\": 5 }", "H.json: DunkPassHeight: missing"},
+        {"{ \"ServiceHeight\": \"high\", \"StandartPassHeight\": 5, \"DunkPassHeight\": 6 }",
+         "H.json: ServiceHeight: expected a number"},
+        {"{ \"ServiceHeight\": 2, \"StandartPassHeight\": 5, \"DunkPassHeight\": 6, \"ServiceHight\": 3 }",
+         "H.json: ServiceHight: unknown field"},
+        {"{ \"ServiceHeight\": -1, \"StandartPassHeight\": 5, \"DunkPassHeight\": 6 }",
+         "H.json: ServiceHeight: must not be negative"},
+        {"[1, 2]", "H.json: (top): expected an object"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(MatchDataLoader::ParseBallShotHeight(c.text, "H.json", &error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
+    }
+    // Comments are allowed; a full record reads.
+    std::string error;
+    auto ok = MatchDataLoader::ParseBallShotHeight(
+        "// heights\n{ \"ServiceHeight\": 2, /* m */ \"StandartPassHeight\": 5, \"DunkPassHeight\": 6 }",
+        "H.json", &error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(ok->DunkPassHeight, 6.0f);
+}
+
+TEST(MatchDataLoader, NestedRecordsNameTheirPath) {
+    std::string error;
+    EXPECT_FALSE(
+        MatchDataLoader::ParseEnemyTiers("{ \"Tiers\": [ { \"Name\": \"a\" } ] }", "E.json", &error));
+    EXPECT_EQ(error, "E.json: Tiers[0].EnemySpeedDifficulty: missing");
+    EXPECT_FALSE(MatchDataLoader::ParseEnemyTiers("{ \"Tiers\": [] }", "E.json", &error));
+    EXPECT_EQ(error, "E.json: Tiers: expected a list of at least 1 records");
+
+    // A reaction put in the wrong slot is refused.
+    std::ifstream in(std::filesystem::path(MatchDataLoader::DefaultFolder()) / MatchDataLoader::kReactions);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto at = text.find("\"BallReaction\": \"MidHeightPass\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("\"BallReaction\": \"MidHeightPass\"").size(),
+                 "\"BallReaction\": \"EpicDunk\"");
+    EXPECT_FALSE(MatchDataLoader::ParseReactions(text, "R.json", &error));
+    EXPECT_EQ(error, "R.json: MidHeightPass.BallReaction: must be MidHeightPass in this slot");
+
+    EXPECT_FALSE(
+        MatchDataLoader::ParseServices("{ \"Services\": [ { \"Services\": \"Spin\" } ] }", "S.json", &error));
+    EXPECT_EQ(error.rfind("S.json: Services[0].Services: 'Spin' is not one of", 0), 0u) << error;
+}
+
+TEST(MatchDataLoader, ADamagedFolderLogsOneErrorAndHandsOutNothing) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "dunewave_match_loader_test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(MatchDataLoader::DefaultFolder())) {
+        fs::copy_file(entry.path(), folder / entry.path().filename());
+    }
+    std::ofstream(folder / MatchDataLoader::kCharacterMove) << "{ \"ServicesGoSpeed\": true }";
+    Engine::LogCapture log;
+    std::string error;
+    EXPECT_FALSE(MatchDataLoader::LoadAll(folder.string(), &error));
+    EXPECT_EQ(error, "CharacterMoveData.json: ServicesGoSpeed: expected a number");
+    EXPECT_EQ(log.CountLevel(Engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, error), 1);
+
+    fs::remove(folder / MatchDataLoader::kServices);
+    EXPECT_FALSE(MatchDataLoader::LoadAll(folder.string(), &error));
+    fs::remove_all(folder);
+}
