@@ -1,0 +1,24 @@
+#include "game/frame/utility/RotateAnimation.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/timer/Timers.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+void RotateAnimation::OnEnable() {
+    // Ends when the behaviour is disabled; the next OnEnable starts a fresh one.
+    updater =
+        GetRuntime()
+            .Get<Engine::Timers>()
+            .EveryFrame([this] { Owner().SetLocalEulerAngles(AnglesAt(GetRuntime().GetTime().GameTime())); })
+            .EndWith(*this);
+}
+
+glm::vec3 RotateAnimation::AnglesAt(float gameTime) const {
+    float p = (gameTime + offset) * speed;
+    p -= std::floor(p);
+    float e = std::clamp(ease(std::clamp(p, 0.0f, 1.0f)), 0.0f, 1.0f);
+    return from + (to - from) * e;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Shortcuts for the engine's reactive timers on game time. The returned
+// subscription owns the timer: keep it, Detach() it, or the timer stops.
+
+#include "engine/timer/Subscription.hpp"
+
+#include <functional>
+
+namespace Engine {
+class Object;
+}
+
+namespace Vond::Utility {
+
+class TimerUtils {
+public:
+    // Calls `action` once after `second` seconds.
+    static Engine::Subscription Delay(float second, std::function<void()> action);
+    // Calls `action` every `second` seconds.
+    static Engine::Subscription Interval(float second, std::function<void()> action);
+    // The same, ending early when the scene object `obj` is destroyed.
+    static Engine::Subscription Delay(float second, std::function<void()> action, Engine::Object& obj);
+    static Engine::Subscription Interval(float second, std::function<void()> action, Engine::Object& obj);
+};
+
+} // namespace Vond::Utility
