@@ -8,6 +8,8 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "game/customisation/UpgradeManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/match/MatchClassesReferences.hpp"
+#include "game/match/MatchDataClassesReferences.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
 
 #include <charconv>
@@ -41,7 +43,11 @@ void CharacterJoystickMoveController::Initialize() {
     moveSpeed = ReadSpeedUpgrade();
     Engine::Log::Info("moveSpeed=" + FormatSpeed(moveSpeed));
     characterBody.Reset(Owner().GetComponent<Engine::Rigidbody>());
-    if (!playerMoveData) {
+    auto* registry = MatchClassesReferences::Instance();
+    auto* data = registry ? registry->MatchDataClassesReferences.Get() : nullptr;
+    if (data && data->PlayerMoveData) {
+        playerMoveData = data->PlayerMoveData;
+    } else if (!playerMoveData) {
         playerMoveData = std::make_shared<PlayerMoveData>();
     }
     init = true;

@@ -30,9 +30,9 @@ namespace Vond::Dunewave {
 
 class CharacterJoystickMoveController : public Character {
 public:
-    // Set by the match before Initialize, or found there: the match's steering
-    // tuning (defaults when none), the game panel's joystick (the first one in the
-    // loaded scenes when none).
+    // Found by Initialize unless set before: the steering tuning of the match
+    // registry's data (else the one set here, else defaults) and the game panel's
+    // joystick (the first one in the loaded scenes).
     std::shared_ptr<PlayerMoveData> playerMoveData;
     Engine::Ref<DynamicJoystick> dynamicJoystick;
     Engine::Ref<Engine::Rigidbody> characterBody;

@@ -4,6 +4,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "game/customisation/UpgradeManager.hpp"
+#include "game/match/MatchClassesReferences.hpp"
+#include "game/match/MatchDataClassesReferences.hpp"
 #include "game/match/joystick/CharacterJoystickMoveController.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
 
@@ -32,4 +34,22 @@ TEST_F(HubFixture, TheAthleteTakesItsSpeedFromTheUpgradeAndFindsItsJoystick) {
     EXPECT_EQ(athlete.playerMoveData->JoystickSmoothDamping, 5.0f);
     EXPECT_TRUE(athlete.init);
     EXPECT_EQ(athlete.MoveControllerStatus, Vond::Dunewave::MoveControllerStatus::Deactive);
+}
+
+// Inside a match the steering tuning is the registry's data record itself.
+TEST_F(HubFixture, TheAthleteSteersWithTheMatchsTuning) {
+    Boot();
+    Engine::Object& level = runtime.CreateObject("Match");
+    auto& registry = level.AddComponent<Vond::Dunewave::MatchClassesReferences>();
+    auto& data = level.AddComponent<Vond::Dunewave::MatchDataClassesReferences>();
+    data.PlayerMoveData = std::make_shared<Vond::Dunewave::PlayerMoveData>();
+    data.PlayerMoveData->JoystickSmoothDamping = 2.0f;
+    registry.MatchDataClassesReferences.Reset(&data);
+    registry.MakeInstance();
+
+    Engine::Object& player = runtime.CreateObject("Player");
+    auto& athlete = player.AddComponent<CharacterJoystickMoveController>();
+    athlete.playerMoveData = std::make_shared<Vond::Dunewave::PlayerMoveData>();
+    athlete.Initialize();
+    EXPECT_EQ(athlete.playerMoveData, data.PlayerMoveData);
 }
