@@ -1,6 +1,7 @@
 #include "app/GameApp.hpp"
 
 #include "content/scenes/GameScenes.hpp"
+#include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/Platform.hpp"
@@ -36,6 +37,9 @@ int RunGame(const Options& options, Engine::Runtime& runtime, Engine::Platform& 
     }
     Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
+    if (options.level) {
+        Content::StartLevelSkippingMenu(runtime.Scenes());
+    }
 
     std::uint64_t frames = 0;
     while (platform.PumpEvents(runtime)) {

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScenes.hpp"
 
+#include "content/scenes/LevelScenes.hpp"
 #include "content/scenes/ManagerScene.hpp"
 #include "engine/core/SceneManager.hpp"
 
@@ -10,6 +11,7 @@ void RegisterGameScenes(Engine::SceneManager& scenes) {
     // The main menu is an empty stage until its screens are built.
     scenes.Register("GameMainMenu", "Scenes/GameMainMenu.scene",
                     [](Engine::Scene& scene) { scene.CreateObject("MainMenu"); });
+    RegisterLevelScenes(scenes);
 }
 
 } // namespace Dunewave::Content

@@ -1,7 +1,15 @@
 #include "game/frame/level/GameManager.hpp"
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
 #include "game/frame/events/EventManager.hpp"
+#include "game/frame/events/EventRunner.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/hub/VondBehaviour.hpp"
+#include "game/frame/level/LevelManager.hpp"
+#include "game/frame/level/detail/LevelOrder.hpp"
+#include "game/frame/prefs/SavedSettings.hpp"
+#include "game/match/MatchClassesReferences.hpp"
 
 namespace Vond::Managers {
 
@@ -13,6 +21,80 @@ void GameManager::Initialize() {
     bus->Register(EventTypes::LevelFinish, Listener::Of<&GameManager::LoadLevel>(this));
     bus->Register(EventTypes::LevelSuccess, Listener::Of<&GameManager::LevelSuccess>(this));
     bus->Register(EventTypes::LevelLoaded, Listener::Of<&GameManager::LevelLoaded>(this));
+}
+
+void GameManager::LoadLevel() {
+    GetRuntime().Scenes().LoadSceneAsync(kLevelLoaderScene);
+}
+
+bool GameManager::MainMenuPresent() const {
+    if (mainMenuPresent) {
+        return mainMenuPresent();
+    }
+    return GetRuntime().Scenes().GetSceneByName(kMainMenuScene) != nullptr;
+}
+
+void GameManager::LevelLoaded(const Events::EventArgs* args) {
+    if (MainMenuPresent()) {
+        return;
+    }
+    MainManager* hub = MainManager::Instance();
+    if (const auto* loaded = dynamic_cast<const Events::LevelLoadedArgs*>(args)) {
+        if (!loaded->useManagerSceneLightSettings) {
+            Engine::SceneManager& scenes = GetRuntime().Scenes();
+            scenes.SetActiveScene(scenes.GetSceneByName(hub->LastLoadedScene()));
+        }
+        tutorialLevelCount = loaded->tutorialLevelCount;
+        totalLevelCount = loaded->totalLevelCount;
+        shuffle = loaded->shuffle;
+    }
+    Game::VondBehaviour::Initialize();
+
+    const EditorGameSettings* settings = hub->GetEditorGameSettings();
+    if (settings && settings->controllerType != ControllerType::None) {
+        auto* bus = hub->GetEventManager();
+        // At most one waiting start: a level reloaded before its first touch
+        // must not start twice on that touch.
+        bus->Unregister(EventTypes::OnHoldStart, Listener::Of<&GameManager::StartGame>(this));
+        bus->Register(EventTypes::OnHoldStart, Listener::Of<&GameManager::StartGame>(this));
+    } else {
+        Events::EventRunner::LevelStart();
+    }
+    if (auto* registry = GetRuntime().FindFirst<Vond::Dunewave::MatchClassesReferences>()) {
+        registry->RegisterAllClass();
+    }
+}
+
+void GameManager::StartGame() {
+    Events::EventRunner::LevelStart();
+    MainManager::Instance()->GetEventManager()->Unregister(EventTypes::OnHoldStart,
+                                                           Listener::Of<&GameManager::StartGame>(this));
+}
+
+void GameManager::LevelSuccess() {
+    Engine::PrefsStore& store = SavedSettings::Store();
+    const int wins = store.GetInt(LevelManager::kLevelKey, 0) + 1;
+    store.SetInt(LevelManager::kLevelKey, wins);
+
+    std::optional<Scene::LevelList> saved =
+        Scene::LevelList::FromJson(store.GetString(LevelManager::kLevelListKey));
+    if (!saved || !saved->IsPlayable(totalLevelCount)) {
+        // Counting passes over a list that cannot be played would divide by
+        // zero; put back the list the flow would hold now instead.
+        Engine::Log::Warning("LevelList is damaged; rebuilt from the level count");
+        if (totalLevelCount > 0) {
+            Scene::LevelList list = Scene::detail::ListFor(wins, totalLevelCount, tutorialLevelCount, shuffle,
+                                                           GetRuntime().GetRandom());
+            store.SetString(LevelManager::kLevelListKey, list.ToJson());
+        }
+        return;
+    }
+    if (!Scene::detail::PassEnds(wins, static_cast<int>(saved->levels.size()), totalLevelCount)) {
+        return;
+    }
+    Scene::LevelList list =
+        Scene::detail::RepeatingPass(totalLevelCount, tutorialLevelCount, shuffle, GetRuntime().GetRandom());
+    store.SetString(LevelManager::kLevelListKey, list.ToJson());
 }
 
 } // namespace Vond::Managers

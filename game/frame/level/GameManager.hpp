@@ -1,18 +1,43 @@
 #pragma once
-// The level counter and level start. So far it takes its place on the bus at
-// start-up; the level flow itself is not built yet.
+// The level counter and the start of each level, in the manager scene. It reloads
+// the level on restart and finish, counts wins (rebuilding the play order at the
+// end of each pass), and on LevelLoaded initialises the level's behaviours and
+// starts the level on the first touch (or at once without a control scheme).
 
 #include "engine/core/Behaviour.hpp"
 #include "game/frame/events/EventArgs.hpp"
+
+#include <cstdint>
+#include <functional>
 
 namespace Vond::Managers {
 
 class GameManager : public Engine::Behaviour {
 public:
+    static constexpr const char* kLevelLoaderScene = "LevelLoaderScene";
+    static constexpr const char* kMainMenuScene = "GameMainMenu";
+
+    // Copied from the last LevelLoaded record.
+    std::int32_t tutorialLevelCount = 0;
+    std::int32_t totalLevelCount = 0;
+    bool shuffle = false;
+
+    // Whether the main menu is up; the menus may set a sharper test. Without
+    // one the menu counts as present while its scene "GameMainMenu" is loaded.
+    std::function<bool()> mainMenuPresent;
+
+    // Registers LoadLevel on LevelRestart and LevelFinish, then LevelSuccess and
+    // LevelLoaded, for the whole run.
     void Initialize();
-    void LoadLevel() {}
-    void LevelSuccess() {}
-    void LevelLoaded(const Events::LevelLoadedArgs*) {}
+    // Loads "LevelLoaderScene" beside the others.
+    void LoadLevel();
+    void LevelLoaded(const Events::EventArgs* args);
+    // Saves "Level" + 1 and rebuilds "LevelList" when a pass ends.
+    void LevelSuccess();
+    void StartGame();
+
+private:
+    bool MainMenuPresent() const;
 };
 
 } // namespace Vond::Managers

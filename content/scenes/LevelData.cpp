@@ -1,0 +1,29 @@
+#include "content/scenes/LevelData.hpp"
+
+#include "content/match/MatchScene.hpp"
+#include "engine/core/Runtime.hpp"
+#include "game/frame/level/LevelManager.hpp"
+
+namespace Dunewave::Content {
+
+namespace {
+
+// Held by the runtime, so a fresh engine instance starts from the shipped data.
+struct LevelDataHolder final : Engine::System {
+    explicit LevelDataHolder(Engine::Runtime&) : levels(std::make_shared<Vond::Managers::LevelManager>()) {
+        levels->levelType = Vond::Managers::LevelTypes::Scene;
+        levels->scenes = {{kMatchScenePath}};
+        levels->useManagerSceneLightingSettings = true;
+        levels->isRandomAfterFinish = false;
+        levels->loopStartIndex = 0;
+    }
+    std::shared_ptr<Vond::Managers::LevelManager> levels;
+};
+
+} // namespace
+
+std::shared_ptr<Vond::Managers::LevelManager> LevelData(Engine::Runtime& runtime) {
+    return runtime.Get<LevelDataHolder>().levels;
+}
+
+} // namespace Dunewave::Content

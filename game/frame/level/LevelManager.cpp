@@ -1,0 +1,141 @@
+#include "game/frame/level/LevelManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "game/frame/events/EventManager.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/frame/level/LevelLoader.hpp"
+#include "game/frame/level/LevelTemplate.hpp"
+#include "game/frame/level/detail/LevelOrder.hpp"
+#include "game/frame/prefs/SavedSettings.hpp"
+
+namespace Vond::Managers {
+
+using Scene::LevelList;
+using Scene::LoadSceneMode;
+
+int LevelManager::LevelCount() const {
+    switch (levelType) {
+    case LevelTypes::Scene:
+        return static_cast<int>(scenes.size());
+    case LevelTypes::Template:
+        return static_cast<int>(levelTemplates.size());
+    case LevelTypes::None:
+        break;
+    }
+    return 0;
+}
+
+int LevelManager::SelectedLevel() const {
+    return Scene::detail::LevelIndexFor(levelList, levelId, LevelCount());
+}
+
+void LevelManager::Initialize() {
+    Engine::PrefsStore& store = SavedSettings::Store();
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    levelId = store.GetInt(kLevelKey, 0);
+    const int count = LevelCount();
+    const bool hasLevels = levelType == LevelTypes::Scene || levelType == LevelTypes::Template;
+
+    if (store.HasKey(kLevelListKey)) {
+        std::optional<LevelList> saved = LevelList::FromJson(store.GetString(kLevelListKey));
+        if (saved && (saved->IsPlayable(count) || !hasLevels || count == 0)) {
+            levelList = std::move(*saved);
+        } else {
+            // A list that cannot be played (unreadable, no entries, or indices
+            // outside the level set) would crash or divide by zero later; put
+            // back the list the flow would hold at this counter.
+            Engine::Log::Warning("LevelList is damaged; rebuilt from the level count");
+            levelList = Scene::detail::ListFor(levelId, count, loopStartIndex, isRandomAfterFinish,
+                                               runtime.GetRandom());
+            store.SetString(kLevelListKey, levelList.ToJson());
+        }
+        if (hasLevels && static_cast<int>(levelList.levels.size()) != count && levelId < count) {
+            levelList = Scene::detail::FirstPass(count);
+            store.SetString(kLevelListKey, levelList.ToJson());
+        }
+    } else {
+        Engine::Log::Info("Create level List");
+        levelList = hasLevels ? Scene::detail::FirstPass(count) : LevelList{};
+        store.SetString(kLevelListKey, levelList.ToJson());
+    }
+    LoadLevel();
+}
+
+void LevelManager::LoadLevel() {
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    levelLoader.Reset(runtime.FindFirst<Scene::LevelLoader>());
+    if (!levelLoader) {
+        Engine::Log::Error("No LevelLoader in the loaded scenes; the level is not loaded");
+        return;
+    }
+    if (LevelCount() == 0 || levelList.levels.empty()) {
+        Engine::Log::Error("No levels to load");
+        return;
+    }
+    const int index = SelectedLevel();
+    if (levelType == LevelTypes::Scene) {
+        LoadSceneLevel(index);
+    } else {
+        LoadTemplateLevel(index);
+    }
+    // The loader scene goes 1 s after the start, whether the level is in or not.
+    levelLoader->UnloadLevel();
+}
+
+void LevelManager::LoadSceneLevel(int index) {
+    MainManager* hub = MainManager::Instance();
+    Engine::SceneManager& sceneManager = Engine::Runtime::Current().Scenes();
+    const std::string& previous = hub->LastLoadedScene();
+    // After a return to the main menu the previous level is already gone.
+    if (!previous.empty() && sceneManager.GetSceneByName(previous)) {
+        sceneManager.UnloadSceneAsync(previous);
+    }
+    const Vond::Utility::SceneReference& level = scenes[static_cast<std::size_t>(index)];
+    hub->SetLastLoadedScene(level.scenePath);
+    const int total = static_cast<int>(scenes.size());
+    levelLoader->LoadLevel(level, LoadSceneMode::Additive, [this, total] {
+        Events::LevelLoadedArgs args(loopStartIndex, total, isRandomAfterFinish, true,
+                                     useManagerSceneLightingSettings);
+        MainManager::Instance()->GetEventManager()->InvokeEvent(EventTypes::LevelLoaded, &args);
+    });
+}
+
+void LevelManager::LoadTemplateLevel(int index) {
+    MainManager* hub = MainManager::Instance();
+    Engine::SceneManager& sceneManager = Engine::Runtime::Current().Scenes();
+    if (Engine::Object* previous = hub->LastLoadedSceneTemplate()) {
+        const std::string sceneName = templateLevelScene.SceneName();
+        if (sceneManager.GetSceneByName(sceneName)) {
+            sceneManager.UnloadSceneAsync(sceneName);
+        }
+        Engine::Object::Destroy(previous);
+    }
+    const int total = static_cast<int>(levelTemplates.size());
+    levelLoader->LoadLevel(templateLevelScene, LoadSceneMode::Additive, [this, index, total] {
+        Engine::Runtime& runtime = Engine::Runtime::Current();
+        for (Scene::LevelTemplate* placed : runtime.FindAll<Scene::LevelTemplate>(true)) {
+            Engine::Object::Destroy(&placed->Owner());
+        }
+        // The instance is built with the level scene active, so it belongs to it.
+        Engine::SceneManager& manager = runtime.Scenes();
+        Engine::Scene* active = manager.ActiveScene();
+        Engine::Scene* levelScene = manager.GetSceneByName(templateLevelScene.scenePath);
+        if (levelScene) {
+            manager.SetActiveScene(levelScene);
+        }
+        Engine::Object& instance = runtime.Instantiate(levelTemplates[static_cast<std::size_t>(index)]);
+        if (levelScene && active) {
+            manager.SetActiveScene(active);
+        }
+        MainManager* hub = MainManager::Instance();
+        hub->SetLastLoadedSceneTemplate(&instance);
+        hub->SetLastLoadedScene(templateLevelScene.scenePath);
+        Events::LevelLoadedArgs args(loopStartIndex, total, isRandomAfterFinish, false,
+                                     useManagerSceneLightingSettings);
+        hub->GetEventManager()->InvokeEvent(EventTypes::LevelLoaded, &args);
+    });
+}
+
+} // namespace Vond::Managers

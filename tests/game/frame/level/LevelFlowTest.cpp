@@ -1,0 +1,281 @@
+#include "LevelFlowFixture.hpp"
+
+#include "game/frame/events/EventRunner.hpp"
+#include "game/frame/level/GameManager.hpp"
+#include "game/frame/level/LevelTemplate.hpp"
+#include "game/match/MatchClassesReferences.hpp"
+
+#include <algorithm>
+#include <set>
+
+using Vond::Managers::GameManager;
+using Vond::Managers::Events::EventRunner;
+
+TEST_F(LevelFlowFixture, FirstRunSavesThePlayOrderAndLoadsLevelZero) {
+    UseSceneLevels(5);
+    BootIntoLevel();
+    EXPECT_EQ(Store().GetString("LevelList"), R"({"levels":[0,1,2,3,4]})");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Create level List"), 1);
+    EXPECT_EQ(LoadedLevel(), "L0");
+    EXPECT_EQ(Hub().LastLoadedScene(), "Scenes/L0.scene");
+    EXPECT_EQ(runtime.Scenes().GetSceneByName("GameMainMenu"), nullptr);
+    EXPECT_EQ(runtime.Scenes().GetSceneByName("LevelLoaderScene"), nullptr) << "gone 1 s after the start";
+    EXPECT_EQ(Count("LevelLoaded tutorialLevelCount=0 totalLevelCount=5 shuffle=false sceneMode=true"), 1);
+    EXPECT_EQ(Count("LoadSceneFinish"), 1);
+
+    EventRunner::LevelRestart();
+    Frames(70);
+    EXPECT_EQ(log.Count("Create level List"), 1) << "the saved list is reused";
+}
+
+TEST_F(LevelFlowFixture, RestartKeepsTheCounterAndReloadsTheSameLevel) {
+    UseSceneLevels(5);
+    Store().SetInt("Level", 3);
+    BootIntoLevel();
+    ASSERT_EQ(LoadedLevel(), "L3");
+    Engine::Object* before = runtime.Scenes().GetSceneByName("L3")->Roots().front().get();
+    Engine::Ref<Engine::Object> first(before);
+
+    EventRunner::LevelRestart();
+    Frames(70);
+    EXPECT_EQ(LoadedLevel(), "L3") << "one copy: the old one is unloaded first";
+    EXPECT_FALSE(first) << "a fresh scene, not the old one kept";
+    EXPECT_EQ(Store().GetInt("Level", -1), 3);
+    EXPECT_EQ(Count("LevelLoaded"), 2);
+
+    EventRunner::LevelFinish();
+    Frames(70);
+    EXPECT_EQ(LoadedLevel(), "L3");
+    EXPECT_EQ(Store().GetInt("Level", -1), 3);
+}
+
+TEST_F(LevelFlowFixture, SavedListOfAnotherLengthIsRebuiltOnlyDuringTheFirstPass) {
+    struct Case {
+        int level;
+        std::string expected;
+    } cases[] = {
+        {2, R"({"levels":[0,1,2,3,4]})"}, // first pass: back to one entry per level
+        {7, R"({"levels":[3,4]})"},       // repeating pass: a shorter list is normal
+    };
+    for (const Case& c : cases) {
+        Engine::Runtime fresh(7);
+        Engine::PrefsStore& store = fresh.Get<Engine::PrefsStore>();
+        store.SetInt("Level", c.level);
+        store.SetString("LevelList", R"({"levels":[3,4]})");
+        Dunewave::Content::RegisterGameScenes(fresh.Scenes());
+        auto levels = Dunewave::Content::LevelData(fresh);
+        levels->scenes.clear();
+        for (int i = 0; i < 5; ++i) {
+            std::string name = "L" + std::to_string(i);
+            fresh.Scenes().Register(name, name, [](Engine::Scene&) {});
+            levels->scenes.push_back({name});
+        }
+        fresh.Scenes().LoadSceneNow("ManagerScene");
+        Dunewave::Content::StartLevelSkippingMenu(fresh.Scenes());
+        for (int f = 0; f < 5; ++f) {
+            fresh.Step(1.0 / 60.0);
+        }
+        EXPECT_EQ(store.GetString("LevelList"), c.expected) << "Level " << c.level;
+        EXPECT_EQ(log.CountLevel(Engine::LogLevel::Warning), 0);
+    }
+}
+
+TEST_F(LevelFlowFixture, DamagedSavedListIsRebuiltWithOneWarning) {
+    struct Case {
+        const char* text;
+        int level;
+        const char* expected;
+    } cases[] = {
+        {"not json", 0, R"({"levels":[0,1,2,3,4]})"},
+        {R"({"order":[0,1]})", 1, R"({"levels":[0,1,2,3,4]})"},
+        {R"({"levels":"0,1"})", 1, R"({"levels":[0,1,2,3,4]})"},
+        {R"({"levels":[]})", 2, R"({"levels":[0,1,2,3,4]})"},
+        {R"({"levels":[0,-1,2]})", 3, R"({"levels":[0,1,2,3,4]})"},
+        {R"({"levels":[0,1,9]})", 3, R"({"levels":[0,1,2,3,4]})"},
+        {R"({"levels":[1.5]})", 3, R"({"levels":[0,1,2,3,4]})"},
+        {R"({"levels":[]})", 12, R"({"levels":[2,3,4]})"}, // past the first pass: the repeating levels
+    };
+    for (const Case& c : cases) {
+        Engine::Runtime fresh(7);
+        Engine::LogCapture lines;
+        Engine::PrefsStore& store = fresh.Get<Engine::PrefsStore>();
+        store.SetInt("Level", c.level);
+        store.SetString("LevelList", c.text);
+        Dunewave::Content::RegisterGameScenes(fresh.Scenes());
+        auto levels = Dunewave::Content::LevelData(fresh);
+        levels->scenes.clear();
+        levels->loopStartIndex = 2;
+        for (int i = 0; i < 5; ++i) {
+            std::string name = "L" + std::to_string(i);
+            fresh.Scenes().Register(name, name, [](Engine::Scene& s) { s.CreateObject("Level"); });
+            levels->scenes.push_back({name});
+        }
+        fresh.Scenes().LoadSceneNow("ManagerScene");
+        Dunewave::Content::StartLevelSkippingMenu(fresh.Scenes());
+        for (int f = 0; f < 5; ++f) {
+            fresh.Step(1.0 / 60.0);
+        }
+        EXPECT_EQ(store.GetString("LevelList"), c.expected) << c.text;
+        EXPECT_EQ(lines.CountLevel(Engine::LogLevel::Warning), 1) << c.text;
+        EXPECT_EQ(lines.Count("Create level List"), 0) << c.text;
+        EXPECT_NE(Hub().LastLoadedScene(), "") << c.text;
+    }
+}
+
+// Plays `wins` levels through the real flow (win, then the finished level's
+// reload) and returns the level index loaded before each win.
+static std::vector<int> PlayThrough(LevelFlowFixture& f, int wins) {
+    std::vector<int> played;
+    for (int w = 0; w < wins; ++w) {
+        std::string level = f.LoadedLevel();
+        played.push_back(level.size() > 1 && level != "many" ? std::stoi(level.substr(1)) : -1);
+        EventRunner::LevelSuccess();
+        EventRunner::LevelFinish();
+        f.Frames(70);
+    }
+    return played;
+}
+
+TEST_F(LevelFlowFixture, TenLevelsWithLoopStartThreeRepeatTheLastSeven) {
+    UseSceneLevels(10, 3);
+    BootIntoLevel();
+    std::vector<int> played = PlayThrough(*this, 24);
+    std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, // first pass
+                                 6, 7, 8, 9, 3, 4, 5,          // entries 3, 4, 5, 6, 0, 1, 2 of 3..9
+                                 6, 7, 8, 9, 3, 4, 5};         // rebuilt at 17: the same walk
+    EXPECT_EQ(played, expected);
+    EXPECT_EQ(Store().GetInt("Level", -1), 24);
+    EXPECT_EQ(Store().GetString("LevelList"), R"({"levels":[3,4,5,6,7,8,9]})");
+}
+
+TEST_F(LevelFlowFixture, ShuffledPassesPlayEachRepeatingLevelOnce) {
+    struct Case {
+        int count;
+        int loopStart;
+    } cases[] = {{5, 0}, {10, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        Engine::Runtime fresh(99);
+        Dunewave::Content::RegisterGameScenes(fresh.Scenes());
+        auto levels = Dunewave::Content::LevelData(fresh);
+        levels->scenes.clear();
+        levels->loopStartIndex = c.loopStart;
+        levels->isRandomAfterFinish = true;
+        for (int i = 0; i < c.count; ++i) {
+            std::string name = "L" + std::to_string(i);
+            fresh.Scenes().Register(name, name, [](Engine::Scene& s) { s.CreateObject("Level"); });
+            levels->scenes.push_back({name});
+        }
+        fresh.Scenes().LoadSceneNow("ManagerScene");
+        Dunewave::Content::StartLevelSkippingMenu(fresh.Scenes());
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                fresh.Step(1.0 / 60.0);
+            }
+        };
+        frames(70);
+        const int repeating = c.count - c.loopStart;
+        std::vector<int> played;
+        for (int w = 0; w < c.count + 4 * repeating; ++w) {
+            const std::string& path = Vond::Managers::MainManager::Instance()->LastLoadedScene();
+            played.push_back(std::stoi(path.substr(1)));
+            EventRunner::LevelSuccess();
+            EventRunner::LevelFinish();
+            frames(70);
+        }
+        std::vector<int> first(played.begin(), played.begin() + c.count);
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_EQ(first[static_cast<std::size_t>(i)], i) << "the first pass plays in order";
+        }
+        std::set<std::vector<int>> orders;
+        for (int pass = 0; pass < 4; ++pass) {
+            auto begin = played.begin() + c.count + pass * repeating;
+            std::vector<int> slice(begin, begin + repeating);
+            orders.insert(slice);
+            std::sort(slice.begin(), slice.end());
+            std::vector<int> all;
+            for (int i = c.loopStart; i < c.count; ++i) {
+                all.push_back(i);
+            }
+            EXPECT_EQ(slice, all) << "pass " << pass;
+        }
+        EXPECT_GT(orders.size(), 1u) << "the order changes between passes";
+    }
+}
+
+TEST_F(LevelFlowFixture, LevelLoadedWhileTheMainMenuIsUpChangesNothing) {
+    UseSceneLevels(2);
+    Boot();
+    Frames(2);
+    ASSERT_NE(runtime.Scenes().GetSceneByName("GameMainMenu"), nullptr);
+    runtime.Scenes()
+        .GetSceneAt(0)
+        .CreateObject("Template")
+        .AddComponent<Vond::Managers::Scene::LevelTemplate>();
+    GameManager& game = *Hub().GetGameManager();
+    game.tutorialLevelCount = 7;
+    raised.clear();
+
+    Vond::Managers::Events::LevelLoadedArgs args(1, 2, true, true, false);
+    Bus().InvokeEvent(EventTypes::LevelLoaded, &args);
+    EXPECT_EQ(game.tutorialLevelCount, 7);
+    EXPECT_EQ(game.totalLevelCount, 0);
+    EXPECT_EQ(Bus().ListenerCount(EventTypes::OnHoldStart), 0u);
+    EXPECT_EQ(log.CountContaining("Initalized Level"), 0);
+    EXPECT_EQ(Count("LevelStart"), 0);
+}
+
+TEST_F(LevelFlowFixture, TapStartsTheLevelOnTheFirstTouchOnly) {
+    UseSceneLevels(2);
+    BootIntoLevel();
+    // A second load before any touch (a restart from the settings panel).
+    EventRunner::LevelRestart();
+    Frames(70);
+    ASSERT_EQ(Count("LevelLoaded"), 2);
+    EXPECT_EQ(Count("LevelStart"), 0);
+    Vond::Managers::Events::Vector3Args axes;
+    EventRunner::HoldStart(&axes);
+    EventRunner::HoldStart(&axes);
+    EXPECT_EQ(Count("LevelStart"), 1);
+}
+
+TEST_F(LevelFlowFixture, WithoutAControlSchemeTheLevelStartsAtOnce) {
+    UseSceneLevels(2);
+    Boot();
+    Hub().GetEditorGameSettings()->controllerType = Vond::Managers::ControllerType::None;
+    Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+    Frames(3);
+    std::vector<std::string> order;
+    for (const auto& r : raised) {
+        if (r.rfind("LevelLoaded", 0) == 0 || r.rfind("LevelStart", 0) == 0) {
+            order.push_back(r.substr(0, r.find(' ')));
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"LevelStart", "LevelLoaded"}))
+        << "LevelStart is raised from inside the LevelLoaded raise";
+}
+
+TEST_F(LevelFlowFixture, WinOverADamagedListDoesNotDivideByZero) {
+    UseSceneLevels(4, 1);
+    BootIntoLevel();
+    Store().SetString("LevelList", R"({"levels":[]})");
+    log.Clear();
+    EventRunner::LevelSuccess();
+    EXPECT_EQ(Store().GetInt("Level", -1), 1);
+    EXPECT_EQ(Store().GetString("LevelList"), R"({"levels":[0,1,2,3]})");
+    EXPECT_EQ(log.CountLevel(Engine::LogLevel::Warning), 1);
+    EventRunner::LevelFinish();
+    Frames(70);
+    EXPECT_EQ(LoadedLevel(), "L1");
+}
+
+TEST_F(LevelFlowFixture, ShippedLevelIsTheMatchSceneAndItsRegistryIsWired) {
+    BootIntoLevel();
+    EXPECT_EQ(Hub().LastLoadedScene(), "Scenes/DeveloperTavik.scene");
+    ASSERT_NE(runtime.Scenes().GetSceneByName("DeveloperTavik"), nullptr);
+    auto* registry = runtime.FindFirst<Vond::Dunewave::MatchClassesReferences>();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_FALSE(registry->StepsRun().empty()) << "LevelLoaded ran RegisterAllClass";
+    EXPECT_EQ(Vond::Dunewave::MatchClassesReferences::Instance(), registry);
+    EXPECT_EQ(log.CountLevel(Engine::LogLevel::Error), 0);
+}
