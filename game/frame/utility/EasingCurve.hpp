@@ -1,7 +1,9 @@
 #pragma once
-// A small easing curve over [0, 1] for the helpers here (the time-scale tween and
-// the decorative motions): one of a few named shapes, or any function. Output is
-// not clamped; callers that need [0, 1] clamp it themselves.
+// An easing curve over [0, 1] for the decorative motions: one of the tween
+// module's easing kinds, or any function for a hand-made shape. An empty curve
+// is linear. Output is not clamped; callers that need [0, 1] clamp it.
+
+#include "engine/tween/Ease.hpp"
 
 #include <functional>
 
@@ -10,14 +12,10 @@ namespace Vond::Utility {
 class EasingCurve {
 public:
     EasingCurve() = default;
+    explicit EasingCurve(Engine::Ease kind);
     explicit EasingCurve(std::function<float(float)> curve) : curve(std::move(curve)) {}
 
-    static EasingCurve Linear();
-    static EasingCurve InOutSine();
-    // Fast at first, settling at the end: sqrt(1 - (t - 1)^2).
-    static EasingCurve OutCirc();
-
-    // `t` is clamped to [0, 1] before the curve sees it; an empty curve is linear.
+    // `t` is clamped to [0, 1] before the curve sees it.
     float Evaluate(float t) const;
     float operator()(float t) const { return Evaluate(t); }
 

@@ -161,6 +161,10 @@ TEST(DecorativeMotion, RotationSnapsBackEachPeriodAndSineMoveGoesOutAndBack) {
     EXPECT_FLOAT_EQ(rotate.AnglesAt(1.0f).y, 45.0f);
     EXPECT_NEAR(rotate.AnglesAt(1.999f).y, 90.0f, 0.1f);
     EXPECT_FLOAT_EQ(rotate.AnglesAt(2.0f).y, 0.0f);
+    rotate.ease = Vond::Utility::EasingCurve(Engine::Ease::InQuad);
+    EXPECT_FLOAT_EQ(rotate.AnglesAt(1.0f).y, 22.5f);
+    rotate.ease = Vond::Utility::EasingCurve([](float t) { return 2.0f * t; }); // clamped to the end
+    EXPECT_FLOAT_EQ(rotate.AnglesAt(1.5f).y, 90.0f);
 
     SineMoveAnimation move;
     move.speed = 1.0f;

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 using Vond::Utility::Delayer;
-using Vond::Utility::EasingCurve;
 using Vond::Utility::TimerUtils;
 
 namespace {
@@ -67,11 +66,11 @@ TEST_F(Clock, CancellingAnIdThatIsNotRunningKeepsItListed) {
 TEST_F(Clock, DelayStartedJustBeforeAPauseWaitsThroughIt) {
     int calls = 0;
     (void)Delayer::Delay(0.2f, [&] { ++calls; });
-    TimeManager::SetTime(0.0f, 0.3f, EasingCurve::OutCirc());
+    TimeManager::SetTime(0.0f, 0.3f, Engine::Ease::OutCirc);
     Run(10.0);
     EXPECT_EQ(runtime.GetTime().TimeScale(), 0.0f);
     EXPECT_EQ(calls, 0);
-    TimeManager::SetTime(1.0f, 0.3f, EasingCurve::OutCirc());
+    TimeManager::SetTime(1.0f, 0.3f, Engine::Ease::OutCirc);
     Run(1.0);
     EXPECT_EQ(calls, 1);
 }
