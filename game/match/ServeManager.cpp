@@ -98,6 +98,12 @@ glm::vec3 ServeManager::PickSpot(const std::vector<Engine::Ref<Engine::Object>>&
 }
 
 void ServeManager::GoToServicesPoint(Character& server, std::shared_ptr<ServiceInfo> record) {
+    // A player's serve cut short before its end would leave the steering off for good.
+    const Character* previous = lastTargetCharacter.Get();
+    if (phase == Phase::Serving && serveRoutine.IsRunning() && previous &&
+        previous->CharacterType == CharacterType::Player) {
+        PlayerControl(true);
+    }
     serveRoutine.Stop();
     runUpTween.Kill();
     tossTween.Kill();
