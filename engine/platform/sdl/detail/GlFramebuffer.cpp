@@ -10,6 +10,11 @@ GlFramebuffer::~GlFramebuffer() {
 }
 
 void GlFramebuffer::Release() {
+    // Nothing made means possibly no GL context either: GL must not be called then.
+    if (msFbo == 0 && msColour == 0 && msDepth == 0 && resolveFbo == 0 && resolveColour == 0) {
+        width = height = 0;
+        return;
+    }
     glDeleteFramebuffers(1, &msFbo);
     glDeleteRenderbuffers(1, &msColour);
     glDeleteRenderbuffers(1, &msDepth);
