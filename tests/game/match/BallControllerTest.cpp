@@ -33,6 +33,7 @@ TEST_F(MatchFixture, BallFliesOnTheSolvedArcAtEveryStep) {
         const glm::vec3 solved = ShotCalculator::Instance()->GetPositionWithTime(ball.FlyTime, l);
         worst = std::max(worst, glm::length(ball.Owner().Position() - solved));
     }
+    RecordProperty("worst_deviation_m", std::to_string(worst));
     EXPECT_GT(steps, 80);
     EXPECT_LT(worst, 0.001f) << "worst deviation " << worst << " m over " << steps << " steps";
 }

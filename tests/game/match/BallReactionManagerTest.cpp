@@ -1,6 +1,7 @@
 #include "MatchFixture.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "game/match/CameraMaster.hpp"
 #include "game/match/EnemyCharacterController.hpp"
 #include "game/match/PlayerPartnerController.hpp"
 
@@ -108,6 +109,20 @@ TEST_F(ReactionTest, ASecondClaimOfTheSameBallIsIgnored) {
     EXPECT_EQ(W().Count(EventTypes::CharacterBallContact), 1);
     EXPECT_EQ(R().LastContact().character, &first);
     EXPECT_EQ(first.MoveControllerStatus, MoveControllerStatus::Active); // given back 0.5 s after contact
+    EXPECT_EQ(W().registry->CameraMaster->Requests(), 1);                // back to the match view
+}
+
+TEST_F(ReactionTest, AnEnemyPointClosesAnUnclaimedCircle) {
+    Hit({0, 1, 2}, {1, 0, -3}, 4.5f, false, MatchStreamPassType::EnemyToPlayerArea);
+    W().Frames(20);
+    ASSERT_NEAR(W().Circle().circleParent->LocalScale().x, 1.0f, 1e-4);
+    W().Bus().InvokeEvent(EventTypes::EnemyScore);
+    EXPECT_FALSE(W().Circle().Empty);
+    W().Frames(30);
+    EXPECT_NEAR(W().Circle().circleParent->LocalScale().x, 0.0f, 1e-4); // popped and shrunk away
+    Athlete("PlayerPartner").ChangeMoveControllerStatus(MoveControllerStatus::Active);
+    W().Circle().CharacterContact(Athlete("PlayerPartner")); // the point is over: no reaction
+    EXPECT_EQ(Athlete("PlayerPartner").MoveControllerStatus, MoveControllerStatus::Active);
 }
 
 TEST_F(ReactionTest, TheRingShowsOnlyForBallsThePlayerMayTake) {
