@@ -11,6 +11,7 @@
 namespace Dunewave::Content {
 
 // Lit, opaque, white: multiplies nothing, so vertex colours show as they are.
+// Shared by every part of every scene: treat as read-only.
 Engine::MaterialPtr SharedLit();
 // Same, drawn from both sides (thin sheets such as leaves and the net).
 Engine::MaterialPtr SharedLitDoubleSided();

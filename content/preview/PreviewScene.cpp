@@ -7,6 +7,8 @@
 #include "content/preview/MatchCamera.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/VMath.hpp"
+#include "engine/render/MeshBuilder.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -127,6 +129,17 @@ void BuildPreviewScene(Engine::Scene& scene) {
     Object& b = scene.CreateObject(ball.name);
     ball.build(b);
     b.SetPosition({0.5f, 4.3f, -2.4f});
+
+    // Where the ball will come down: the reaction ring, white core on a yellow-orange edge.
+    Object& ring = scene.CreateObject("ReactionRing");
+    ring.SetPosition({-0.6f, 0.015f, -4.6f});
+    Engine::Mesh rings =
+        Engine::MeshBuilder::Ring(0.5f, 0.74f, 48, Engine::Rgb(0xFFD23F), Engine::Rgb(0xFF8C1A));
+    rings.Append(Engine::MeshBuilder::Ring(0.56f, 0.66f, 48, Engine::Rgb(0xFFFFFF), Engine::Rgb(0xFFFFFF)),
+                 Engine::MeshBuilder::At({0.0f, 0.004f, 0.0f}));
+    auto glow = Engine::Material::Unlit(glm::vec4(1.0f));
+    glow->fog = false;
+    ring.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(rings)), glow);
 
     BuildPreviewHud(scene);
 }

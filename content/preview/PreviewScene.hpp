@@ -1,7 +1,8 @@
 #pragma once
 // A still moment of a rally for looking at the renderer: the court, the match
 // camera, both pairs in their ready stance, the ball in the air over the
-// player's half and a small heads-up display (score panel, joystick zone).
+// player's half with its reaction ring on the sand, and a small heads-up
+// display (score panel, joystick zone).
 
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Scene.hpp"

@@ -21,7 +21,7 @@ public:
     float groundHeight = 0.0f; // world y of the ground the shadow lies on
     bool enabled = true;
 
-    // Opacity and radius for an object whose lowest point is `height` metres above the ground.
+    // Opacity and radius for an object whose origin is `height` metres above the ground.
     float OpacityAt(float height) const { return opacity * (1.0f - Rise(height)); }
     float RadiusAt(float height) const { return radius * (1.0f - (1.0f - minScale) * Rise(height)); }
 

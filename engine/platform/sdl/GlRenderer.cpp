@@ -265,7 +265,10 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
-    for (const Ui::UiDrawItem& item : runtime.Get<Ui::UiSystem>().DrawList()) {
+    // Canvases join the UI system when enabled, so without one there is nothing to draw.
+    const Ui::UiSystem* uiSystem = runtime.Find<Ui::UiSystem>();
+    const std::vector<Ui::UiDrawItem> items = uiSystem ? uiSystem->DrawList() : std::vector<Ui::UiDrawItem>{};
+    for (const Ui::UiDrawItem& item : items) {
         if (!item.canvas) {
             continue;
         }
