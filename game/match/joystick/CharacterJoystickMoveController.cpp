@@ -99,9 +99,11 @@ void CharacterJoystickMoveController::FixedUpdate() {
 void CharacterJoystickMoveController::LogicUpdate() {
     const float dt = GetRuntime().GetTime().DeltaTime();
     const glm::vec2 stick = Stick();
-    if (stick.x != 0.0f || stick.y != 0.0f) {
-        const glm::quat goal =
-            Engine::Math::LookRotation(glm::vec3(stick.x, 0.0f, stick.y), Engine::Math::Up);
+    const glm::vec3 heading(stick.x, 0.0f, stick.y);
+    // A stick too close to its centre to give a direction keeps the heading
+    // (a zero look direction would turn the athlete to face +z).
+    if ((stick.x != 0.0f || stick.y != 0.0f) && Engine::Math::Normalize(heading) != glm::vec3(0.0f)) {
+        const glm::quat goal = Engine::Math::LookRotation(heading, Engine::Math::Up);
         const float t = Engine::Math::Clamp01(playerMoveData->JoystickRotationSpeed * dt);
         Owner().SetRotation(Engine::Math::Slerp(Owner().Rotation(), goal, t));
     }

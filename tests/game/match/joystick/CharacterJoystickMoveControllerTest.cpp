@@ -113,10 +113,16 @@ TEST_F(AthleteFixture, TurningSnapsOnALongFrameAndStopsWithoutInput) {
     Control(true);
     stick->readKeys = false;
     stick->deadZone = 0.5f;
+    athlete->Owner().SetRotation(Engine::Math::Euler(0, -90, 0)); // facing -x
     Down({300, 400});
     Move({340, 400}); // 0.31 of the radius: inside the dead zone
     EXPECT_EQ(stick->input, glm::vec2(0.0f));
     const glm::quat before = athlete->Owner().Rotation();
+    Frames(10);
+    EXPECT_EQ(athlete->Owner().Rotation(), before);
+
+    stick->deadZone = 0.0f;
+    Move({300.0001f, 400}); // a direction too short to normalise
     Frames(10);
     EXPECT_EQ(athlete->Owner().Rotation(), before);
 

@@ -9,6 +9,8 @@
 #include "game/match/joystick/CharacterJoystickMoveController.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
 
+#include <charconv>
+
 using Vond::Dunewave::CharacterJoystickMoveController;
 
 // In a running game Initialize takes its speed from the hub's Speed upgrade,
@@ -26,8 +28,9 @@ TEST_F(HubFixture, TheAthleteTakesItsSpeedFromTheUpgradeAndFindsItsJoystick) {
     athlete.Initialize();
     const float upgrade = Hub().GetUpgradeManager()->SpeedValue();
     EXPECT_EQ(athlete.moveSpeed, upgrade);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "moveSpeed=" + std::to_string(static_cast<int>(upgrade))), 1)
-        << "whole speeds print without decimals";
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, upgrade).ptr;
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "moveSpeed=" + std::string(text, end)), 1);
     EXPECT_EQ(athlete.dynamicJoystick.Get(), &stick);
     EXPECT_EQ(athlete.characterBody.Get(), &body);
     ASSERT_NE(athlete.playerMoveData, nullptr);
