@@ -1,6 +1,10 @@
 #pragma once
 // The player team's tuning: how often a first touch becomes a dunk set, how
-// low the dunks come and how fast the partner runs.
+// low the dunks come and how fast the partner runs. The player's dunk-set
+// chance and dunk height follow the Accuracy and Power upgrades, the partner's
+// two values the saved floats "PlayerPartnerDunkPassPercent" (default 55) and
+// "PlayerPartnerDunkHeightDifficulty" (default 0.75); every getter refreshes
+// them first.
 
 namespace Engine {
 class Random;
@@ -19,17 +23,19 @@ struct PlayerGroupData {
     float PlayerPartnerCharacterGoToPositionMinSpeed = 3.0f; // m/s at multiplier 0
     float PlayerPartnerCharacterGoToPositionMaxSpeed = 6.0f; // m/s at multiplier 1
 
-    // Refresh from the upgrades and saved settings; hooked in by the player's team.
-    static inline void (*refresh)(PlayerGroupData& data) = nullptr;
-    void UpdatePlayerData() {
-        if (refresh) {
-            refresh(*this);
-        }
-    }
+    static constexpr float kSavedPartnerDunkHeightDefault = 0.75f;
+    static constexpr float kSavedPartnerDunkPassDefault = 55.0f;
 
-    float GetPlayerPartnerSpeed(); // m/s
-    float GetPlayerPartnerDunkHeight();
-    float GetPlayerDunkHeight();
+    // Upgrades from the hub's upgrade manager (its base values without a hub);
+    // the partner's two values from the saved settings. The three height and
+    // chance values are clamped to their ranges (0..1, 0..100; NaN gives the
+    // default) so a bad store or a runaway upgrade cannot ask for a dunk apex
+    // below the hit point, an arc the shot solver cannot fly.
+    void UpdatePlayerData();
+
+    float GetPlayerPartnerSpeed();      // m/s
+    float GetPlayerPartnerDunkHeight(); // m of apex above the hit point
+    float GetPlayerDunkHeight();        // m of apex above the hit point
     bool GetPlayerDunkPass(Engine::Random& random);
     bool GetPlayerPartnerDunkPass(Engine::Random& random);
 };
