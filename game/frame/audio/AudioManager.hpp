@@ -1,33 +1,90 @@
 #pragma once
-// Sound and music. So far it takes its place on the bus at start-up and keeps
-// the volume targets the settings ask for; no sound is played yet.
+// Every sound of the game: one audio source per AudioID entry, the sound and
+// music groups whose volumes follow the player's settings, and a low-pass on
+// the music that is closed (muffled) while no match runs and opens in play.
+// Volumes are in dB (0 full, -80 silent), the cut-off in Hz, fades in seconds
+// of real time, so a paused game (time scale 0) still fades.
 
 #include "engine/core/Behaviour.hpp"
+#include "engine/tween/Tween.hpp"
+#include "game/frame/audio/AudioID.hpp"
+#include "game/frame/audio/ScriptableAudio.hpp"
 #include "game/frame/events/EventArgs.hpp"
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+namespace Engine {
+class AudioMixer;
+class AudioMixerGroup;
+} // namespace Engine
 
 namespace Vond::Managers {
 
 class AudioManager : public Engine::Behaviour {
 public:
+    static constexpr float kOnDb = 0.0f;
+    static constexpr float kOffDb = -80.0f;
+    static constexpr float kLowpassOpenHz = 5000.0f;
+    static constexpr float kLowpassClosedHz = 100.0f;
+    static constexpr float kLowpassFadeSeconds = 1.0f;
+
+    // Editor data. Null groups mean the runtime mixer's "Sound" and "Music".
+    std::shared_ptr<Audio::ScriptableAudio> scriptableAudio;
+    AudioID testAudioID = AudioID::Ball1;
+    const Engine::AudioMixerGroup* soundMixerGroup = nullptr;
+    const Engine::AudioMixerGroup* musicMixerGroup = nullptr;
+
+    // Hub start-up. The sources are made the first time only; every call
+    // re-applies the volumes and the closed low-pass and registers the listeners.
     void Initialize();
+    bool IsInitialized() const { return isInitialized; }
+    // An id outside the table, or one without a source, logs an error and plays nothing.
+    void PlayAudio(AudioID audioEnum);
+    void PlayTestAudio() { PlayAudio(testAudioID); }
+    // The entry of an id once the sources exist; none before, or outside the table.
+    const Audio::AudioData* Entry(AudioID id) const;
+    bool IsStarted() const { return isStarted; }
 
-    void LevelStart() {}
-    void MusicFreqLow() {}
-    void LevelLoaded(const Events::LevelLoadedArgs*) {}
-    void OnPause() {}
-    void OnResume() {}
-    void AdsOpen() {}
-    void AdsClose() {}
+    // At once, cancelling a running fade of that parameter where it stands.
+    void SetSoundVolume(float db);
+    void SetMusicVolume(float db);
+    void SetMusicLowpass(float cutoffHz);
+    // From the parameter's current value to the target over `seconds` of real
+    // time; replaces a running fade of the same parameter.
+    void SetSoundVolume(float db, float seconds);
+    void SetMusicVolume(float db, float seconds);
+    void SetMusicLowpass(float cutoffHz, float seconds);
+    // The settings' names for the two volume fades.
+    void FadeSoundVolume(float db, float seconds) { SetSoundVolume(db, seconds); }
+    void FadeMusicVolume(float db, float seconds) { SetMusicVolume(db, seconds); }
 
-    // Target volumes in dB (0 full, -80 silent), reached over `seconds` of real time.
-    void FadeSoundVolume(float db, float seconds);
-    void FadeMusicVolume(float db, float seconds);
-    float SoundVolumeTarget() const { return soundTargetDb; }
-    float MusicVolumeTarget() const { return musicTargetDb; }
+    // Bus listeners.
+    void LevelStart();
+    void MusicFreqLow();
+    void LevelLoaded(const Events::LevelLoadedArgs* args);
+    void OnPause();
+    void OnResume();
+    void AdsOpen();
+    void AdsClose();
+
+    void OnDestroy() override;
 
 private:
-    float soundTargetDb = 0.0f;
-    float musicTargetDb = 0.0f;
+    Engine::AudioMixer& Mixer();
+    void CreateSources();
+    void SetNow(Engine::Tween& fade, std::string_view parameter, float value);
+    void Fade(Engine::Tween& fade, std::string_view parameter, float value, float seconds);
+    // 0 dB or -80 dB for each group, from the player's settings.
+    void ApplySettingsVolumes();
+
+    std::map<AudioID, Audio::AudioData*> soundDict;
+    bool isInitialized = false;
+    Engine::Tween soundTween;
+    Engine::Tween musicTween;
+    Engine::Tween musicLowpassTween;
+    bool isStarted = false;
 };
 
 } // namespace Vond::Managers

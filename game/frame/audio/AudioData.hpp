@@ -1,0 +1,45 @@
+#pragma once
+// One entry of the audio table: a clip, how loud and at what pitch it plays,
+// whether it is the looping music, and the rising-pitch state for sounds that
+// climb when played in quick succession (coin pick-ups, combo ticks).
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Ref.hpp"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class AudioClip;
+}
+
+namespace Vond::Managers::Audio {
+
+class AudioData {
+public:
+    // Plays closer together than this (game seconds) climb in pitch.
+    static constexpr float MIN_TIME = 0.5f;
+
+    Engine::Ref<Engine::AudioSource> source; // given at start-up
+    std::string audioName;
+    std::shared_ptr<const Engine::AudioClip> clip;
+    float volume = 1.0f;   // linear 0..1
+    float minPitch = 1.0f; // the pitch, or with rising pitch the lowest one
+    float maxPitch = 1.0f;
+    float pitchIncrementValue = 0.0f; // fraction of minPitch..maxPitch added per quick play
+    bool pitchIncreaseMode = false;
+    bool isMusic = false;      // loops from start-up on, through the music group
+    float currentPitch = 0.0f; // 0..1 between minPitch and maxPitch (may overshoot; clamped when applied)
+    float lastTime = 0.0f;     // game seconds of the last play
+
+    const std::string& AudioName() const { return audioName; }
+    bool IsMusic() const { return isMusic; }
+    const std::shared_ptr<const Engine::AudioClip>& Clip() const { return clip; }
+
+    // `now` is game seconds.
+    void Initialize(Engine::AudioSource& newSource, float now);
+    // One play on top of earlier ones; `now` is game seconds.
+    void PlaySound(float now);
+};
+
+} // namespace Vond::Managers::Audio
