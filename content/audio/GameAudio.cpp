@@ -1,0 +1,58 @@
+#include "content/audio/GameAudio.hpp"
+
+#include "content/audio/GameSounds.hpp"
+#include "game/frame/audio/AudioManager.hpp"
+#include "game/frame/audio/ScriptableAudio.hpp"
+
+namespace Dunewave::Content {
+
+using Vond::Managers::Audio::AudioData;
+
+namespace {
+
+AudioData Entry(const GameSounds& sounds, AudioID id, float volume) {
+    AudioData data;
+    data.audioName = std::string(AudioIDName(id));
+    data.clip = sounds.Get(id);
+    data.volume = volume;
+    return data;
+}
+
+} // namespace
+
+std::shared_ptr<Vond::Managers::Audio::ScriptableAudio> MakeGameAudioTable(const GameSounds& sounds) {
+    auto table = std::make_shared<Vond::Managers::Audio::ScriptableAudio>();
+    auto& entries = table->audioData;
+    entries.reserve(kAudioIDCount);
+    for (int i = 0; i < kAudioIDCount; ++i) {
+        auto id = static_cast<AudioID>(i);
+        float volume = 1.0f;
+        if (i <= static_cast<int>(AudioID::Ball10)) {
+            volume = 0.8f;
+        } else if (i <= static_cast<int>(AudioID::Girl12)) {
+            // Calls sit under the ball, as if from across the court.
+            volume = 0.55f;
+        } else if (i <= static_cast<int>(AudioID::Music3)) {
+            volume = 0.45f;
+        } else if (id == AudioID::Click) {
+            volume = 0.6f;
+        }
+        entries.push_back(Entry(sounds, id, volume));
+    }
+    // One bed plays from start-up for the whole run; the low-pass muffles it
+    // outside a match. The other loops are there for whoever plays them by id.
+    entries[static_cast<std::size_t>(AudioID::Music1)].isMusic = true;
+    // Coins picked up in a quick run climb up to a fifth.
+    AudioData& collect = entries[static_cast<std::size_t>(AudioID::Collect)];
+    collect.pitchIncreaseMode = true;
+    collect.minPitch = 1.0f;
+    collect.maxPitch = 1.5f;
+    collect.pitchIncrementValue = 0.1f;
+    return table;
+}
+
+void InstallGameAudio(Vond::Managers::AudioManager& audio) {
+    audio.scriptableAudio = MakeGameAudioTable(GameSounds::Shared());
+}
+
+} // namespace Dunewave::Content
