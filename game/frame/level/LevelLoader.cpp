@@ -14,7 +14,7 @@ void LevelLoader::Awake() {
         Engine::Log::Error("LevelLoader has no level set; no level is loaded");
         return;
     }
-    levelManager->Initialize();
+    levelManager->Initialize(this);
 }
 
 void LevelLoader::LoadLevel(const Vond::Utility::SceneReference& levelScene, LoadSceneMode mode,

@@ -31,7 +31,7 @@ int LevelManager::SelectedLevel() const {
     return Scene::detail::LevelIndexFor(levelList, levelId, LevelCount());
 }
 
-void LevelManager::Initialize() {
+void LevelManager::Initialize(Scene::LevelLoader* loader) {
     Engine::PrefsStore& store = SavedSettings::Store();
     Engine::Runtime& runtime = Engine::Runtime::Current();
     levelId = store.GetInt(kLevelKey, 0);
@@ -60,12 +60,16 @@ void LevelManager::Initialize() {
         levelList = hasLevels ? Scene::detail::FirstPass(count) : LevelList{};
         store.SetString(kLevelListKey, levelList.ToJson());
     }
-    LoadLevel();
+    LoadLevel(loader);
 }
 
-void LevelManager::LoadLevel() {
+void LevelManager::LoadLevel(Scene::LevelLoader* loader) {
     Engine::Runtime& runtime = Engine::Runtime::Current();
-    levelLoader.Reset(runtime.FindFirst<Scene::LevelLoader>());
+    // The loader that asked, not merely the first one: a reload started while
+    // the previous loader scene is still in its last second would otherwise
+    // hand its work to the old loader, which dies with its scene and leaves the
+    // new loader scene behind for good.
+    levelLoader.Reset(loader ? loader : runtime.FindFirst<Scene::LevelLoader>());
     if (!levelLoader) {
         Engine::Log::Error("No LevelLoader in the loaded scenes; the level is not loaded");
         return;

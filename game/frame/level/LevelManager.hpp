@@ -34,11 +34,11 @@ public:
     std::int32_t loopStartIndex = 0;                    // leading levels played only in the first pass
 
     // Reads the saved counter and order (creating or repairing the order), then
-    // loads the level they select.
-    void Initialize();
-    // Loads the selected level through the first LevelLoader in the loaded
-    // scenes; does nothing (one error line) without a loader or without levels.
-    void LoadLevel();
+    // loads the level they select through `loader` (the loader scene being
+    // created), or the first LevelLoader in the loaded scenes when none is given.
+    void Initialize(Scene::LevelLoader* loader = nullptr);
+    // Does nothing (one error line) without a loader or without levels.
+    void LoadLevel(Scene::LevelLoader* loader = nullptr);
 
     std::int32_t LevelId() const { return levelId; }
     LevelTypes LevelType() const { return levelType; }

@@ -279,3 +279,17 @@ TEST_F(LevelFlowFixture, ShippedLevelIsTheMatchSceneAndItsRegistryIsWired) {
     EXPECT_EQ(Vond::Dunewave::MatchClassesReferences::Instance(), registry);
     EXPECT_EQ(log.CountLevel(Engine::LogLevel::Error), 0);
 }
+
+TEST_F(LevelFlowFixture, ReloadWithinTheLoadersLastSecondLeavesNoLoaderBehind) {
+    UseSceneLevels(3);
+    Store().SetInt("Level", 1);
+    BootIntoLevel();
+    EventRunner::LevelRestart();
+    Frames(10); // the first reload's loader scene still has most of its second to live
+    EventRunner::LevelRestart();
+    Frames(140);
+    EXPECT_EQ(runtime.Scenes().GetSceneByName("LevelLoaderScene"), nullptr);
+    EXPECT_EQ(LoadedLevel(), "L1");
+    EXPECT_EQ(Count("LevelLoaded"), 3);
+    EXPECT_EQ(Count("LoadSceneFinish"), 3);
+}
