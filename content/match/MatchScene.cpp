@@ -1,5 +1,6 @@
 #include "content/match/MatchScene.hpp"
 
+#include "content/match/MatchCanvas.hpp"
 #include "content/match/MatchLayout.hpp"
 #include "content/match/detail/MatchAthletes.hpp"
 #include "content/match/detail/MatchProps.hpp"
@@ -68,6 +69,7 @@ void BuildMatchScene(Engine::Scene& scene) {
     AddMatchCamera(scene, MakeDaySky());
     Object& ground = scene.CreateObject("Ground");
     ground.AddComponent<Engine::PlaneCollider>().SetMaterial({0.45f, 0.6f}); // sand: a soft, short bounce
+    ground.SetLayer(kGroundLayer);
 
     std::string error;
     std::optional<MatchDataSet> data = MatchDataLoader::LoadShipped(&error);
@@ -120,11 +122,12 @@ void BuildMatchScene(Engine::Scene& scene) {
 
     auto& stream = Manager<MatchStreamManager>(match, "MatchStreamManager");
     auto& dunks = Manager<DunkManager>(match, "DunkManager");
-    auto& dunkIndicator = Manager<DunksIndicatorController>(match, "DunksIndicatorController");
+    MatchCanvas canvas = BuildMatchCanvas(scene);
+    auto& dunkIndicator = *canvas.dunkIndicator;
     auto& cameraController = Manager<MatchCameraController>(match, "MatchCameraController");
     auto& cameraMaster = Manager<CameraMaster>(match, "CameraMaster");
     auto& shake = Manager<ShakeController>(match, "ShakeController");
-    auto& serveIndicator = Manager<ServicesIndicatorController>(match, "ServicesIndicatorController");
+    auto& serveIndicator = *canvas.serveIndicator;
 
     registry.BallController.Reset(&ball);
     registry.EnemyManager.Reset(&enemies);

@@ -1,9 +1,12 @@
 #pragma once
-// The player's dunk, aimed by dragging in slow motion. So far it takes its
-// place on the bus and passes a dunk on as a plain hit; the aiming and the
-// slow motion come with the dunk work.
+// The dunk: every dunk is launched through Dunk. The player's own dunk is aimed
+// in slow motion: DunkJump drops the game's time scale to a quarter and opens
+// the aim (DunkStart); the drag stores the aim; release, or the strike at the
+// latest (DunkStop), brings the time scale back to 1. The strike hands the ball
+// to the enemies (PlayerShotToEnemyArea) and gives the player control back.
 
 #include "engine/core/Behaviour.hpp"
+#include "game/frame/events/EventArgs.hpp"
 
 #include <glm/vec3.hpp>
 
@@ -13,18 +16,31 @@ struct BallContactInfo;
 
 class DunkManager : public Engine::Behaviour {
 public:
-    glm::vec3 PlayerTargetPosition{0.0f}; // where the player aimed the dunk; zero when not aimed
+    static constexpr float kSlowMotion = 0.25f; // time scale while the player aims a dunk
+
+    bool dunkInput = false; // the player is aiming a dunk
+    // The last aim the player drew; never reset, so an unaimed dunk goes where
+    // the previous one was aimed (zero before the first: the side's own point).
+    glm::vec3 PlayerTargetPosition{0.0f};
 
     void Initialize();
-    // For now a dunk is struck at once through the ball reaction manager.
+    // `targetHeight` m of apex above the ball; `dunkStatus` lets the receiver dunk.
     void Dunk(glm::vec3 shotTargetPosition, float targetHeight, bool dunkStatus, const BallContactInfo& info);
+    // The slow motion is on (this manager set it and has not brought it back).
+    bool SlowMotion() const { return slowMotion; }
+
+    // A level torn down in the slow motion must not leave the game slowed.
+    void OnDisable() override;
 
 private:
-    void OnDunkJump() {}
-    void OnDunkStart() {}
-    void OnDunkDrawing() {}
-    void OnDunkDrawEnd() {}
-    void OnDunkStop() {}
+    void DunkJump();
+    void DunkStart();
+    void DunkDrawing(const Vond::Managers::Events::Vector3Args* args);
+    void DunkDrawEnd();
+    void DunkStop();
+    void SetTimeScale(float scale);
+
+    bool slowMotion = false;
 };
 
 } // namespace Vond::Dunewave

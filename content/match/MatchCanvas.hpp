@@ -1,0 +1,36 @@
+#pragma once
+// The match's own canvas, standing in for the game panel until the menus
+// exist: the two score labels ("PlayerScoreText", "EnemyScoreText"), the
+// opponent's flag ("EnemyFlag"), the on-screen joystick, and over them the
+// serve and dunk aiming controls (full-screen, taking touches only while one
+// of them is open), their shared "drag to aim" hint and the dunk's progress
+// bar. The aim markers are world objects of the match scene.
+
+#include <cstdint>
+
+namespace Engine {
+class Scene;
+}
+class DynamicJoystick;
+namespace Vond::Dunewave {
+class DunksIndicatorController;
+class ServicesIndicatorController;
+} // namespace Vond::Dunewave
+
+namespace Dunewave::Content {
+
+// Physics layer of the sand: the aim's touch ray hits only this layer, so an
+// athlete standing in the line of sight does not catch it.
+inline constexpr int kGroundLayer = 8;
+inline constexpr std::uint32_t kGroundLayerMask = 1u << kGroundLayer;
+inline constexpr int kMatchCanvasSortOrder = 5; // over the frame's touch controls, under the menus
+
+struct MatchCanvas {
+    DynamicJoystick* joystick = nullptr;
+    Vond::Dunewave::ServicesIndicatorController* serveIndicator = nullptr;
+    Vond::Dunewave::DunksIndicatorController* dunkIndicator = nullptr;
+};
+
+MatchCanvas BuildMatchCanvas(Engine::Scene& scene);
+
+} // namespace Dunewave::Content
