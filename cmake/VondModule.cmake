@@ -21,14 +21,15 @@ endfunction()
 
 # vond_module(<name> [DEPS <targets>...])
 # Engine modules (vond_*) join the umbrella target vond_engine; game modules
-# (under game/) join dunewave_game and see every other game module through it,
-# so subsystems may call each other without listing one another.
+# (under game/) join dunewave_game, which links them all as one rescanned group,
+# so subsystems may call each other without listing one another. Game modules
+# themselves link only the engine, which keeps the target graph free of cycles.
 function(vond_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(RELATIVE_PATH where ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(where MATCHES "^game/")
     set_property(GLOBAL APPEND PROPERTY DUNEWAVE_GAME_MODULES ${name})
-    list(APPEND ARG_DEPS dunewave_game vond_engine)
+    list(APPEND ARG_DEPS vond_engine)
   elseif(name MATCHES "^vond_" AND NOT name STREQUAL "vond_platform_sdl")
     set_property(GLOBAL APPEND PROPERTY VOND_ENGINE_MODULES ${name})
   endif()
@@ -57,7 +58,7 @@ function(vond_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   vond_apply_flags(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
 endfunction()
 
 # vond_bench(<name> [DEPS <targets>...]) : one Google Benchmark binary per bench folder.
