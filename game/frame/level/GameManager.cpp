@@ -76,17 +76,18 @@ void GameManager::LevelSuccess() {
     const int wins = store.GetInt(LevelManager::kLevelKey, 0) + 1;
     store.SetInt(LevelManager::kLevelKey, wins);
 
+    if (totalLevelCount <= 0) {
+        return; // no level has announced the level set yet: no pass to count
+    }
     std::optional<Scene::LevelList> saved =
         Scene::LevelList::FromJson(store.GetString(LevelManager::kLevelListKey));
     if (!saved || !saved->IsPlayable(totalLevelCount)) {
         // Counting passes over a list that cannot be played would divide by
         // zero; put back the list the flow would hold now instead.
         Engine::Log::Warning("LevelList is damaged; rebuilt from the level count");
-        if (totalLevelCount > 0) {
-            Scene::LevelList list = Scene::detail::ListFor(wins, totalLevelCount, tutorialLevelCount, shuffle,
-                                                           GetRuntime().GetRandom());
-            store.SetString(LevelManager::kLevelListKey, list.ToJson());
-        }
+        Scene::LevelList list = Scene::detail::ListFor(wins, totalLevelCount, tutorialLevelCount, shuffle,
+                                                       GetRuntime().GetRandom());
+        store.SetString(LevelManager::kLevelListKey, list.ToJson());
         return;
     }
     if (!Scene::detail::PassEnds(wins, static_cast<int>(saved->levels.size()), totalLevelCount)) {

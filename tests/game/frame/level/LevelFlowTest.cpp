@@ -269,6 +269,14 @@ TEST_F(LevelFlowFixture, WinOverADamagedListDoesNotDivideByZero) {
     EXPECT_EQ(LoadedLevel(), "L1");
 }
 
+TEST_F(LevelFlowFixture, WinBeforeAnyLevelLoadedOnlyCounts) {
+    Boot();
+    EventRunner::LevelSuccess();
+    EXPECT_EQ(Store().GetInt("Level", -1), 1);
+    EXPECT_FALSE(Store().HasKey("LevelList")) << "no empty list saved for a level set not yet known";
+    EXPECT_EQ(log.CountLevel(Engine::LogLevel::Warning), 0);
+}
+
 TEST_F(LevelFlowFixture, ShippedLevelIsTheMatchSceneAndItsRegistryIsWired) {
     BootIntoLevel();
     EXPECT_EQ(Hub().LastLoadedScene(), "Scenes/DeveloperTavik.scene");
