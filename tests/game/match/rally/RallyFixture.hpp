@@ -1,0 +1,42 @@
+#pragma once
+// The match world with the referee's pieces at hand, and one physics step per
+// frame (frames of exactly 0.02 s) so score windows can be counted step by step.
+
+#include "engine/core/Input.hpp"
+#include "game/match/CharacterJoystickMoveController.hpp"
+#include "game/match/DunkManager.hpp"
+#include "game/match/DunksIndicatorController.hpp"
+#include "game/match/EnemyCharacterController.hpp"
+#include "game/match/MatchStreamManager.hpp"
+#include "game/match/PlayerCharacterManager.hpp"
+#include "game/match/ServeManager.hpp"
+#include "game/match/ServicesIndicatorController.hpp"
+#include "tests/game/match/MatchFixture.hpp"
+
+namespace RallyTest {
+
+using namespace Vond::Dunewave;
+
+struct RallyFixture : MatchTest::MatchFixture {
+    static constexpr double kStep = 0.02; // s: one frame, one physics step
+
+    MatchStreamManager& Stream() { return *W().registry->MatchStreamManager.Get(); }
+    ServeManager& Serves() { return *W().registry->ServeManager.Get(); }
+    DunkManager& Dunks() { return *W().registry->DunkManager.Get(); }
+    ServicesIndicatorController& ServeAim() { return *W().registry->ServicesIndicatorController.Get(); }
+    DunksIndicatorController& DunkAim() { return *W().registry->DunksIndicatorController.Get(); }
+    CharacterJoystickMoveController& Player() {
+        return *W().registry->PlayerCharacterManager->PlayerCharacter.Get();
+    }
+    EnemyCharacterController& Enemy1() { return *W().Enemies().EnemyCharacter1.Get(); }
+    EnemyCharacterController& Enemy2() { return *W().Enemies().EnemyCharacter2.Get(); }
+    void Raise(EventTypes type, const Vond::Managers::Events::EventArgs* args = nullptr) {
+        W().Bus().InvokeEvent(type, args);
+    }
+    void Steps(int n) { W().Frames(n, kStep); }
+    Engine::Input& In() { return W().runtime.GetInput(); }
+    float TimeScale() { return W().runtime.GetTime().TimeScale(); }
+    bool ControlOn() { return Player().MoveControllerStatus == MoveControllerStatus::Active; }
+};
+
+} // namespace RallyTest
