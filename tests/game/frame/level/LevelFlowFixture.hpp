@@ -11,6 +11,45 @@
 
 #include <string>
 
+// Levels "L0".."L<count-1>" (name = path) in the level set of `runtime`.
+inline void AddSceneLevels(Engine::Runtime& runtime, int count, int loopStart, bool shuffle) {
+    auto levels = Dunewave::Content::LevelData(runtime);
+    levels->scenes.clear();
+    for (int i = 0; i < count; ++i) {
+        std::string name = "L" + std::to_string(i);
+        runtime.Scenes().Register(name, name, [](Engine::Scene& scene) { scene.CreateObject("Level"); });
+        levels->scenes.push_back({name});
+    }
+    levels->loopStartIndex = loopStart;
+    levels->isRandomAfterFinish = shuffle;
+}
+
+// A separate engine instance with its own store and level set, for tables of
+// cases: set the store up, then Enter().
+struct LevelWorld {
+    Engine::Runtime runtime;
+    LevelWorld(int count, int loopStart = 0, bool shuffle = false, std::uint32_t seed = 7) : runtime(seed) {
+        Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+        AddSceneLevels(runtime, count, loopStart, shuffle);
+    }
+    Engine::PrefsStore& Store() { return runtime.Get<Engine::PrefsStore>(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            runtime.Step(1.0 / 60.0);
+        }
+    }
+    void Enter() {
+        runtime.Scenes().LoadSceneNow("ManagerScene");
+        Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+        Frames(70);
+    }
+    // Index of the level loaded last, -1 before any.
+    int LastLevel() {
+        const std::string& path = Vond::Managers::MainManager::Instance()->LastLoadedScene();
+        return path.size() > 1 ? std::stoi(path.substr(1)) : -1;
+    }
+};
+
 struct LevelFlowFixture : HubFixture {
     Engine::LogCapture log;
 
@@ -18,15 +57,7 @@ struct LevelFlowFixture : HubFixture {
     Vond::Managers::LevelManager& Levels() { return *Dunewave::Content::LevelData(runtime); }
 
     void UseSceneLevels(int count, int loopStart = 0, bool shuffle = false) {
-        Levels().scenes.clear();
-        for (int i = 0; i < count; ++i) {
-            std::string name = "L" + std::to_string(i);
-            runtime.Scenes().Register(name, "Scenes/" + name + ".scene",
-                                      [](Engine::Scene& scene) { scene.CreateObject("Level"); });
-            Levels().scenes.push_back({"Scenes/" + name + ".scene"});
-        }
-        Levels().loopStartIndex = loopStart;
-        Levels().isRandomAfterFinish = shuffle;
+        AddSceneLevels(runtime, count, loopStart, shuffle);
     }
     // Boots, enters the level loader and runs past the loader's 1 s life.
     void BootIntoLevel() {

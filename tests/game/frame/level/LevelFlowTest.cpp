@@ -17,7 +17,7 @@ TEST_F(LevelFlowFixture, FirstRunSavesThePlayOrderAndLoadsLevelZero) {
     EXPECT_EQ(Store().GetString("LevelList"), R"({"levels":[0,1,2,3,4]})");
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Create level List"), 1);
     EXPECT_EQ(LoadedLevel(), "L0");
-    EXPECT_EQ(Hub().LastLoadedScene(), "Scenes/L0.scene");
+    EXPECT_EQ(Hub().LastLoadedScene(), "L0");
     EXPECT_EQ(runtime.Scenes().GetSceneByName("GameMainMenu"), nullptr);
     EXPECT_EQ(runtime.Scenes().GetSceneByName("LevelLoaderScene"), nullptr) << "gone 1 s after the start";
     EXPECT_EQ(Count("LevelLoaded tutorialLevelCount=0 totalLevelCount=5 shuffle=false sceneMode=true"), 1);
@@ -58,24 +58,11 @@ TEST_F(LevelFlowFixture, SavedListOfAnotherLengthIsRebuiltOnlyDuringTheFirstPass
         {7, R"({"levels":[3,4]})"},       // repeating pass: a shorter list is normal
     };
     for (const Case& c : cases) {
-        Engine::Runtime fresh(7);
-        Engine::PrefsStore& store = fresh.Get<Engine::PrefsStore>();
-        store.SetInt("Level", c.level);
-        store.SetString("LevelList", R"({"levels":[3,4]})");
-        Dunewave::Content::RegisterGameScenes(fresh.Scenes());
-        auto levels = Dunewave::Content::LevelData(fresh);
-        levels->scenes.clear();
-        for (int i = 0; i < 5; ++i) {
-            std::string name = "L" + std::to_string(i);
-            fresh.Scenes().Register(name, name, [](Engine::Scene&) {});
-            levels->scenes.push_back({name});
-        }
-        fresh.Scenes().LoadSceneNow("ManagerScene");
-        Dunewave::Content::StartLevelSkippingMenu(fresh.Scenes());
-        for (int f = 0; f < 5; ++f) {
-            fresh.Step(1.0 / 60.0);
-        }
-        EXPECT_EQ(store.GetString("LevelList"), c.expected) << "Level " << c.level;
+        LevelWorld world(5);
+        world.Store().SetInt("Level", c.level);
+        world.Store().SetString("LevelList", R"({"levels":[3,4]})");
+        world.Enter();
+        EXPECT_EQ(world.Store().GetString("LevelList"), c.expected) << "Level " << c.level;
         EXPECT_EQ(log.CountLevel(Engine::LogLevel::Warning), 0);
     }
 }
@@ -96,29 +83,15 @@ TEST_F(LevelFlowFixture, DamagedSavedListIsRebuiltWithOneWarning) {
         {R"({"levels":[]})", 12, R"({"levels":[2,3,4]})"}, // past the first pass: the repeating levels
     };
     for (const Case& c : cases) {
-        Engine::Runtime fresh(7);
+        LevelWorld world(5, 2);
         Engine::LogCapture lines;
-        Engine::PrefsStore& store = fresh.Get<Engine::PrefsStore>();
-        store.SetInt("Level", c.level);
-        store.SetString("LevelList", c.text);
-        Dunewave::Content::RegisterGameScenes(fresh.Scenes());
-        auto levels = Dunewave::Content::LevelData(fresh);
-        levels->scenes.clear();
-        levels->loopStartIndex = 2;
-        for (int i = 0; i < 5; ++i) {
-            std::string name = "L" + std::to_string(i);
-            fresh.Scenes().Register(name, name, [](Engine::Scene& s) { s.CreateObject("Level"); });
-            levels->scenes.push_back({name});
-        }
-        fresh.Scenes().LoadSceneNow("ManagerScene");
-        Dunewave::Content::StartLevelSkippingMenu(fresh.Scenes());
-        for (int f = 0; f < 5; ++f) {
-            fresh.Step(1.0 / 60.0);
-        }
-        EXPECT_EQ(store.GetString("LevelList"), c.expected) << c.text;
+        world.Store().SetInt("Level", c.level);
+        world.Store().SetString("LevelList", c.text);
+        world.Enter();
+        EXPECT_EQ(world.Store().GetString("LevelList"), c.expected) << c.text;
         EXPECT_EQ(lines.CountLevel(Engine::LogLevel::Warning), 1) << c.text;
         EXPECT_EQ(lines.Count("Create level List"), 0) << c.text;
-        EXPECT_NE(Hub().LastLoadedScene(), "") << c.text;
+        EXPECT_NE(world.LastLevel(), -1) << c.text;
     }
 }
 
@@ -155,33 +128,15 @@ TEST_F(LevelFlowFixture, ShuffledPassesPlayEachRepeatingLevelOnce) {
     } cases[] = {{5, 0}, {10, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        Engine::Runtime fresh(99);
-        Dunewave::Content::RegisterGameScenes(fresh.Scenes());
-        auto levels = Dunewave::Content::LevelData(fresh);
-        levels->scenes.clear();
-        levels->loopStartIndex = c.loopStart;
-        levels->isRandomAfterFinish = true;
-        for (int i = 0; i < c.count; ++i) {
-            std::string name = "L" + std::to_string(i);
-            fresh.Scenes().Register(name, name, [](Engine::Scene& s) { s.CreateObject("Level"); });
-            levels->scenes.push_back({name});
-        }
-        fresh.Scenes().LoadSceneNow("ManagerScene");
-        Dunewave::Content::StartLevelSkippingMenu(fresh.Scenes());
-        auto frames = [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                fresh.Step(1.0 / 60.0);
-            }
-        };
-        frames(70);
+        LevelWorld world(c.count, c.loopStart, true, 99);
+        world.Enter();
         const int repeating = c.count - c.loopStart;
         std::vector<int> played;
         for (int w = 0; w < c.count + 4 * repeating; ++w) {
-            const std::string& path = Vond::Managers::MainManager::Instance()->LastLoadedScene();
-            played.push_back(std::stoi(path.substr(1)));
+            played.push_back(world.LastLevel());
             EventRunner::LevelSuccess();
             EventRunner::LevelFinish();
-            frames(70);
+            world.Frames(70);
         }
         std::vector<int> first(played.begin(), played.begin() + c.count);
         for (int i = 0; i < c.count; ++i) {
