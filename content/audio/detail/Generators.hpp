@@ -28,6 +28,9 @@ std::vector<float> Collect();
 
 // Whole bars that loop without a seam. 0 is the menu loop, 1..3 the match loops.
 std::vector<float> MusicLoop(int index);
+// The same music played `passes` times in a row without looping tricks, tails
+// running on, unnormalised: what the loop must sound like when repeated.
+std::vector<float> MusicPerformance(int index, int passes);
 // Tempo of a loop in beats per minute, and its length in bars of four beats.
 float MusicLoopTempo(int index);
 int MusicLoopBars(int index);

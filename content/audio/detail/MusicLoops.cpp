@@ -136,9 +136,9 @@ float Velocity(char c) {
     return c == 'x' ? 1.0f : c == 'o' ? 0.55f : 0.0f;
 }
 
-void DrumBar(const Song& song, Buffer& bar, int stepFrames) {
+void DrumBar(const Song& song, Buffer& bar, int stepFrames, long long offset) {
     for (int s = 0; s < kSteps; ++s) {
-        long long at = static_cast<long long>(s) * stepFrames;
+        long long at = offset + static_cast<long long>(s) * stepFrames;
         auto seed = static_cast<std::uint32_t>(500 + s);
         if (float v = Velocity(song.kick[static_cast<std::size_t>(s)]); v > 0) {
             Thump(bar, at, 140.0f, 48.0f, 0.025f, 0.13f, 1.0f * v);
@@ -175,7 +175,7 @@ Buffer Strum(const std::array<int, 4>& notes, bool down, float ring, std::uint32
     return strum;
 }
 
-void Chords(const Song& song, Buffer& out, int stepFrames) {
+void Chords(const Song& song, Buffer& out, int stepFrames, std::size_t offset) {
     float step = static_cast<float>(stepFrames) / kRate;
     for (int b = 0; b < kBars; ++b) {
         int root = song.chord[static_cast<std::size_t>(b)];
@@ -208,7 +208,8 @@ void Chords(const Song& song, Buffer& out, int stepFrames) {
                               static_cast<std::uint32_t>(900 + b * 64 + s * 4));
             }
             float accent = down ? 1.0f : 0.8f;
-            auto at = static_cast<std::size_t>(b * kSteps + s) * static_cast<std::size_t>(stepFrames);
+            auto at =
+                offset + static_cast<std::size_t>(b * kSteps + s) * static_cast<std::size_t>(stepFrames);
             for (std::size_t i = 0; i < strum.size() && at + i < out.size(); ++i) {
                 out[at + i] += accent * strum[i];
             }
@@ -216,24 +217,24 @@ void Chords(const Song& song, Buffer& out, int stepFrames) {
     }
 }
 
-void BassLine(const Song& song, Buffer& out, int stepFrames) {
+void BassLine(const Song& song, Buffer& out, int stepFrames, long long offset) {
     float step = static_cast<float>(stepFrames) / kRate;
     for (int b = 0; b < kBars; ++b) {
         int root = song.chord[static_cast<std::size_t>(b)];
         for (const BassNote& n : song.bass) {
             int semis = n.tone == 3 ? Semitones(root) + 12 : Semitones(root + 2 * n.tone);
             float hz = MidiToHz(static_cast<float>(song.keyRoot - 24 + semis));
-            Bass(out, static_cast<long long>(b * kSteps + n.step) * stepFrames, hz,
+            Bass(out, offset + static_cast<long long>(b * kSteps + n.step) * stepFrames, hz,
                  0.95f * step * static_cast<float>(n.length), 0.8f);
         }
     }
 }
 
-void Melody(const Song& song, Buffer& out, int stepFrames) {
+void Melody(const Song& song, Buffer& out, int stepFrames, long long offset) {
     float step = static_cast<float>(stepFrames) / kRate;
     for (const Note& n : song.melody) {
         float hz = MidiToHz(static_cast<float>(song.keyRoot + 12 + Semitones(n.degree)));
-        long long at = static_cast<long long>(n.step) * stepFrames;
+        long long at = offset + static_cast<long long>(n.step) * stepFrames;
         float seconds = std::max(0.25f, step * static_cast<float>(n.length) + 0.15f);
         if (song.lead == Lead::SteelPan) {
             SteelPan(out, at, hz, seconds, 0.5f);
@@ -269,18 +270,36 @@ std::vector<float> MusicLoop(int index) {
 
     // Every bar has the same drums: render one seamless bar and repeat it.
     Buffer bar(barFrames + tail, 0.0f);
-    DrumBar(song, bar, stepFrames);
+    DrumBar(song, bar, stepFrames, 0);
     FoldTail(bar, barFrames);
 
     Buffer out(kBars * barFrames + tail, 0.0f);
-    BassLine(song, out, stepFrames);
-    Chords(song, out, stepFrames);
-    Melody(song, out, stepFrames);
+    BassLine(song, out, stepFrames, 0);
+    Chords(song, out, stepFrames, 0);
+    Melody(song, out, stepFrames, 0);
     FoldTail(out, kBars * barFrames);
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] += bar[i % barFrames];
     }
     Normalize(out, 0.7f);
+    return out;
+}
+
+std::vector<float> MusicPerformance(int index, int passes) {
+    const Song& song = SongAt(index);
+    int stepFrames = StepFrames(song);
+    auto loopFrames = static_cast<std::size_t>(kBars * kSteps * stepFrames);
+    auto tail = static_cast<std::size_t>(Frames(1.5f));
+    Buffer out(static_cast<std::size_t>(passes) * loopFrames + tail, 0.0f);
+    for (int p = 0; p < passes; ++p) {
+        auto at = static_cast<std::size_t>(p) * loopFrames;
+        for (int b = 0; b < kBars; ++b) {
+            DrumBar(song, out, stepFrames, static_cast<long long>(at) + b * kSteps * stepFrames);
+        }
+        BassLine(song, out, stepFrames, static_cast<long long>(at));
+        Chords(song, out, stepFrames, at);
+        Melody(song, out, stepFrames, static_cast<long long>(at));
+    }
     return out;
 }
 
