@@ -1,0 +1,122 @@
+#include "app/Autoplay.hpp"
+
+#include "content/scenes/GameScenes.hpp"
+#include "content/scenes/LevelScenes.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/store/PrefsStore.hpp"
+#include "game/devtools/AutoplayRunner.hpp"
+#include "game/frame/events/EventManager.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace Dunewave {
+
+namespace {
+
+using Vond::DevTools::MatchRecord;
+using Vond::DevTools::MatchWinner;
+
+// The tournament tier the match reads its opponents' difficulty from.
+constexpr const char* kTierKey = "TournamentLig";
+
+struct Totals {
+    int matches = 0;
+    int playerWins = 0;
+    long touchesPlayer = 0;
+    long touchesEnemy = 0;
+    long rallies = 0;
+    double gameSeconds = 0.0;
+
+    void Add(const MatchRecord& record) {
+        ++matches;
+        playerWins += record.winner == MatchWinner::Player ? 1 : 0;
+        touchesPlayer += record.touchesPlayer;
+        touchesEnemy += record.touchesEnemy;
+        rallies += record.rallies;
+        gameSeconds += record.gameSeconds;
+    }
+    std::string SummaryJson(double wallSeconds) const {
+        const double perRally = rallies > 0 ? 1.0 / static_cast<double>(rallies) : 0.0;
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      "{\"summary\":true,\"matches\":%d,\"player_wins\":%d,"
+                      "\"avg_touches_per_rally_player\":%.3f,\"avg_touches_per_rally_enemy\":%.3f,"
+                      "\"game_seconds\":%.3f,\"wall_seconds\":%.3f,\"speedup\":%.1f}",
+                      matches, playerWins, static_cast<double>(touchesPlayer) * perRally,
+                      static_cast<double>(touchesEnemy) * perRally, gameSeconds, wallSeconds,
+                      wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0);
+        return line;
+    }
+};
+
+void TraceEventsToStderr(Engine::Runtime& runtime) {
+    // stdout carries the JSON lines only, so the trace goes to stderr here.
+    Vond::Managers::Events::EventManager::SetRaiseObserver(
+        [&runtime](EventTypes type, const Vond::Managers::Events::EventArgs* args) {
+            std::string fields = args ? args->Describe() : std::string();
+            std::fprintf(stderr, "[event] frame=%llu time=%.3f %s%s%s\n",
+                         static_cast<unsigned long long>(runtime.GetTime().FrameCount()),
+                         static_cast<double>(runtime.GetTime().GameTime()), EventTypeName(type),
+                         fields.empty() ? "" : " ", fields.c_str());
+        });
+}
+
+std::uint32_t PilotSeed(const Options& options) {
+    if (options.seedGiven) {
+        return options.seed * 2654435761u + 0x5eedu; // its own stream, still fixed by --seed
+    }
+    return std::random_device{}();
+}
+
+} // namespace
+
+int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platform& platform) {
+    if (!options.traceEvents) {
+        Engine::Log::SetStderrLevel(Engine::LogLevel::Warning);
+    }
+    auto& store = runtime.Get<Engine::PrefsStore>();
+    if (!options.dataDir.empty() && !store.Open(options.dataDir)) {
+        return 1; // the store said why
+    }
+    if (options.tier >= 0) {
+        store.SetInt(kTierKey, options.tier);
+    }
+    if (options.traceEvents) {
+        TraceEventsToStderr(runtime);
+    }
+    Content::RegisterGameScenes(runtime.Scenes());
+    runtime.Scenes().LoadSceneNow("ManagerScene");
+    Content::StartLevelSkippingMenu(runtime.Scenes());
+
+    Vond::DevTools::AutoplaySettings settings;
+    settings.matches = options.matches;
+    settings.skill = options.skill;
+    settings.seed = PilotSeed(options);
+    Totals totals;
+    const auto wallStart = std::chrono::steady_clock::now();
+    bool ok = false;
+    {
+        Vond::DevTools::AutoplayRunner runner(runtime, settings);
+        ok = runner.Run(platform, [&totals](const MatchRecord& record) {
+            totals.Add(record);
+            std::printf("%s\n", record.ToJson().c_str());
+            std::fflush(stdout);
+        });
+        if (!ok) {
+            std::fprintf(stderr, "dunewave: autoplay stopped: %s\n", runner.Error().c_str());
+        }
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("%s\n", totals.SummaryJson(wall).c_str());
+    std::fflush(stdout);
+    runtime.Quit();
+    Vond::Managers::Events::EventManager::SetRaiseObserver(nullptr);
+    return ok ? 0 : 1;
+}
+
+} // namespace Dunewave

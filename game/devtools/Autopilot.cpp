@@ -1,0 +1,406 @@
+#include "game/devtools/Autopilot.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/VMath.hpp"
+#include "engine/graphics/Camera.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/devtools/detail/GroundDrag.hpp"
+#include "game/devtools/detail/IndicatorReadings.hpp"
+#include "game/frame/events/EventManager.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/match/BallContactInfo.hpp"
+#include "game/match/BallReactionManager.hpp"
+#include "game/match/CharacterJoystickMoveController.hpp"
+#include "game/match/EnemyCharacterController.hpp"
+#include "game/match/EnemyManager.hpp"
+#include "game/match/MatchClassesReferences.hpp"
+#include "game/match/PlayerCharacterManager.hpp"
+#include "game/match/PlayerPartnerController.hpp"
+#include "game/match/ReactionCircle.hpp"
+#include "game/match/joystick/DynamicJoystick.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+namespace Vond::DevTools {
+
+using Managers::Events::BallContactArgs;
+using Managers::Events::Listener;
+using Vond::Dunewave::MatchClassesReferences;
+
+namespace {
+
+constexpr float kPartnerGoesFactor =
+    0.75f; // the partner takes an enemy ball unless the player is clearly nearer
+constexpr float kSlowDownDistance = 0.6f; // m from the aimed point where the stick eases off
+constexpr float kMinStick = 0.35f;        // stick length near the aimed point
+constexpr float kHomeTolerance = 0.7f;    // m from the home spot that counts as there
+constexpr float kHomeStick = 0.6f;        // stick length when walking back home
+constexpr double kSlideSeconds = 0.22;    // s a serve or dunk drag takes
+constexpr double kHoldSeconds = 0.08;     // s the finger rests at the end before lifting
+constexpr double kTapRetrySeconds = 1.0;  // s between start taps until the level starts
+constexpr double kLookSeconds = 0.25;     // s spent looking at the court before aiming a serve
+
+// Serves aim inside the lines with room for the aiming error; dunks inside their fixed bounds.
+constexpr float kServeHalfWidth = 2.1f;
+constexpr float kServeNear = 2.0f;
+constexpr float kServeFar = 5.9f;
+constexpr float kDunkHalfWidth = 2.3f;
+constexpr float kDunkNear = 1.6f;
+constexpr float kDunkFar = 3.8f;
+
+MatchClassesReferences* Registry() {
+    return MatchClassesReferences::Instance();
+}
+
+Vond::Dunewave::CharacterJoystickMoveController* PlayerAthlete(MatchClassesReferences& registry) {
+    auto* team = registry.PlayerCharacterManager.Get();
+    return team ? team->PlayerCharacter.Get() : nullptr;
+}
+
+Vond::Dunewave::PlayerPartnerController* Partner(MatchClassesReferences& registry) {
+    auto* team = registry.PlayerCharacterManager.Get();
+    return team ? team->PlayerPartnerController.Get() : nullptr;
+}
+
+Vond::Dunewave::ReactionCircle* Circle(MatchClassesReferences& registry) {
+    auto* reactions = registry.BallReactionManager.Get();
+    return reactions ? reactions->ReactionCircle.Get() : nullptr;
+}
+
+float Flat(glm::vec3 a, glm::vec3 b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+} // namespace
+
+float Autopilot::ReactionDelay(float skill) {
+    return 0.08f + 0.5f * (1.0f - std::clamp(skill, 0.0f, 1.0f));
+}
+
+float Autopilot::AimError(float skill) {
+    return 1.0f * (1.0f - std::clamp(skill, 0.0f, 1.0f));
+}
+
+Autopilot::Autopilot(Engine::Runtime& runtime, float skill, std::uint32_t seed)
+    : runtime(runtime), random(seed), skill(std::clamp(skill, 0.0f, 1.0f)) {
+    Managers::MainManager* hub = Managers::MainManager::Instance();
+    hubRef.Reset(hub);
+    bus = hub->GetEventManager();
+    bus->Register(EventTypes::LevelLoaded, Listener::Of<&Autopilot::LevelLoaded>(this));
+    bus->Register(EventTypes::LevelStart, Listener::Of<&Autopilot::LevelStart>(this));
+    bus->Register(EventTypes::PlayerGoingToUseServiceReached, Listener::Of<&Autopilot::ServeReady>(this));
+    bus->Register(EventTypes::DunkStart, Listener::Of<&Autopilot::DunkStart>(this));
+    bus->Register(EventTypes::PlayerGroupBallContact, Listener::Of<&Autopilot::PlayerGroupBallContact>(this));
+    bus->Register(EventTypes::EnemyBallContact, Listener::Of<&Autopilot::EnemyBall>(this));
+    bus->Register(EventTypes::EnemyServicesBallContact, Listener::Of<&Autopilot::EnemyBall>(this));
+}
+
+Autopilot::~Autopilot() {
+    if (!hubRef || hubRef->GetEventManager() != bus) {
+        return;
+    }
+    bus->Unregister(EventTypes::LevelLoaded, Listener::Of<&Autopilot::LevelLoaded>(this));
+    bus->Unregister(EventTypes::LevelStart, Listener::Of<&Autopilot::LevelStart>(this));
+    bus->Unregister(EventTypes::PlayerGoingToUseServiceReached, Listener::Of<&Autopilot::ServeReady>(this));
+    bus->Unregister(EventTypes::DunkStart, Listener::Of<&Autopilot::DunkStart>(this));
+    bus->Unregister(EventTypes::PlayerGroupBallContact,
+                    Listener::Of<&Autopilot::PlayerGroupBallContact>(this));
+    bus->Unregister(EventTypes::EnemyBallContact, Listener::Of<&Autopilot::EnemyBall>(this));
+    bus->Unregister(EventTypes::EnemyServicesBallContact, Listener::Of<&Autopilot::EnemyBall>(this));
+}
+
+double Autopilot::Now() const {
+    return runtime.GetTime().UnscaledTimeD();
+}
+
+float Autopilot::Jittered(float seconds) {
+    return seconds * random.Range(0.7f, 1.3f);
+}
+
+glm::vec3 Autopilot::Blur(glm::vec3 point, float error) {
+    if (error <= 0.0f) {
+        return point;
+    }
+    // Uniform in a disc of radius `error`.
+    const float angle = random.Range(0.0f, 6.2831853f);
+    const float radius = error * std::sqrt(random.Value());
+    return {point.x + radius * std::cos(angle), point.y, point.z + radius * std::sin(angle)};
+}
+
+void Autopilot::LevelLoaded() {
+    levelWaiting = true;
+    nextTapAt = Now() + Jittered(ReactionDelay(skill));
+    serveWanted = dunkWanted = false;
+    ballKnown = false;
+    lastTouchByPartner = false;
+    if (task == Task::Aim) {
+        task = Task::Idle;
+    }
+}
+
+void Autopilot::LevelStart() {
+    levelWaiting = false;
+}
+
+void Autopilot::ServeReady() {
+    serveWanted = true;
+    aimNotBefore = Now() + kLookSeconds + Jittered(ReactionDelay(skill));
+}
+
+void Autopilot::DunkStart() {
+    // The dunk runs in slow motion, so a person's reaction fits comfortably.
+    dunkWanted = true;
+    aimNotBefore = Now() + Jittered(ReactionDelay(skill));
+}
+
+void Autopilot::PlayerGroupBallContact(const BallContactArgs* args) {
+    const auto* who = args && args->value ? args->value->character : nullptr;
+    lastTouchByPartner = who && who->CharacterType == Vond::Dunewave::CharacterType::PlayerPartner;
+}
+
+void Autopilot::EnemyBall() {
+    lastTouchByPartner = false;
+}
+
+void Autopilot::Down(glm::vec2 at) {
+    runtime.GetInput().PointerDown(at);
+    fingerDown = true;
+    finger = at;
+}
+
+void Autopilot::Move(glm::vec2 at) {
+    if (fingerDown && at != finger) {
+        runtime.GetInput().PointerMove(at);
+        finger = at;
+    }
+}
+
+void Autopilot::Up() {
+    if (fingerDown) {
+        runtime.GetInput().PointerUp(finger);
+        fingerDown = false;
+    }
+    task = Task::Idle;
+}
+
+void Autopilot::BeforeFrame() {
+    if (task == Task::StartTap) {
+        Up();
+        return;
+    }
+    if (levelWaiting) {
+        TapToStart();
+        return;
+    }
+    if (!Registry()) {
+        Up();
+        return;
+    }
+    if (task == Task::Aim) {
+        RunDrag();
+        return;
+    }
+    if (serveWanted || dunkWanted) {
+        // The indicators take a fresh touch only: let go of the stick first.
+        if (fingerDown) {
+            Up();
+            return;
+        }
+        if (Now() < aimNotBefore) {
+            return;
+        }
+        const bool dunk = dunkWanted;
+        serveWanted = dunkWanted = false;
+        const glm::vec3 aim = dunk ? ChooseDunkAim() : ChooseServeAim();
+        if (PlanAim(aim, dunk)) {
+            lastAim = aim;
+            ++(dunk ? dunksAimed : servesAimed);
+            task = Task::Aim;
+            RunDrag();
+        }
+        return;
+    }
+    Steer();
+}
+
+void Autopilot::TapToStart() {
+    if (Now() < nextTapAt) {
+        return;
+    }
+    const Engine::Screen& screen = runtime.GetScreen();
+    Up();
+    Down({0.5f * static_cast<float>(screen.width), 0.5f * static_cast<float>(screen.height)});
+    task = Task::StartTap;
+    ++startTaps;
+    nextTapAt = Now() + kTapRetrySeconds;
+}
+
+void Autopilot::RunDrag() {
+    const double now = Now();
+    if (!drag.down) {
+        if (now < drag.startAt) {
+            return;
+        }
+        Down(drag.from);
+        drag.down = true;
+        return;
+    }
+    if (now >= drag.liftAt) {
+        Move(drag.to);
+        Up();
+        return;
+    }
+    const double span = std::max(drag.slideEnd - drag.startAt, 1e-6);
+    const float t = static_cast<float>(std::clamp((now - drag.startAt) / span, 0.0, 1.0));
+    Move(drag.from + (drag.to - drag.from) * t);
+}
+
+bool Autopilot::PlanAim(glm::vec3 aim, bool dunk) {
+    Engine::Camera* camera = Engine::Camera::Main(runtime);
+    MatchClassesReferences* registry = Registry();
+    auto* athlete = registry ? PlayerAthlete(*registry) : nullptr;
+    if (!camera || !athlete) {
+        return false;
+    }
+    const Engine::Screen& screen = runtime.GetScreen();
+    const glm::vec2 size(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    // Start the drag on the sand in front of the athlete, kept well inside the screen.
+    const glm::vec3 seen = camera->WorldToScreenPoint(athlete->Owner().Position() + glm::vec3(0, 0, 1.0f));
+    glm::vec2 from = seen.z > 0.0f ? glm::vec2(seen.x, seen.y) : size * glm::vec2(0.5f, 0.3f);
+    from = glm::clamp(from, size * 0.15f, size * 0.85f);
+    if (!detail::GroundUnder(*camera, from)) {
+        from = size * glm::vec2(0.5f, 0.25f);
+    }
+    const detail::IndicatorReading reading =
+        dunk ? detail::ReadDunkIndicator(*registry) : detail::ReadServeIndicator(*registry);
+    const float metres = glm::length(glm::vec2(aim.x, aim.z));
+    const float pixels = detail::DragPixelsFor(metres, reading.shotDistanceMultiplier, size.y);
+    const std::optional<glm::vec2> to = detail::DragEnd(*camera, from, aim, pixels);
+    if (!to) {
+        return false;
+    }
+    const double now = Now();
+    drag.from = from;
+    drag.to = *to;
+    drag.startAt = now;
+    drag.slideEnd = now + kSlideSeconds;
+    drag.liftAt = drag.slideEnd + kHoldSeconds;
+    drag.down = false;
+    return true;
+}
+
+glm::vec3 Autopilot::ChooseServeAim() {
+    const glm::vec3 wanted(random.Range(-kServeHalfWidth, kServeHalfWidth), 0.0f,
+                           random.Range(kServeNear, kServeFar));
+    return Blur(wanted, AimError(skill));
+}
+
+glm::vec3 Autopilot::ChooseDunkAim() {
+    // A sharp player puts the dunk where neither enemy stands; a weaker one
+    // takes the first spot that comes to mind more often.
+    MatchClassesReferences* registry = Registry();
+    auto* enemies = registry ? registry->EnemyManager.Get() : nullptr;
+    auto candidate = [&] {
+        return glm::vec3(random.Range(-kDunkHalfWidth, kDunkHalfWidth), 0.0f,
+                         random.Range(kDunkNear, kDunkFar));
+    };
+    glm::vec3 best = candidate();
+    if (enemies && random.Value() < skill) {
+        auto gap = [&](glm::vec3 p) {
+            float nearest = 1e9f;
+            for (auto* enemy : {enemies->EnemyCharacter1.Get(), enemies->EnemyCharacter2.Get()}) {
+                if (enemy) {
+                    nearest = std::min(nearest, Flat(p, enemy->Owner().Position()));
+                }
+            }
+            return nearest;
+        };
+        for (int i = 0; i < 6; ++i) {
+            const glm::vec3 other = candidate();
+            if (gap(other) > gap(best)) {
+                best = other;
+            }
+        }
+    }
+    return Blur(best, 0.8f * AimError(skill));
+}
+
+void Autopilot::Steer() {
+    MatchClassesReferences* registry = Registry();
+    auto* athlete = PlayerAthlete(*registry);
+    auto* partner = Partner(*registry);
+    auto* circle = Circle(*registry);
+    auto* stick = runtime.FindFirst<DynamicJoystick>();
+    if (!athlete || !circle || !stick || !stick->background ||
+        athlete->MoveControllerStatus != Vond::Dunewave::MoveControllerStatus::Active) {
+        if (task == Task::Steer) {
+            Up();
+        }
+        return;
+    }
+    const glm::vec3 me = athlete->Owner().Position();
+    const glm::vec3 ring = circle->Owner().Position();
+    const bool open = circle->Owner().ActiveInHierarchy() && circle->Empty && circle->playerReactActive;
+
+    // A new ball: the circle moved, or it was claimed and is open again.
+    if (open && (!ballKnown || !ballEmpty || Flat(ring, ballCircle) > 0.01f)) {
+        ballKnown = true;
+        ballCircle = ring;
+        moveNotBefore = Now() + Jittered(ReactionDelay(skill));
+        chaseOffset = Blur(glm::vec3(0.0f), AimError(skill));
+        // A pass from the partner is the player's; an enemy ball is the
+        // partner's unless the player is clearly nearer.
+        const float toMe = Engine::Math::Distance(ring, me);
+        const float toPartner = partner ? Engine::Math::Distance(ring, partner->Owner().Position()) : 1e9f;
+        ballMine = lastTouchByPartner || !(kPartnerGoesFactor * toPartner < toMe);
+    }
+    ballEmpty = open;
+
+    glm::vec3 goal;
+    float length = 1.0f;
+    if (open && ballMine) {
+        if (Now() < moveNotBefore) {
+            return;
+        }
+        goal = ring + chaseOffset;
+        const float left = Flat(goal, me);
+        length = std::clamp(left / kSlowDownDistance, kMinStick, 1.0f);
+    } else {
+        // Between balls, hold the back of the half on the side the partner leaves free.
+        const float side = partner && partner->Owner().Position().x > 0.0f ? -1.3f : 1.3f;
+        goal = glm::vec3(side, 0.0f, -3.6f);
+        if (Flat(goal, me) < kHomeTolerance) {
+            if (task == Task::Steer) {
+                Up();
+            }
+            return;
+        }
+        length = kHomeStick;
+    }
+    glm::vec2 direction(goal.x - me.x, goal.z - me.z);
+    const float distance = glm::length(direction);
+    if (distance < 1e-4f) {
+        return;
+    }
+    direction /= distance;
+
+    // Stick x drives world x and stick y drives world z, so the drag needs no camera.
+    const Engine::Ui::Rect ringRect = stick->background->ScreenRect();
+    const glm::vec2 radius = ringRect.size * 0.5f;
+    if (task != Task::Steer) {
+        Up();
+        steerOrigin = stick->baseRect ? stick->baseRect->ScreenRect().Center() : ringRect.Center();
+        if (ringRect.size.x > 0.0f) {
+            steerOrigin = ringRect.Center();
+        }
+        Down(steerOrigin);
+        task = Task::Steer;
+        return;
+    }
+    Move(steerOrigin + direction * radius * length);
+}
+
+} // namespace Vond::DevTools

@@ -1,0 +1,131 @@
+#pragma once
+// Plays the player's side of a match the way a person does: only through the
+// pointer, by queueing touch events into the runtime's input before each
+// frame. It taps to start a level, drags the game panel's joystick toward the
+// reaction circle when the ball is the player's to take, drags to aim each of
+// the player's serves and dunks, and lets go to play them. It reads where
+// things are (the circle, the athletes, the joystick's rectangle, the camera)
+// and listens to the bus, but never moves an athlete or chooses a shot itself.
+//
+// Skill 0..1 shortens the reaction delay (0.58 s at 0, 0.08 s at 1, each draw
+// +-30 %) and shrinks the aiming error (up to 1 m off the aimed point at 0,
+// none at 1). Every draw comes from the autopilot's own seeded generator, so a
+// seeded run replays exactly.
+
+#include "engine/core/Random.hpp"
+#include "engine/core/Ref.hpp"
+#include "game/frame/events/EventArgs.hpp"
+#include "game/frame/events/Listener.hpp"
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace Engine {
+class Runtime;
+}
+namespace Vond::Managers {
+class MainManager;
+}
+namespace Vond::Managers::Events {
+class EventManager;
+}
+
+namespace Vond::DevTools {
+
+class Autopilot {
+public:
+    // Registers on the hub's bus, which must exist (the manager scene is loaded).
+    Autopilot(Engine::Runtime& runtime, float skill, std::uint32_t seed);
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
+
+    // Queues this frame's pointer events; call before every Runtime::Step.
+    void BeforeFrame();
+
+    float Skill() const { return skill; }
+    // What the autopilot did so far, for tools and tests.
+    int StartTaps() const { return startTaps; }
+    int ServesAimed() const { return servesAimed; }
+    int DunksAimed() const { return dunksAimed; }
+    // The court point the last serve or dunk drag aimed at, before the game's own error.
+    glm::vec3 LastAim() const { return lastAim; }
+
+    // Seconds a person needs to react at this skill, before the +-30 % draw.
+    static float ReactionDelay(float skill);
+    // Metres the aimed point may be off at this skill.
+    static float AimError(float skill);
+
+private:
+    // What the finger is doing; one finger does everything.
+    enum class Task {
+        Idle,     // no finger down
+        StartTap, // tapping the start screen, lifted on the next frame
+        Steer,    // holding the joystick
+        Aim,      // a serve or dunk drag: down, slide, hold, lift
+    };
+    struct Drag {
+        glm::vec2 from{0.0f};
+        glm::vec2 to{0.0f};
+        double startAt = 0.0;  // unscaled s: finger goes down
+        double slideEnd = 0.0; // unscaled s: finger reaches `to`
+        double liftAt = 0.0;   // unscaled s: finger lifts
+        bool down = false;
+    };
+
+    void LevelLoaded();
+    void LevelStart();
+    void ServeReady();
+    void DunkStart();
+    void PlayerGroupBallContact(const Managers::Events::BallContactArgs* args);
+    void EnemyBall();
+
+    void Down(glm::vec2 at);
+    void Move(glm::vec2 at);
+    void Up();
+    double Now() const;
+    float Jittered(float seconds);
+    glm::vec3 Blur(glm::vec3 point, float error);
+
+    void TapToStart();
+    void RunDrag();
+    void Steer();
+    // Plans a drag for the serve (`dunk` false) or dunk indicator toward `aim`.
+    bool PlanAim(glm::vec3 aim, bool dunk);
+    glm::vec3 ChooseServeAim();
+    glm::vec3 ChooseDunkAim();
+
+    Engine::Runtime& runtime;
+    Managers::Events::EventManager* bus = nullptr;
+    Engine::Ref<Managers::MainManager> hubRef;
+    Engine::Random random;
+    float skill;
+
+    Task task = Task::Idle;
+    bool fingerDown = false;
+    glm::vec2 finger{0.0f};
+    bool levelWaiting = false; // a level is loaded and has not started
+    double nextTapAt = 0.0;
+    bool serveWanted = false;
+    bool dunkWanted = false;
+    double aimNotBefore = 0.0;
+    Drag drag;
+
+    // The ball the player's athlete is chasing (or not).
+    bool ballKnown = false;
+    glm::vec3 ballCircle{0.0f};
+    bool ballEmpty = false;
+    bool ballMine = false;
+    double moveNotBefore = 0.0;
+    glm::vec3 chaseOffset{0.0f};
+    bool lastTouchByPartner = false;
+    glm::vec2 steerOrigin{0.0f};
+
+    int startTaps = 0;
+    int servesAimed = 0;
+    int dunksAimed = 0;
+    glm::vec3 lastAim{0.0f};
+};
+
+} // namespace Vond::DevTools

@@ -1,0 +1,34 @@
+#include "game/devtools/MatchRecord.hpp"
+
+#include <cstdio>
+
+namespace Vond::DevTools {
+
+const char* MatchRecord::WinnerName(MatchWinner winner) {
+    switch (winner) {
+    case MatchWinner::Player:
+        return "player";
+    case MatchWinner::Enemy:
+        return "enemy";
+    case MatchWinner::None:
+        break;
+    }
+    return "none";
+}
+
+std::string MatchRecord::ToJson() const {
+    char line[640];
+    std::snprintf(line, sizeof line,
+                  "{\"match\":%d,\"winner\":\"%s\",\"player\":%d,\"enemy\":%d,\"rallies\":%d,"
+                  "\"touches_player\":%d,\"touches_enemy\":%d,\"dunks_player\":%d,\"dunks_enemy\":%d,"
+                  "\"serves_out\":%d,\"game_seconds\":%.3f,\"frames\":%llu,\"serves_player\":%d,"
+                  "\"partner_runs\":%d,\"partner_reached\":%d,\"enemy_runs\":%d,\"enemy_reached\":%d,"
+                  "\"longest_rally_seconds\":%.3f%s}",
+                  index, WinnerName(winner), playerScore, enemyScore, rallies, touchesPlayer, touchesEnemy,
+                  dunksPlayer, dunksEnemy, servesOut, gameSeconds, static_cast<unsigned long long>(frames),
+                  servesPlayer, partnerRuns, partnerReached, enemyRuns, enemyReached, longestRallySeconds,
+                  capped ? ",\"capped\":true" : "");
+    return line;
+}
+
+} // namespace Vond::DevTools

@@ -1,0 +1,49 @@
+#pragma once
+// What one whole match looked like, as the match statistics saw it on the bus:
+// the score, the rallies, touches and dunks of each side, how often the
+// computer athletes reached the balls they ran for, and how long it took. The
+// autoplay runner prints one per match as a JSON line.
+
+#include <cstdint>
+#include <string>
+
+namespace Vond::DevTools {
+
+enum class MatchWinner {
+    None,   // the match has not ended (or was cut off by the safety cap)
+    Player, // LevelSuccess was raised
+    Enemy,  // LevelFail was raised
+};
+
+struct MatchRecord {
+    int index = 0; // 0-based position in the run
+    MatchWinner winner = MatchWinner::None;
+    int playerScore = 0;
+    int enemyScore = 0;
+    int rallies = 0; // points played
+    int touchesPlayer = 0;
+    int touchesEnemy = 0;
+    int dunksPlayer = 0; // dunks by the player's athlete or the partner
+    int dunksEnemy = 0;
+    int servesPlayer = 0; // serves struck by the player's side
+    int servesOut = 0;    // of those, aimed out of the enemy half
+    // Balls the partner (or an enemy) was sent to, and of those the ones it
+    // touched before they landed. A ball the player's athlete took from a
+    // running partner counts for neither.
+    int partnerRuns = 0;
+    int partnerReached = 0;
+    int enemyRuns = 0;
+    int enemyReached = 0;
+    double longestRallySeconds = 0.0; // game time from a serve's strike to the point
+    double gameSeconds = 0.0;         // game time from LevelStart to the level's end
+    std::uint64_t frames = 0;         // frames from LevelStart to the level's end
+    int levelSuccessRaised = 0;
+    int levelFailRaised = 0;
+    bool capped = false; // ended by the runner's safety cap, not by a score of 3
+
+    // One line of JSON, no newline: the fields the runner prints.
+    std::string ToJson() const;
+    static const char* WinnerName(MatchWinner winner);
+};
+
+} // namespace Vond::DevTools

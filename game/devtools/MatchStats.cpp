@@ -1,0 +1,319 @@
+#include "game/devtools/MatchStats.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/VMath.hpp"
+#include "game/frame/events/EventManager.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/match/BallContactInfo.hpp"
+#include "game/match/BallReactionInfo.hpp"
+#include "game/match/BallReactionManager.hpp"
+#include "game/match/Character.hpp"
+#include "game/match/CharacterJoystickMoveController.hpp"
+#include "game/match/MatchClassesReferences.hpp"
+#include "game/match/MatchStreamManager.hpp"
+#include "game/match/PlayerCharacterManager.hpp"
+#include "game/match/PlayerPartnerController.hpp"
+#include "game/match/ReactionCircle.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace Vond::DevTools {
+
+using Managers::Events::BallContactArgs;
+using Managers::Events::CharacterArgs;
+using Managers::Events::Listener;
+using Vond::Dunewave::CharacterType;
+using Vond::Dunewave::MatchClassesReferences;
+using Vond::Dunewave::MatchStreamPassType;
+
+namespace {
+
+// The partner stays put when the player is clearly nearer the circle; this is
+// the player team's own choice, read back from where the three stand.
+constexpr float kPartnerGoesFactor = 0.75f;
+
+Managers::MainManager* Hub() {
+    return Managers::MainManager::Instance();
+}
+
+const Vond::Dunewave::Character* Toucher(const BallContactArgs* args) {
+    return args && args->value ? args->value->character : nullptr;
+}
+
+bool IsDunk(const BallContactArgs* args) {
+    return args && args->value && args->value->BallReactionInfo && args->value->BallReactionInfo->Dunk;
+}
+
+} // namespace
+
+MatchStats::MatchStats(Engine::Runtime& runtime) : runtime(runtime) {
+    bus = Hub()->GetEventManager();
+    hubRef.Reset(Hub());
+    bus->Register(EventTypes::LevelLoaded, Listener::Of<&MatchStats::LevelLoaded>(this));
+    bus->Register(EventTypes::LevelStart, Listener::Of<&MatchStats::LevelStart>(this));
+    bus->Register(EventTypes::LevelSuccess, Listener::Of<&MatchStats::LevelSuccess>(this));
+    bus->Register(EventTypes::LevelFail, Listener::Of<&MatchStats::LevelFail>(this));
+    bus->Register(EventTypes::PlayerGroupBallContact,
+                  Listener::Of<&MatchStats::PlayerGroupBallContactBefore>(this));
+    bus->Register(EventTypes::EnemyBallContact, Listener::Of<&MatchStats::EnemyBallContactBefore>(this));
+    // A level already wired before the recorder was made (tests that build the
+    // match scene themselves) is watched from now on.
+    if (MatchClassesReferences::Instance()) {
+        RegisterLevelListeners();
+    }
+}
+
+MatchStats::~MatchStats() {
+    if (!hubRef || hubRef->GetEventManager() != bus) {
+        return;
+    }
+    bus->Unregister(EventTypes::LevelLoaded, Listener::Of<&MatchStats::LevelLoaded>(this));
+    bus->Unregister(EventTypes::LevelStart, Listener::Of<&MatchStats::LevelStart>(this));
+    bus->Unregister(EventTypes::LevelSuccess, Listener::Of<&MatchStats::LevelSuccess>(this));
+    bus->Unregister(EventTypes::LevelFail, Listener::Of<&MatchStats::LevelFail>(this));
+    bus->Unregister(EventTypes::PlayerGroupBallContact,
+                    Listener::Of<&MatchStats::PlayerGroupBallContactBefore>(this));
+    bus->Unregister(EventTypes::EnemyBallContact, Listener::Of<&MatchStats::EnemyBallContactBefore>(this));
+    UnregisterLevelListeners();
+}
+
+std::array<MatchStats::LevelListener, MatchStats::kLevelListenerCount> MatchStats::LevelListeners() {
+    return {{
+        {EventTypes::PlayerGroupBallContact, Listener::Of<&MatchStats::PlayerGroupBallContactAfter>(this)},
+        {EventTypes::EnemyBallContact, Listener::Of<&MatchStats::EnemyBallContactAfter>(this)},
+        {EventTypes::PlayerServicesBallContact, Listener::Of<&MatchStats::PlayerServicesBallContact>(this)},
+        {EventTypes::EnemyServicesBallContact, Listener::Of<&MatchStats::EnemyServicesBallContact>(this)},
+        {EventTypes::PlayerShotToEnemyArea, Listener::Of<&MatchStats::PlayerShotToEnemyArea>(this)},
+        {EventTypes::EnemyShotToPlayerArea, Listener::Of<&MatchStats::EnemyShotToPlayerArea>(this)},
+        {EventTypes::PlayerDunk, Listener::Of<&MatchStats::PlayerDunk>(this)},
+        {EventTypes::PlayerPartnerDunk, Listener::Of<&MatchStats::PlayerPartnerDunk>(this)},
+        {EventTypes::PlayerScore, Listener::Of<&MatchStats::PlayerScore>(this)},
+        {EventTypes::EnemyScore, Listener::Of<&MatchStats::EnemyScore>(this)},
+    }};
+}
+
+void MatchStats::RegisterLevelListeners() {
+    UnregisterLevelListeners();
+    for (const LevelListener& entry : LevelListeners()) {
+        // Swept with the level's own listeners on LevelRestart and LevelFinish.
+        bus->Register(entry.event, entry.listener, true);
+    }
+}
+
+void MatchStats::UnregisterLevelListeners() {
+    for (const LevelListener& entry : LevelListeners()) {
+        bus->Unregister(entry.event, entry.listener);
+    }
+}
+
+double MatchStats::Now() const {
+    return static_cast<double>(runtime.GetTime().GameTime());
+}
+
+double MatchStats::MatchSeconds() const {
+    return started > 0 ? Now() - matchStart : 0.0;
+}
+
+void MatchStats::LevelLoaded() {
+    // Runs after the hub's level start-up, which wired the level's managers.
+    RegisterLevelListeners();
+}
+
+void MatchStats::LevelStart() {
+    current = MatchRecord{};
+    current.index = nextIndex++;
+    inMatch = true;
+    ended = false;
+    ++started;
+    matchStart = Now();
+    frameStart = runtime.GetTime().FrameCount();
+    rallyStart = -1.0;
+    pending = Runner::None;
+}
+
+void MatchStats::LevelSuccess() {
+    ++current.levelSuccessRaised;
+    EndMatch(MatchWinner::Player);
+}
+
+void MatchStats::LevelFail() {
+    ++current.levelFailRaised;
+    EndMatch(MatchWinner::Enemy);
+}
+
+void MatchStats::EndMatch(MatchWinner winner) {
+    if (!inMatch) {
+        return; // a second end of the same match is counted above, not recorded again
+    }
+    inMatch = false;
+    ended = true;
+    current.winner = winner;
+    current.gameSeconds = Now() - matchStart;
+    current.frames = runtime.GetTime().FrameCount() - frameStart;
+    if (onMatchEnd) {
+        onMatchEnd(current);
+    }
+}
+
+void MatchStats::Abandon() {
+    if (inMatch) {
+        current.capped = true;
+        EndMatch(MatchWinner::None);
+    }
+}
+
+void MatchStats::StartRun(Runner who) {
+    pending = who;
+    if (who == Runner::Partner) {
+        ++current.partnerRuns;
+    } else if (who == Runner::Enemy) {
+        ++current.enemyRuns;
+    }
+}
+
+void MatchStats::Touched(Runner side, bool byPartner) {
+    if (pending == Runner::Enemy && side == Runner::Enemy) {
+        ++current.enemyReached;
+    } else if (pending == Runner::Partner && side == Runner::Partner) {
+        if (byPartner) {
+            ++current.partnerReached;
+        } else {
+            --current.partnerRuns; // the player's athlete took it first
+        }
+    }
+    pending = Runner::None;
+}
+
+void MatchStats::PointScored() {
+    pending = Runner::None; // a run still open was missed
+    ++current.rallies;
+    if (rallyStart >= 0.0) {
+        current.longestRallySeconds = std::max(current.longestRallySeconds, Now() - rallyStart);
+    }
+    rallyStart = -1.0;
+}
+
+void MatchStats::PlayerGroupBallContactBefore(const BallContactArgs* args) {
+    if (!inMatch) {
+        return;
+    }
+    const auto* who = Toucher(args);
+    ++current.touchesPlayer;
+    Touched(Runner::Partner, who && who->CharacterType == CharacterType::PlayerPartner);
+}
+
+void MatchStats::EnemyBallContactBefore(const BallContactArgs* args) {
+    if (!inMatch) {
+        return;
+    }
+    ++current.touchesEnemy;
+    if (IsDunk(args)) {
+        ++current.dunksEnemy;
+    }
+    Touched(Runner::Enemy, false);
+}
+
+void MatchStats::PlayerGroupBallContactAfter(const BallContactArgs* args) {
+    if (!inMatch || !args || !args->value) {
+        return;
+    }
+    // The touch chain has written the kind of the ball it played on. An attack
+    // or dunk raised its own event inside this raise and is counted there.
+    if (args->value->MatchStreamPassType == MatchStreamPassType::PlayerToPlayerPartner) {
+        StartRun(Runner::Partner);
+    }
+}
+
+void MatchStats::EnemyBallContactAfter(const BallContactArgs* args) {
+    if (!inMatch || !args || !args->value) {
+        return;
+    }
+    if (args->value->MatchStreamPassType == MatchStreamPassType::EnemyToEnemy) {
+        StartRun(Runner::Enemy);
+    }
+}
+
+void MatchStats::PlayerServicesBallContact(const CharacterArgs* args) {
+    if (!inMatch) {
+        return;
+    }
+    rallyStart = Now();
+    ++current.servesPlayer;
+    MatchClassesReferences* registry = MatchClassesReferences::Instance();
+    Vond::Dunewave::MatchStreamManager* stream = registry ? registry->MatchStreamManager.Get() : nullptr;
+    const bool out = stream && stream->BallStatus == Vond::Dunewave::BallStatus::PlayerArea;
+    if (out) {
+        ++current.servesOut;
+        pending = Runner::None;
+        return;
+    }
+    (void)args;
+    StartRun(Runner::Enemy);
+}
+
+void MatchStats::EnemyServicesBallContact() {
+    if (!inMatch) {
+        return;
+    }
+    rallyStart = Now();
+    EnemyBallToPlayerHalf();
+}
+
+void MatchStats::PlayerShotToEnemyArea() {
+    if (inMatch) {
+        StartRun(Runner::Enemy);
+    }
+}
+
+void MatchStats::EnemyShotToPlayerArea() {
+    if (inMatch) {
+        EnemyBallToPlayerHalf();
+    }
+}
+
+void MatchStats::EnemyBallToPlayerHalf() {
+    MatchClassesReferences* registry = MatchClassesReferences::Instance();
+    auto* team = registry ? registry->PlayerCharacterManager.Get() : nullptr;
+    auto* reactions = registry ? registry->BallReactionManager.Get() : nullptr;
+    auto* circle = reactions ? reactions->ReactionCircle.Get() : nullptr;
+    auto* player = team ? team->PlayerCharacter.Get() : nullptr;
+    auto* partner = team ? team->PlayerPartnerController.Get() : nullptr;
+    if (!circle || !player || !partner) {
+        pending = Runner::None;
+        return;
+    }
+    const glm::vec3 c = circle->Owner().Position();
+    const float toPlayer = Engine::Math::Distance(c, player->Owner().Position());
+    const float toPartner = Engine::Math::Distance(c, partner->Owner().Position());
+    StartRun(kPartnerGoesFactor * toPartner < toPlayer ? Runner::Partner : Runner::None);
+}
+
+void MatchStats::PlayerDunk() {
+    if (inMatch) {
+        ++current.dunksPlayer;
+    }
+}
+
+void MatchStats::PlayerPartnerDunk() {
+    if (inMatch) {
+        ++current.dunksPlayer;
+    }
+}
+
+void MatchStats::PlayerScore() {
+    if (inMatch) {
+        ++current.playerScore;
+        PointScored();
+    }
+}
+
+void MatchStats::EnemyScore() {
+    if (inMatch) {
+        ++current.enemyScore;
+        PointScored();
+    }
+}
+
+} // namespace Vond::DevTools

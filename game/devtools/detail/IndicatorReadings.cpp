@@ -1,0 +1,25 @@
+#include "game/devtools/detail/IndicatorReadings.hpp"
+
+#include "game/match/DunksIndicatorController.hpp"
+#include "game/match/MatchClassesReferences.hpp"
+#include "game/match/ServicesIndicatorController.hpp"
+
+namespace Vond::DevTools::detail {
+
+IndicatorReading ReadServeIndicator(Vond::Dunewave::MatchClassesReferences& registry) {
+    IndicatorReading reading;
+    if (auto* indicator = registry.ServicesIndicatorController.Get()) {
+        reading.shotDistanceMultiplier = indicator->shotDistanceMultiplier;
+    }
+    return reading;
+}
+
+IndicatorReading ReadDunkIndicator(Vond::Dunewave::MatchClassesReferences& registry) {
+    IndicatorReading reading;
+    if (auto* indicator = registry.DunksIndicatorController.Get()) {
+        reading.shotDistanceMultiplier = indicator->shotDistanceMultiplier;
+    }
+    return reading;
+}
+
+} // namespace Vond::DevTools::detail

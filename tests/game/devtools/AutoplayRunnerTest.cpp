@@ -1,0 +1,68 @@
+#include "game/devtools/AutoplayRunner.hpp"
+#include "engine/core/Log.hpp"
+#include "tests/game/devtools/AutoplayFixture.hpp"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Vond::DevTools::AutoplayRunner;
+using Vond::DevTools::AutoplaySettings;
+using Vond::DevTools::MatchRecord;
+using Vond::DevTools::MatchWinner;
+
+std::vector<MatchRecord> Play(std::uint32_t seed, int tier, int matches, float skill = 0.7f) {
+    DevToolsTest::BootedGame game(seed, tier);
+    AutoplaySettings settings;
+    settings.matches = matches;
+    settings.skill = skill;
+    settings.seed = seed + 17;
+    AutoplayRunner runner(game.runtime, settings);
+    std::vector<MatchRecord> records;
+    const bool ok = runner.Run(game.platform, [&](const MatchRecord& r) { records.push_back(r); });
+    EXPECT_TRUE(ok) << runner.Error();
+    return records;
+}
+
+// Whole matches in a row, through the level's own restart: each ends at three
+// points for one side with exactly one of LevelSuccess/LevelFail, and the
+// counts add up.
+TEST(AutoplayRunner, PlaysWholeMatchesInARowEachEndingThreeToSomething) {
+    const std::vector<MatchRecord> records = Play(7u, 0, 3);
+    ASSERT_EQ(records.size(), 3u);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const MatchRecord& r = records[i];
+        SCOPED_TRACE("match " + std::to_string(i) + ": " + r.ToJson());
+        EXPECT_EQ(r.index, static_cast<int>(i));
+        EXPECT_FALSE(r.capped);
+        EXPECT_EQ(r.levelSuccessRaised + r.levelFailRaised, 1);
+        if (r.winner == MatchWinner::Player) {
+            EXPECT_EQ(r.levelSuccessRaised, 1);
+            EXPECT_EQ(r.playerScore, 3);
+            EXPECT_LT(r.enemyScore, 3);
+        } else {
+            ASSERT_EQ(r.winner, MatchWinner::Enemy);
+            EXPECT_EQ(r.levelFailRaised, 1);
+            EXPECT_EQ(r.enemyScore, 3);
+            EXPECT_LT(r.playerScore, 3);
+        }
+        EXPECT_EQ(r.rallies, r.playerScore + r.enemyScore);
+        EXPECT_LE(r.servesOut, r.servesPlayer);
+        EXPECT_LE(r.partnerReached, r.partnerRuns);
+        EXPECT_LE(r.enemyReached, r.enemyRuns);
+        EXPECT_GT(r.frames, 0u);
+        EXPECT_GT(r.gameSeconds, 0.0);
+        EXPECT_LE(r.longestRallySeconds, r.gameSeconds);
+    }
+}
+
+TEST(AutoplayRunner, SameSeedReplaysTheSameMatch) {
+    const std::vector<MatchRecord> first = Play(21u, 1, 1);
+    const std::vector<MatchRecord> second = Play(21u, 1, 1);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(first[0].ToJson(), second[0].ToJson());
+}
+
+} // namespace
