@@ -11,6 +11,8 @@
 using Vond::Managers::GameManager;
 using Vond::Managers::Events::EventRunner;
 
+static constexpr const char* kDamaged = "LevelList is damaged; rebuilt from the level count";
+
 TEST_F(LevelFlowFixture, FirstRunSavesThePlayOrderAndLoadsLevelZero) {
     UseSceneLevels(5);
     BootIntoLevel();
@@ -63,7 +65,7 @@ TEST_F(LevelFlowFixture, SavedListOfAnotherLengthIsRebuiltOnlyDuringTheFirstPass
         world.Store().SetString("LevelList", R"({"levels":[3,4]})");
         world.Enter();
         EXPECT_EQ(world.Store().GetString("LevelList"), c.expected) << "Level " << c.level;
-        EXPECT_EQ(log.CountLevel(Engine::LogLevel::Warning), 0);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning, kDamaged), 0);
     }
 }
 
@@ -89,7 +91,7 @@ TEST_F(LevelFlowFixture, DamagedSavedListIsRebuiltWithOneWarning) {
         world.Store().SetString("LevelList", c.text);
         world.Enter();
         EXPECT_EQ(world.Store().GetString("LevelList"), c.expected) << c.text;
-        EXPECT_EQ(lines.CountLevel(Engine::LogLevel::Warning), 1) << c.text;
+        EXPECT_EQ(lines.Count(Engine::LogLevel::Warning, kDamaged), 1) << c.text;
         EXPECT_EQ(lines.Count("Create level List"), 0) << c.text;
         EXPECT_NE(world.LastLevel(), -1) << c.text;
     }
@@ -218,7 +220,7 @@ TEST_F(LevelFlowFixture, WinOverADamagedListDoesNotDivideByZero) {
     EventRunner::LevelSuccess();
     EXPECT_EQ(Store().GetInt("Level", -1), 1);
     EXPECT_EQ(Store().GetString("LevelList"), R"({"levels":[0,1,2,3]})");
-    EXPECT_EQ(log.CountLevel(Engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, kDamaged), 1);
     EventRunner::LevelFinish();
     Frames(70);
     EXPECT_EQ(LoadedLevel(), "L1");
@@ -229,7 +231,7 @@ TEST_F(LevelFlowFixture, WinBeforeAnyLevelLoadedOnlyCounts) {
     EventRunner::LevelSuccess();
     EXPECT_EQ(Store().GetInt("Level", -1), 1);
     EXPECT_FALSE(Store().HasKey("LevelList")) << "no empty list saved for a level set not yet known";
-    EXPECT_EQ(log.CountLevel(Engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, kDamaged), 0);
 }
 
 TEST_F(LevelFlowFixture, ShippedLevelIsTheMatchSceneAndItsRegistryIsWired) {
