@@ -3,8 +3,8 @@
 #include "engine/core/Runtime.hpp"
 #include "game/match/BallReactionManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
+#include "game/match/PlayerCharacterManager.hpp"
 #include "game/match/detail/MatchBus.hpp"
-#include "game/match/detail/SideCalls.hpp"
 
 namespace Vond::Dunewave {
 
@@ -15,7 +15,7 @@ namespace {
 void PlayerControl(bool on) {
     if (auto* registry = MatchClassesReferences::Instance()) {
         if (PlayerCharacterManager* players = registry->PlayerCharacterManager.Get()) {
-            detail::PlayerControlActiveChange(*players, on);
+            players->PlayerControlActiveChange(on);
         }
     }
 }

@@ -11,11 +11,12 @@
 #include "game/match/BallReactionManager.hpp"
 #include "game/match/CharacterJoystickMoveController.hpp"
 #include "game/match/EnemyCharacterController.hpp"
+#include "game/match/EnemyManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/PlayerCharacterManager.hpp"
 #include "game/match/ServeManager.hpp"
 #include "game/match/detail/MatchBus.hpp"
-#include "game/match/detail/SideCalls.hpp"
 
 #include <cmath>
 #include <string>
@@ -92,7 +93,7 @@ void MatchStreamManager::LevelStart() {
     // The player manager fades the game panel's joystick in with the control.
     if (MatchClassesReferences* registry = matchClassesReferences.Get()) {
         if (PlayerCharacterManager* players = registry->PlayerCharacterManager.Get()) {
-            detail::PlayerControlActiveChange(*players, true);
+            players->PlayerControlActiveChange(true);
         }
     }
 }
@@ -142,10 +143,10 @@ void MatchStreamManager::EnemyServicesBallContact() {
         reactions->BallContact(target, ServiceHeight(), false, serveContact, false);
     }
     if (PlayerCharacterManager* players = registry->PlayerCharacterManager.Get()) {
-        detail::EnemyShotToPlayerArea(*players);
+        players->EnemyShotToPlayerArea();
     }
     if (EnemyManager* enemies = registry->EnemyManager.Get()) {
-        detail::SetAllCharacterWaitPositionMove(*enemies);
+        enemies->SetAllCharacterWaitPositionMove();
     }
 }
 
@@ -189,7 +190,7 @@ void MatchStreamManager::PlayerGroupBallContact(const Vond::Managers::Events::Ba
     const bool dunk = info->BallReactionInfo && info->BallReactionInfo->Dunk;
     if (MatchClassesReferences* registry = matchClassesReferences.Get()) {
         if (PlayerCharacterManager* players = registry->PlayerCharacterManager.Get()) {
-            detail::PlayerBallContact(*players, *info);
+            players->PlayerBallContact(*info);
         }
     }
     if (!byPlayer) {
@@ -206,7 +207,7 @@ void MatchStreamManager::EnemyBallContact(const Vond::Managers::Events::BallCont
     MatchClassesReferences* registry = matchClassesReferences.Get();
     EnemyManager* enemies = registry ? registry->EnemyManager.Get() : nullptr;
     if (enemies && args && args->value) {
-        detail::EnemyBallContact(*enemies, *args->value);
+        enemies->EnemyBallContact(*args->value);
     }
 }
 
@@ -214,7 +215,7 @@ void MatchStreamManager::EnemyShotToPlayerArea() {
     BallStatus = BallStatus::PlayerArea;
     MatchClassesReferences* registry = matchClassesReferences.Get();
     if (PlayerCharacterManager* players = registry ? registry->PlayerCharacterManager.Get() : nullptr) {
-        detail::EnemyShotToPlayerArea(*players);
+        players->EnemyShotToPlayerArea();
     }
 }
 
@@ -286,7 +287,7 @@ void MatchStreamManager::PlayerScore() {
     PlayerCharacterGoService();
     MatchClassesReferences* registry = matchClassesReferences.Get();
     if (EnemyManager* enemies = registry ? registry->EnemyManager.Get() : nullptr) {
-        detail::SetAllCharacterWaitPositionMove(*enemies);
+        enemies->SetAllCharacterWaitPositionMove();
     }
 }
 

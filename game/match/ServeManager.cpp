@@ -11,9 +11,9 @@
 #include "game/match/CharacterGoTargetPosition.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/PlayerCharacterManager.hpp"
 #include "game/match/detail/MatchBus.hpp"
 #include "game/match/detail/MatchFeedback.hpp"
-#include "game/match/detail/SideCalls.hpp"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ PlayerCharacterManager* Players() {
 
 void PlayerControl(bool on) {
     if (PlayerCharacterManager* players = Players()) {
-        detail::PlayerControlActiveChange(*players, on);
+        players->PlayerControlActiveChange(on);
     }
 }
 
