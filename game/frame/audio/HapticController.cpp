@@ -41,7 +41,9 @@ Engine::HapticPulse HapticController::PlainPulse() {
 }
 
 void HapticController::Vibrate(HapticTypes hapticType) {
-    const auto* settings = Vond::Managers::MainManager::Instance()->GetSettingsManager();
+    // Looked up, not created: a match tested without the hub still vibrates.
+    const auto* hub = GetRuntime().FindFirst<Vond::Managers::MainManager>(true);
+    const auto* settings = hub ? hub->GetSettingsManager() : nullptr;
     if (settings && !settings->VibOn()) {
         return;
     }
