@@ -7,7 +7,7 @@
 class UpgradeManager : public Engine::Behaviour {
 public:
     static constexpr float kBaseSpeed = 5.0f;     // m/s, the player's athlete at full stick
-    static constexpr float kBasePower = 0.25f;    // 0..1, the player's dunk from highest (0) to lowest (1)
+    static constexpr float kBasePower = 0.5f;     // 0..1, the player's dunk from highest (0) to lowest (1)
     static constexpr float kBaseAccuracy = 60.0f; // %, dunk-set chance and serve precision (100 exact)
 
     float speedValue = kBaseSpeed;

@@ -87,6 +87,7 @@ void EnemyManager::GoToReactionCircle(EnemyCharacterController& enemy) {
     if (!circle) {
         return;
     }
+    ++circleRuns;
     const glm::vec3 c = circle->Owner().Position();
     const glm::vec3 u = Engine::Math::Normalize(enemy.Owner().Position() - c);
     Engine::Ref<ReactionCircle> circleRef(circle);

@@ -53,6 +53,8 @@ public:
     void EnemyServicesBallContact() { SetAllCharacterWaitPositionMove(); }
     void EnemyShotToPlayerArea() { SetAllCharacterWaitPositionMove(); }
     void GoToReactionCircle(EnemyCharacterController& enemy);
+    // Runs to the circle so far, for tools that measure how often the enemies get there.
+    int CircleRuns() const { return circleRuns; }
     // Runs at the tier's enemy speed (m/s); `targetAction` on arrival.
     void CharacterGoToPosition(EnemyCharacterController& enemy, glm::vec3 targetPosition,
                                std::function<void()> targetAction);
@@ -73,6 +75,7 @@ private:
     // Walks back asked for earlier than `goBack`'s: a new request does not call
     // off an older one, but a landing calls off all of them.
     std::vector<Engine::Subscription> earlierGoBacks;
+    int circleRuns = 0;
 };
 
 } // namespace Vond::Dunewave
