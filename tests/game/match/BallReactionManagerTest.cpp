@@ -11,6 +11,10 @@ using namespace Vond::Dunewave;
 namespace {
 
 struct ReactionTest : MatchFixture {
+    void SetUp() override {
+        MatchFixture::SetUp();
+        W().Isolate();
+    }
     BallReactionManager& R() { return W().Reactions(); }
     Character& Athlete(const char* name) { return *W().Find(name).GetComponent<Character>(); }
     void Hit(glm::vec3 from, glm::vec3 to, float height, bool dunk, MatchStreamPassType type) {

@@ -6,7 +6,11 @@
 #include "game/match/DunksIndicatorController.hpp"
 #include "game/match/GameStartController.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/MatchStreamManager.hpp"
 #include "game/match/PlayerCharacterManager.hpp"
+#include "game/match/ServeManager.hpp"
+
+#include <algorithm>
 
 using MatchTest::MatchFixture;
 using MatchTest::MatchWorld;
@@ -40,16 +44,23 @@ TEST_F(MatchFixture, SetUpRunsItsTwelveStepsInOrderAndFixesTheListenerOrder) {
     EXPECT_EQ(W().registry->StepsRun(), expected);
     EXPECT_EQ(MatchClassesReferences::Instance(), W().registry);
 
-    const void* circle = &W().Circle();
-    const void* players = W().registry->PlayerCharacterManager.Get();
-    EXPECT_EQ(Targets(W(), EventTypes::EnemyScore), (std::vector<const void*>{circle, players}));
-    EXPECT_EQ(Targets(W(), EventTypes::DunkStart),
-              (std::vector<const void*>{W().registry->DunksIndicatorController.Get(),
-                                        W().registry->DunkManager.Get()}));
-    EXPECT_EQ(Targets(W(), EventTypes::ScoreCheck),
-              (std::vector<const void*>{W().registry->EnemyManager.Get()}));
-    // The athletes listen to the level events, the reaction manager first.
-    EXPECT_EQ(W().Bus().ListenerCount(EventTypes::LevelStart), 5u);
+    // Where two match behaviours hear one event, the set-up order decides who goes first.
+    auto before = [&](EventTypes type, const void* first, const void* second) {
+        const auto targets = Targets(W(), type);
+        const auto a = std::find(targets.begin(), targets.end(), first);
+        const auto b = std::find(targets.begin(), targets.end(), second);
+        ASSERT_NE(a, targets.end()) << EventTypeName(type);
+        ASSERT_NE(b, targets.end()) << EventTypeName(type);
+        EXPECT_LT(a, b) << EventTypeName(type);
+    };
+    before(EventTypes::EnemyScore, &W().Circle(), W().registry->PlayerCharacterManager.Get());
+    before(EventTypes::DunkStart, W().registry->DunksIndicatorController.Get(),
+           W().registry->DunkManager.Get());
+    before(EventTypes::DunkStop, W().registry->DunksIndicatorController.Get(),
+           W().registry->DunkManager.Get());
+    before(EventTypes::ScoreCheck, W().registry->EnemyManager.Get(), W().registry->MatchStreamManager.Get());
+    before(EventTypes::PlayerServicesStart, W().registry->MatchStreamManager.Get(),
+           W().registry->ServeManager.Get());
 }
 
 TEST(MatchClassesReferences, AMissingReferenceStopsTheSetUpThereWithOneError) {

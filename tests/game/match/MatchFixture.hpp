@@ -45,6 +45,28 @@ struct MatchWorld {
     MatchWorld(const MatchWorld&) = delete;
     MatchWorld& operator=(const MatchWorld&) = delete;
 
+    // Stops the rest of the match from answering a touch, a landing or a run
+    // request, so a test sees the reaction logic alone. The circle keeps its
+    // own EnemyScore listener.
+    void Isolate() {
+        const EventTypes downstream[] = {EventTypes::EnemyBallContact,
+                                         EventTypes::PlayerGroupBallContact,
+                                         EventTypes::ScoreCheck,
+                                         EventTypes::DunkJump,
+                                         EventTypes::DunkStart,
+                                         EventTypes::DunkStop,
+                                         EventTypes::EnemyShotToPlayerArea,
+                                         EventTypes::PlayerShotToEnemyArea,
+                                         EventTypes::EnemyScore,
+                                         EventTypes::PlayerScore};
+        for (EventTypes type : downstream) {
+            for (const auto& listener : Bus().Listeners(type)) {
+                if (listener.Target() != static_cast<const void*>(&Circle())) {
+                    Bus().Unregister(type, listener);
+                }
+            }
+        }
+    }
     Vond::Managers::Events::EventManager& Bus() {
         return *Vond::Managers::MainManager::Instance()->GetEventManager();
     }

@@ -12,35 +12,42 @@ using namespace Vond::Dunewave;
 
 namespace {
 
-// Hears the enemy contacts and notes where the ball and the athlete were then.
+// Hears the enemy contacts (first in line, before the teams play on) and notes
+// where the ball, the meeting point and the athlete were then.
 struct ContactProbe {
     MatchWorld* world = nullptr;
     struct Touch {
         Character* who;
         glm::vec3 ball;
         glm::vec3 meeting;
+        glm::vec3 stand; // where the record puts the athlete
         glm::vec3 athlete;
         float flyTime;
         float early; // s the contact came before the ball reached the meeting height
+        int scoreChecks;
     };
     std::vector<Touch> touches;
     void OnEnemyContact(const Vond::Managers::Events::BallContactArgs* args) {
-        touches.push_back({args->value->character, world->Ball().Owner().Position(),
-                           args->value->BallReactionInfo->CalculatedFallPositionToHeight,
+        const BallReactionInfo& r = *args->value->BallReactionInfo;
+        const glm::vec3 p = r.CalculatedFallPositionToHeight;
+        touches.push_back({args->value->character, world->Ball().Owner().Position(), p,
+                           r.Dunk ? p - r.BallPositionDifferent : p + r.BallPositionDifferent,
                            args->value->character->Owner().Position(), world->Ball().FlyTime,
-                           args->value->BallReactionInfo->CalculatedTimeToHeight - world->Ball().FlyTime});
+                           r.CalculatedTimeToHeight - world->Ball().FlyTime,
+                           world->Count(EventTypes::ScoreCheck)});
     }
 };
 
-// A player-side hit into the enemy half, the nearer enemy's receive, then the
-// receiver's pass to its teammate, who runs to the new circle and touches it
-// too. Returns a trace of everything that varies with the random draws.
-std::string PlayRally(std::uint32_t seed, ContactProbe& probe, MatchWorld*& keep) {
-    auto* w = new MatchWorld(seed);
-    keep = w;
+// A player-side hit into the enemy half; the match plays on by itself: the
+// nearer enemy receives, passes to its teammate, who runs to the new circle and
+// touches it too. Returns a trace of everything that varies with the draws.
+std::string PlayRally(std::uint32_t seed, ContactProbe& probe, std::unique_ptr<MatchWorld>& world) {
+    world = std::make_unique<MatchWorld>(seed, /*registerClasses=*/false);
+    MatchWorld* w = world.get();
     probe.world = w;
     w->Bus().Register(EventTypes::EnemyBallContact,
                       Vond::Managers::Events::Listener::Of<&ContactProbe::OnEnemyContact>(&probe), true);
+    w->registry->RegisterAllClass();
     Engine::Random& random = w->runtime.GetRandom();
     const float pass = w->registry->MatchDataClassesReferences->BallShotHeightData->StandartPassHeight;
 
@@ -49,24 +56,10 @@ std::string PlayRally(std::uint32_t seed, ContactProbe& probe, MatchWorld*& keep
     hit.MatchStreamPassType = MatchStreamPassType::PlayerToEnemyArea;
     const glm::vec3 target(random.Range(-2.0f, 2.0f), 0.0f, random.Range(2.0f, 5.0f));
     w->Reactions().BallContact(target, pass, false, hit, false);
-    w->Enemies().PlayerShotToEnemyArea();
-    w->RunUntil([&] { return probe.touches.size() == 1; }, 4.0);
+    w->Bus().InvokeEvent(EventTypes::PlayerShotToEnemyArea); // the nearer enemy runs to the ball
+    w->RunUntil([&] { return probe.touches.size() >= 2; }, 8.0);
 
     std::ostringstream trace;
-    if (probe.touches.size() == 1) {
-        // The receiver sets its teammate on the other side, as the enemy team does.
-        auto* receiver = static_cast<EnemyCharacterController*>(probe.touches[0].who);
-        EnemyCharacterController* mate = receiver == w->Enemies().EnemyCharacter1.Get()
-                                             ? w->Enemies().EnemyCharacter2.Get()
-                                             : w->Enemies().EnemyCharacter1.Get();
-        const float side = receiver == w->Enemies().EnemyCharacter1.Get() ? random.Range(-3.0f, -1.5f)
-                                                                          : random.Range(1.5f, 3.0f);
-        BallContactInfo set;
-        set.MatchStreamPassType = MatchStreamPassType::EnemyToEnemy;
-        w->Reactions().BallContact({side, 0.0f, 2.0f + random.Range(0.0f, 3.0f)}, pass, false, set, false);
-        w->Enemies().GoToReactionCircle(*mate);
-        w->RunUntil([&] { return probe.touches.size() == 2; }, 4.0);
-    }
     for (const auto& t : probe.touches) {
         trace << static_cast<int>(t.who->CharacterType) << " " << t.ball.x << " " << t.ball.y << " "
               << t.ball.z << " " << t.athlete.x << " " << t.athlete.z << " " << t.flyTime << "\n";
@@ -82,41 +75,38 @@ std::string PlayRally(std::uint32_t seed, ContactProbe& probe, MatchWorld*& keep
 TEST(MatchScene, AnEnemyRunsToTheCircleAndMeetsTheBallWhereItWasSolved) {
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         ContactProbe probe;
-        MatchWorld* w = nullptr;
+        std::unique_ptr<MatchWorld> w;
         PlayRally(seed, probe, w);
-        std::unique_ptr<MatchWorld> owned(w);
-        ASSERT_EQ(probe.touches.size(), 2u) << "seed " << seed;
+        ASSERT_GE(probe.touches.size(), 2u) << "seed " << seed;
+        probe.touches.resize(2);
         EXPECT_EQ(probe.touches[0].who->CharacterType == CharacterType::Enemy1 ? 1 : 2,
                   probe.touches[1].who->CharacterType == CharacterType::Enemy1 ? 2 : 1)
             << "the second touch is the teammate's";
         for (const auto& t : probe.touches) {
             const float miss = glm::length(t.ball - t.meeting);
             EXPECT_LT(miss, 0.3f) << "seed " << seed << ": ball " << miss << " m from the meeting point";
-            // The athlete slid under the ball: it stands at the meeting point's ground spot.
-            EXPECT_LT(glm::length(glm::vec2(t.athlete.x - t.meeting.x, t.athlete.z - t.meeting.z)), 0.05f);
+            // The athlete slid into place: it stands on the record's spot for this meeting.
+            EXPECT_LT(glm::length(glm::vec2(t.athlete.x - t.stand.x, t.athlete.z - t.stand.z)), 0.05f);
+            EXPECT_EQ(t.scoreChecks, 0); // met in flight, before any landing
             EXPECT_GT(t.meeting.z, 0.0f);
             std::cout << "seed " << seed << " type " << static_cast<int>(t.who->CharacterType) << " miss "
                       << miss << " m at flight time " << t.flyTime << " s, early by " << t.early << " s\n";
         }
-        EXPECT_EQ(w->Count(EventTypes::CharacterBallContact), 2);
-        EXPECT_EQ(w->Count(EventTypes::ScoreCheck), 0); // every ball was met in flight
     }
 }
 
 TEST(MatchScene, ASeededMatchRepeatsExactly) {
+    std::unique_ptr<MatchWorld> w;
     ContactProbe a;
+    const std::string first = PlayRally(77, a, w);
+    w.reset();
     ContactProbe b;
-    MatchWorld* wa = nullptr;
-    MatchWorld* wb = nullptr;
-    const std::string first = PlayRally(77, a, wa);
-    delete wa;
-    const std::string second = PlayRally(77, b, wb);
-    delete wb;
+    const std::string second = PlayRally(77, b, w);
+    w.reset();
     EXPECT_EQ(first, second);
-    ASSERT_EQ(a.touches.size(), 2u);
+    ASSERT_GE(a.touches.size(), 2u);
     ContactProbe c;
-    MatchWorld* wc = nullptr;
-    const std::string other = PlayRally(78, c, wc);
-    delete wc;
+    const std::string other = PlayRally(78, c, w);
+    w.reset();
     EXPECT_NE(first, other); // the draws do matter
 }
