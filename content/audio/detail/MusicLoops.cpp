@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <string_view>
+#include <utility>
 
 namespace Dunewave::Content::Audio::detail {
 
@@ -217,30 +219,62 @@ void Chords(const Song& song, Buffer& out, int stepFrames, std::size_t offset) {
     }
 }
 
+// Lines repeat the same few notes; each distinct note is rendered once and
+// mixed in wherever it plays.
+class NoteCache {
+public:
+    template <typename Render> void Play(Buffer& out, long long at, int key, float seconds, Render render) {
+        auto id = std::make_pair(key, Frames(seconds));
+        auto it = notes.find(id);
+        if (it == notes.end()) {
+            Buffer note(static_cast<std::size_t>(id.second), 0.0f);
+            render(note);
+            it = notes.emplace(id, std::move(note)).first;
+        }
+        const Buffer& note = it->second;
+        for (std::size_t i = 0; i < note.size(); ++i) {
+            auto to = static_cast<std::size_t>(at) + i;
+            if (to < out.size()) {
+                out[to] += note[i];
+            }
+        }
+    }
+
+private:
+    std::map<std::pair<int, int>, Buffer> notes;
+};
+
 void BassLine(const Song& song, Buffer& out, int stepFrames, long long offset) {
     float step = static_cast<float>(stepFrames) / kRate;
+    NoteCache cache;
     for (int b = 0; b < kBars; ++b) {
         int root = song.chord[static_cast<std::size_t>(b)];
         for (const BassNote& n : song.bass) {
             int semis = n.tone == 3 ? Semitones(root) + 12 : Semitones(root + 2 * n.tone);
-            float hz = MidiToHz(static_cast<float>(song.keyRoot - 24 + semis));
-            Bass(out, offset + static_cast<long long>(b * kSteps + n.step) * stepFrames, hz,
-                 0.95f * step * static_cast<float>(n.length), 0.8f);
+            int midi = song.keyRoot - 24 + semis;
+            float seconds = 0.95f * step * static_cast<float>(n.length);
+            cache.Play(
+                out, offset + static_cast<long long>(b * kSteps + n.step) * stepFrames, midi, seconds,
+                [&](Buffer& note) { Bass(note, 0, MidiToHz(static_cast<float>(midi)), seconds, 0.8f); });
         }
     }
 }
 
 void Melody(const Song& song, Buffer& out, int stepFrames, long long offset) {
     float step = static_cast<float>(stepFrames) / kRate;
+    NoteCache cache;
     for (const Note& n : song.melody) {
-        float hz = MidiToHz(static_cast<float>(song.keyRoot + 12 + Semitones(n.degree)));
+        int midi = song.keyRoot + 12 + Semitones(n.degree);
+        float hz = MidiToHz(static_cast<float>(midi));
         long long at = offset + static_cast<long long>(n.step) * stepFrames;
         float seconds = std::max(0.25f, step * static_cast<float>(n.length) + 0.15f);
-        if (song.lead == Lead::SteelPan) {
-            SteelPan(out, at, hz, seconds, 0.5f);
-        } else {
-            Marimba(out, at, hz, seconds, 0.6f);
-        }
+        cache.Play(out, at, midi, seconds, [&](Buffer& note) {
+            if (song.lead == Lead::SteelPan) {
+                SteelPan(note, 0, hz, seconds, 0.5f);
+            } else {
+                Marimba(note, 0, hz, seconds, 0.6f);
+            }
+        });
     }
 }
 
