@@ -1,82 +1,177 @@
-// Cost of one hit (solve, launch, five reaction records, circle) and of one
-// match frame with the ball in flight and an enemy running to it.
+// Whole headless matches played by the autopilot: how many times faster than
+// real time one runs on one core (counter "speedup", the aim is >= 5,000), and
+// how many heap allocations a frame of a warm match makes (the aim is 0). The
+// play-quality measurement over many seeded matches per tier is here too
+// (BM_PlayQuality, filtered out of quick runs by its name).
 
-#include "content/match/MatchScene.hpp"
+#include "content/scenes/GameScenes.hpp"
+#include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
-#include "engine/core/Scene.hpp"
-#include "game/frame/hub/MainManager.hpp"
-#include "game/match/BallController.hpp"
-#include "game/match/BallReactionManager.hpp"
-#include "game/match/EnemyManager.hpp"
-#include "game/match/MatchClassesReferences.hpp"
-#include "game/match/ShotCalculator.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
+#include "engine/store/PrefsStore.hpp"
+#include "game/devtools/AutoplayRunner.hpp"
+#include "game/devtools/MatchStats.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 
-using namespace Vond::Dunewave;
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Counting replacements of the global allocator. GCC cannot see that these two
+// belong together and warns about the free().
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
-MatchClassesReferences* Boot(Engine::Runtime& runtime) {
-    Engine::Log::SetStderrEnabled(false);
-    runtime.Scenes().Register("ManagerScene", "Scenes/ManagerScene.scene", [](Engine::Scene& scene) {
-        scene.CreateObject("MainManager").AddComponent<Vond::Managers::MainManager>();
-    });
-    runtime.Scenes().Register("GameMainMenu", "Scenes/GameMainMenu.scene",
-                              [](Engine::Scene& scene) { scene.CreateObject("MainMenu"); });
-    runtime.Scenes().Register(Dunewave::Content::kMatchSceneName, Dunewave::Content::kMatchScenePath,
-                              Dunewave::Content::BuildMatchScene);
-    runtime.Scenes().LoadSceneNow("ManagerScene");
-    runtime.Scenes().LoadSceneNow(Dunewave::Content::kMatchSceneName);
-    auto* registry = runtime.FindFirst<MatchClassesReferences>(true);
-    registry->RegisterAllClass();
-    return registry;
+using Vond::DevTools::AutoplayRunner;
+using Vond::DevTools::AutoplaySettings;
+using Vond::DevTools::MatchRecord;
+
+struct QuietLog {
+    QuietLog() { Engine::Log::SetStderrEnabled(false); }
+    ~QuietLog() { Engine::Log::SetStderrEnabled(true); }
+};
+
+struct BootedGame {
+    BootedGame(std::uint32_t seed, int tier) : runtime(seed) {
+        runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
+        Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+        runtime.Scenes().LoadSceneNow("ManagerScene");
+        Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+    }
+    Engine::Runtime runtime;
+    Engine::HeadlessPlatform platform;
+};
+
+AutoplaySettings Settings(int matches, std::uint32_t seed) {
+    AutoplaySettings settings;
+    settings.matches = matches;
+    settings.seed = seed * 7919u + 3u;
+    return settings;
 }
 
-void BM_SolveArcAndFiveHeights(benchmark::State& state) {
-    float sink = 0.0f;
+// One seeded match per iteration, from boot to its end; "speedup" is game
+// seconds played per wall second spent inside the match runs.
+void BM_AutopilotMatch(benchmark::State& state) {
+    QuietLog quiet;
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    std::uint32_t seed = 1;
     for (auto _ : state) {
-        auto l =
-            Vond::Managers::ShotCalculator::Solve({-0.8f, 1.0f, -3.0f}, {1.2f, 0.0f, 3.4f}, 4.5f, -9.81f);
-        for (float h : {2.8f, 2.3f, 1.6f, 1.0f, 0.6f}) {
-            sink += Vond::Managers::ShotCalculator::HeightTimes(h, l, -9.81f)[1];
-        }
-        benchmark::DoNotOptimize(sink);
+        BootedGame game(seed, 1);
+        AutoplayRunner runner(game.runtime, Settings(1, seed));
+        const auto start = std::chrono::steady_clock::now();
+        runner.Run(game.platform, [&](const MatchRecord& record) { gameSeconds += record.gameSeconds; });
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++seed;
     }
+    state.counters["game_s/match"] = gameSeconds / static_cast<double>(state.iterations());
+    state.counters["speedup"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
 }
-BENCHMARK(BM_SolveArcAndFiveHeights);
+BENCHMARK(BM_AutopilotMatch)->Unit(benchmark::kMillisecond);
 
-void BM_BallContact(benchmark::State& state) {
-    Engine::Runtime runtime(1);
-    MatchClassesReferences* registry = Boot(runtime);
-    BallReactionManager& reactions = *registry->BallReactionManager.Get();
-    BallContactInfo info;
-    info.MatchStreamPassType = MatchStreamPassType::PlayerToEnemyArea;
+// Allocations in the frames of a second match, once the first has warmed the
+// pools, tweens and lists. Frames with a raise that logs or builds records are
+// counted like any other.
+void BM_WarmMatchAllocations(benchmark::State& state) {
+    QuietLog quiet;
     for (auto _ : state) {
-        registry->BallController->Owner().SetPosition({-0.8f, 1.0f, -3.0f});
-        reactions.BallContact({1.2f, 0.0f, 3.4f}, 4.5f, false, info, false);
+        BootedGame game(11u, 1);
+        AutoplayRunner runner(game.runtime, Settings(3, 11u));
+        long frames = 0;
+        long counted = 0;
+        long quietFrames = 0;
+        long worst = 0;
+        long last = allocations.load();
+        runner.Run(
+            game.platform, [](const MatchRecord&) {},
+            [&] {
+                const long now = allocations.load();
+                const long made = now - last;
+                last = now;
+                // Warm: from the second match on, while it is being played.
+                if (runner.MatchesDone() >= 1 && runner.Stats().InMatch() &&
+                    runner.Stats().MatchSeconds() > 2.0) {
+                    ++frames;
+                    counted += made;
+                    quietFrames += made == 0 ? 1 : 0;
+                    worst = std::max(worst, made);
+                }
+            });
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["allocs/frame"] =
+            frames ? static_cast<double>(counted) / static_cast<double>(frames) : 0.0;
+        state.counters["frames_without_alloc_%"] =
+            frames ? 100.0 * static_cast<double>(quietFrames) / static_cast<double>(frames) : 0.0;
+        state.counters["worst_frame_allocs"] = static_cast<double>(worst);
     }
 }
-BENCHMARK(BM_BallContact);
+BENCHMARK(BM_WarmMatchAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_MatchFrameWithARally(benchmark::State& state) {
-    Engine::Runtime runtime(2);
-    MatchClassesReferences* registry = Boot(runtime);
-    BallContactInfo info;
-    info.MatchStreamPassType = MatchStreamPassType::PlayerToEnemyArea;
-    int frame = 0;
+// Play quality at the default skill over 200 seeded matches of one tier.
+void BM_PlayQuality(benchmark::State& state) {
+    QuietLog quiet;
+    const int tier = static_cast<int>(state.range(0));
+    const int matches = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        if (frame++ % 150 == 0) { // a new hit every 2.5 s of game time
-            state.PauseTiming();
-            registry->BallController->Owner().SetPosition({-0.8f, 1.0f, -3.0f});
-            registry->BallReactionManager->BallContact({1.2f, 0.0f, 3.4f}, 4.5f, false, info, false);
-            registry->EnemyManager->PlayerShotToEnemyArea();
-            state.ResumeTiming();
-        }
-        runtime.Step(1.0 / 60.0);
+        BootedGame game(1000u + static_cast<std::uint32_t>(tier), tier);
+        AutoplayRunner runner(game.runtime, Settings(matches, 1000u + static_cast<std::uint32_t>(tier)));
+        long rallies = 0, touchesPlayer = 0, touchesEnemy = 0, wins = 0, partnerRuns = 0, partnerReached = 0,
+             enemyRuns = 0, enemyReached = 0, dunksPlayer = 0, dunksEnemy = 0, servesOut = 0, serves = 0;
+        double longest = 0.0, gameSeconds = 0.0;
+        runner.Run(game.platform, [&](const MatchRecord& r) {
+            rallies += r.rallies;
+            touchesPlayer += r.touchesPlayer;
+            touchesEnemy += r.touchesEnemy;
+            wins += r.winner == Vond::DevTools::MatchWinner::Player ? 1 : 0;
+            partnerRuns += r.partnerRuns;
+            partnerReached += r.partnerReached;
+            enemyRuns += r.enemyRuns;
+            enemyReached += r.enemyReached;
+            dunksPlayer += r.dunksPlayer;
+            dunksEnemy += r.dunksEnemy;
+            servesOut += r.servesOut;
+            serves += r.servesPlayer;
+            longest = std::max(longest, r.longestRallySeconds);
+            gameSeconds += r.gameSeconds;
+        });
+        auto ratio = [](long a, long b) { return b ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
+        state.counters["touches/rally_player"] = ratio(touchesPlayer, rallies);
+        state.counters["touches/rally_enemy"] = ratio(touchesEnemy, rallies);
+        state.counters["partner_reach_%"] = 100.0 * ratio(partnerReached, partnerRuns);
+        state.counters["enemy_reach_%"] = 100.0 * ratio(enemyReached, enemyRuns);
+        state.counters["player_win_%"] = 100.0 * ratio(wins, matches);
+        state.counters["longest_rally_s"] = longest;
+        state.counters["dunks/match_player"] = ratio(dunksPlayer, matches);
+        state.counters["dunks/match_enemy"] = ratio(dunksEnemy, matches);
+        state.counters["serves_out_%"] = 100.0 * ratio(servesOut, serves);
+        state.counters["game_s/match"] = gameSeconds / matches;
+        state.counters["capped"] = runner.MatchesCapped();
     }
 }
-BENCHMARK(BM_MatchFrameWithARally);
+BENCHMARK(BM_PlayQuality)->ArgsProduct({{0, 1, 2, 3}, {200}})->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -267,12 +267,12 @@ bool Autopilot::PlanAim(glm::vec3 aim, bool dunk) {
     }
     const Engine::Screen& screen = runtime.GetScreen();
     const glm::vec2 size(static_cast<float>(screen.width), static_cast<float>(screen.height));
-    // Start the drag on the sand in front of the athlete, kept well inside the screen.
-    const glm::vec3 seen = camera->WorldToScreenPoint(athlete->Owner().Position() + glm::vec3(0, 0, 1.0f));
-    glm::vec2 from = seen.z > 0.0f ? glm::vec2(seen.x, seen.y) : size * glm::vec2(0.5f, 0.3f);
-    from = glm::clamp(from, size * 0.15f, size * 0.85f);
+    // Start low on the screen, where the sand is nearest, so that long aims
+    // need the least drag past the horizon.
+    glm::vec2 from = size * glm::vec2(0.5f, 0.12f);
     if (!detail::GroundUnder(*camera, from)) {
-        from = size * glm::vec2(0.5f, 0.25f);
+        const glm::vec3 seen = camera->WorldToScreenPoint(athlete->Owner().Position());
+        from = glm::clamp(glm::vec2(seen.x, seen.y), size * 0.1f, size * 0.9f);
     }
     const detail::IndicatorReading reading =
         dunk ? detail::ReadDunkIndicator(*registry) : detail::ReadServeIndicator(*registry);

@@ -31,7 +31,8 @@ bool AutoplayRunner::PressStartButton() {
     return true;
 }
 
-bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(const MatchRecord&)>& onMatch) {
+bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(const MatchRecord&)>& onMatch,
+                         const std::function<void()>& afterFrame) {
     const Engine::Time& time = runtime.GetTime();
     double waitingSince = time.UnscaledTimeD(); // a level is on its way and has not started
     bool waitingForStart = true;
@@ -48,6 +49,9 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
         pilot.BeforeFrame();
         runtime.Step(platform.Suspended() ? 0.0 : platform.FrameSeconds(runtime));
         platform.Present(runtime);
+        if (afterFrame) {
+            afterFrame();
+        }
         const double now = time.UnscaledTimeD();
 
         if (waitingForStart) {

@@ -35,8 +35,10 @@ public:
     AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settings);
 
     // Runs frames until `settings.matches` matches are over, calling `onMatch`
-    // once per match, in order. False when the run had to stop (see Error()).
-    bool Run(Engine::Platform& platform, const std::function<void(const MatchRecord&)>& onMatch);
+    // once per match, in order, and `afterFrame` (when set) after every frame.
+    // False when the run had to stop (see Error()).
+    bool Run(Engine::Platform& platform, const std::function<void(const MatchRecord&)>& onMatch,
+             const std::function<void()>& afterFrame = {});
     // Why Run returned false; empty otherwise.
     const std::string& Error() const { return error; }
 

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/Camera.hpp"
 
-#include <cmath>
 #include <glm/geometric.hpp>
 
 namespace Vond::DevTools::detail {
@@ -10,7 +9,7 @@ namespace Vond::DevTools::detail {
 namespace {
 
 constexpr float kIndicatorDistanceFactor = 0.75f; // the indicators' own scale on the drag length
-constexpr float kMaxReach = 200.0f;               // m along the ground before giving up growing the drag
+constexpr float kProbe = 0.25f;                   // m along the ground to find the drag's screen direction
 
 } // namespace
 
@@ -34,34 +33,16 @@ std::optional<glm::vec2> DragEnd(const Engine::Camera& camera, glm::vec2 start, 
         return std::nullopt;
     }
     const glm::vec3 direction(flat.x / length, 0.0f, flat.y / length);
-    auto pixelAt = [&](float metres) {
-        const glm::vec3 p = camera.WorldToScreenPoint(*ground + direction * metres);
-        return glm::vec2(p.x, p.y);
-    };
-    auto reach = [&](float metres) {
-        const glm::vec3 p = camera.WorldToScreenPoint(*ground + direction * metres);
-        return p.z > 0.0f ? glm::length(glm::vec2(p.x, p.y) - start) : INFINITY;
-    };
-    // Grow the step until the drag is long enough, then halve the bracket:
-    // along a ground line the screen distance grows with the ground distance.
-    float low = 0.0f;
-    float high = 0.25f;
-    while (reach(high) < pixels && high < kMaxReach) {
-        low = high;
-        high *= 2.0f;
-    }
-    for (int i = 0; i < 30; ++i) {
-        const float mid = 0.5f * (low + high);
-        (reach(mid) < pixels ? low : high) = mid;
-    }
-    const glm::vec3 end = camera.WorldToScreenPoint(*ground + direction * low);
-    if (end.z <= 0.0f) {
+    const glm::vec3 ahead = camera.WorldToScreenPoint(*ground + direction * kProbe);
+    const glm::vec2 along = glm::vec2(ahead.x, ahead.y) - start;
+    if (ahead.z <= 0.0f || glm::length(along) < 1e-4f) {
         return std::nullopt;
     }
-    // Keep the drag's length exact even where the ground line bends on screen.
-    const glm::vec2 along = pixelAt(low) - start;
-    const float got = glm::length(along);
-    return got > 1e-3f ? start + along * (pixels / got) : start;
+    // A ground line is a straight line on the screen, so every pixel of this
+    // one that still sees the sand gives the same ground direction; past the
+    // horizon the indicators keep the last ground point, so the drag may run
+    // on into the sky to get its length.
+    return start + glm::normalize(along) * pixels;
 }
 
 float DragPixelsFor(float metres, float shotDistanceMultiplier, float screenHeight) {

@@ -18,9 +18,10 @@ namespace Vond::DevTools::detail {
 // points above the horizon.
 std::optional<glm::vec3> GroundUnder(const Engine::Camera& camera, glm::vec2 screen);
 
-// The end pixel of a drag from `start` whose ground direction is that of
-// `aim` (x, z from the court's origin) and whose length is `pixels`. None when
-// the start pixel is not over the ground or `aim` has no horizontal length.
+// The end pixel of a straight drag from `start` whose ground direction is that
+// of `aim` (x, z from the court's origin) and whose length is `pixels`. The end
+// may lie past the horizon (or off the screen) for a long aim. None when the
+// start pixel is not over the ground or `aim` has no horizontal length.
 std::optional<glm::vec2> DragEnd(const Engine::Camera& camera, glm::vec2 start, glm::vec3 aim, float pixels);
 
 // Pixels of drag the indicators turn into `metres` from the court's origin:
