@@ -1,5 +1,8 @@
 #include "content/scenes/ManagerScene.hpp"
 
+#include "content/audio/GameAudio.hpp"
+#include "content/currency/CurrencyTemplates.hpp"
+
 #include "engine/core/Scene.hpp"
 #include "game/ads/InterstitialSdkManager.hpp"
 #include "game/ads/SDKManager.hpp"
@@ -14,6 +17,8 @@
 #include "game/frame/pool/PoolingManager.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
 #include "game/input/InputControl.hpp"
+#include "game/input/Joystick.hpp"
+#include "game/input/TouchControlBuilder.hpp"
 #include "game/league/LeagueManager.hpp"
 #include "game/match/GameStartController.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -39,15 +44,17 @@ void BuildManagerScene(Engine::Scene& scene) {
     hub.gameManager.Reset(&child("GameManager").AddComponent<GameManager>());
     Engine::Object& inputObject = child("InputManager");
     auto& input = inputObject.AddComponent<InputManager>();
-    input.controlSystem.Reset(&inputObject.AddComponent<Vond::InputSystem::InputControl>());
+    input.controlSystem.Reset(&Vond::InputSystem::TouchControlBuilder::BuildJoystick(inputObject));
     hub.inputManager.Reset(&input);
     hub.sdkManager.Reset(&child("SDKManager").AddComponent<SDKManager>());
     Engine::Object& poolObject = child("PoolingManager");
     auto& pools = poolObject.AddComponent<PoolingManager>();
     pools.poolingData = std::make_shared<Pool::ScriptablePooling>();
+    FillPoolTable(*pools.poolingData);
     pools.poolParent.Reset(&poolObject.CreateChild("Pool"));
     hub.poolingManager.Reset(&pools);
     hub.audioManager.Reset(&child("AudioManager").AddComponent<AudioManager>());
+    InstallGameAudio(*hub.audioManager.Get());
     hub.currencyDropManager.Reset(&child("CurrencyDropManager").AddComponent<CurrencyDropManager>());
     hub.leagueManager.Reset(&child("LeagueManager").AddComponent<Vond::LeagueSystem::LeagueManager>());
     hub.upgradeManager.Reset(&child("UpgradeManager").AddComponent<UpgradeManager>());

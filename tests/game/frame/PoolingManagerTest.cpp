@@ -10,7 +10,11 @@ struct PoolFixture : HubFixture {
     PoolingManager* pool = nullptr;
     void SetUp() override {
         Boot();
-        pool = Hub().GetPoolingManager();
+        // A pool of the test's own, so the shipped pool table does not mix in.
+        Engine::Object& owner = runtime.CreateObject("TestPools");
+        pool = &owner.AddComponent<PoolingManager>();
+        pool->poolParent.Reset(&owner.CreateChild("Pool"));
+        Hub().poolingManager.Reset(pool);
         auto data = std::make_shared<Pool::ScriptablePooling>();
         for (const char* name : {"Currency", "CurrencyDropElement", "CurrencyText"}) {
             Pool::PoolObject entry;

@@ -5,6 +5,8 @@
 #include "engine/core/Object.hpp"
 #include "game/frame/events/EventArgs.hpp"
 #include "game/frame/events/Listener.hpp"
+#include "game/frame/hub/InputManager.hpp"
+#include "game/input/InputControl.hpp"
 #include "tests/game/frame/HubFixture.hpp"
 
 #include <glm/vec2.hpp>
@@ -36,6 +38,12 @@ struct TouchControlFixture : HubFixture {
 
     void BootWithRecorder() {
         Boot();
+        // The hub's own touch control would answer the same touches; each test builds the one it checks.
+        if (auto* input = Hub().inputManager.Get()) {
+            if (auto* control = input->controlSystem.Get()) {
+                control->SetInput(false);
+            }
+        }
         using Vond::Managers::Events::Listener;
         Bus().Register(EventTypes::OnHoldStart, Listener::Of<&HoldRecorder::Start>(&holds));
         Bus().Register(EventTypes::OnHoldFinish, Listener::Of<&HoldRecorder::Finish>(&holds));
