@@ -2,6 +2,11 @@
 # does not stop the others from building and testing.
 
 set(VOND_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 at -O3 reports overlapping copies inside std::string concatenation that
+# cannot happen (GCC bug 105329); the warning would fail release builds at random.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND VOND_WARNINGS -Wno-restrict)
+endif()
 
 function(vond_apply_flags target)
   target_compile_features(${target} PUBLIC cxx_std_20)
