@@ -100,6 +100,16 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
     }
     d.videoStarted = true;
     if (!options.offscreen) {
+        // With no display SDL falls back to its window-less drivers; a player
+        // would get a silent, invisible game. Only an explicit request may use them.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        bool windowless = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy" ||
+                                     std::string(driver) == "evdev");
+        if (windowless && !(asked && std::string(asked) == driver)) {
+            error = std::string("no display found (only SDL's '") + driver + "' driver is available)";
+            return;
+        }
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
             Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
         }
