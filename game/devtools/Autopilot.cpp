@@ -333,7 +333,9 @@ void Autopilot::Steer() {
     auto* athlete = PlayerAthlete(*registry);
     auto* partner = Partner(*registry);
     auto* circle = Circle(*registry);
-    auto* stick = runtime.FindFirst<DynamicJoystick>();
+    if (!stick) {
+        stick.Reset(runtime.FindFirst<DynamicJoystick>()); // the game panel's; found again after a reload
+    }
     if (!athlete || !circle || !stick || !stick->background ||
         athlete->MoveControllerStatus != Vond::Dunewave::MoveControllerStatus::Active) {
         if (task == Task::Steer) {
@@ -392,10 +394,8 @@ void Autopilot::Steer() {
     const glm::vec2 radius = ringRect.size * 0.5f;
     if (task != Task::Steer) {
         Up();
-        steerOrigin = stick->baseRect ? stick->baseRect->ScreenRect().Center() : ringRect.Center();
-        if (ringRect.size.x > 0.0f) {
-            steerOrigin = ringRect.Center();
-        }
+        // Down on the ring at rest: the ring jumps to the finger, so the stick starts centred.
+        steerOrigin = ringRect.Center();
         Down(steerOrigin);
         task = Task::Steer;
         return;

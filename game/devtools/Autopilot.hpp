@@ -21,6 +21,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+class DynamicJoystick;
+
 namespace Engine {
 class Runtime;
 }
@@ -121,6 +123,7 @@ private:
     glm::vec3 chaseOffset{0.0f};
     bool lastTouchByPartner = false;
     glm::vec2 steerOrigin{0.0f};
+    Engine::Ref<DynamicJoystick> stick;
 
     int startTaps = 0;
     int servesAimed = 0;
