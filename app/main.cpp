@@ -1,6 +1,7 @@
 // Dunewave entry point: parses the command line, picks the platform back end
 // (a window through SDL, or headless on a virtual clock) and hands over.
 
+#include "app/Autoplay.hpp"
 #include "app/GameApp.hpp"
 #include "app/Options.hpp"
 #include "engine/audio/AudioMixer.hpp"
@@ -49,9 +50,10 @@ int main(int argc, char** argv) {
                     : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine::Runtime runtime(seed);
 
+    auto run = options.autoplay ? Dunewave::RunAutoplay : Dunewave::RunGame;
     if (options.headless) {
         Engine::HeadlessPlatform platform;
-        return Dunewave::RunGame(options, runtime, platform);
+        return run(options, runtime, platform);
     }
     Engine::SdlPlatform platform(WindowOptions(options));
     if (!platform.Ok()) {
@@ -64,7 +66,7 @@ int main(int argc, char** argv) {
     auto& mixer = runtime.Get<Engine::AudioMixer>();
     platform.SetAudioCallback(
         [&mixer](float* out, int frames, int channels) { mixer.Render(out, frames, channels); });
-    int code = Dunewave::RunGame(options, runtime, platform);
+    int code = run(options, runtime, platform);
     platform.SetAudioCallback(nullptr);
     return code;
 }
