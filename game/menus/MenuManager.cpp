@@ -1,17 +1,44 @@
 #include "game/menus/MenuManager.hpp"
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/routine/Routines.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/utility/TimeManager.hpp"
+#include "game/menus/GamePanel.hpp"
+#include "game/menus/IInitializable.hpp"
+#include "game/menus/LoadingPanel.hpp"
+#include "game/menus/SettingsPanel.hpp"
+#include "game/menus/TutorialPanel.hpp"
 
 namespace Vond::Managers::Menu {
 
 using Vond::Managers::Events::Listener;
 
+namespace {
+
+template <typename T> void InitializePanel(const Engine::Ref<T>& panel) {
+    if (T* p = panel.Get()) {
+        p->Initialize();
+    }
+}
+
+} // namespace
+
 void MenuManager::Initialize() {
-    if (initialized) {
+    if (isInitialized) {
         return;
     }
-    initialized = true;
+    InitializePanel(gamePanel);
+    InitializePanel(tutorialPanel);
+    InitializePanel(settingsPanel);
+    InitializePanel(failPanel);
+    InitializePanel(loadingPanel);
+    InitializePanel(leaderBoardPanel);
+
     auto* bus = MainManager::Instance()->GetEventManager();
     bus->Register(EventTypes::LevelStart, Listener::Of<&MenuManager::LevelStart>(this));
     bus->Register(EventTypes::LevelSuccess, Listener::Of<&MenuManager::LevelSuccess>(this));
@@ -21,6 +48,173 @@ void MenuManager::Initialize() {
     bus->Register(EventTypes::LoadSceneStart, Listener::Of<&MenuManager::LoadingStart>(this));
     bus->Register(EventTypes::LoadSceneFinish, Listener::Of<&MenuManager::LoadingFinish>(this));
     bus->Register(EventTypes::LevelLoaded, Listener::Of<&MenuManager::LevelLoaded>(this));
+
+    for (IInitializable* initializable : Owner().GetComponentsInChildren<IInitializable>(true)) {
+        initializable->Initialize();
+    }
+    isInitialized = true;
+}
+
+void MenuManager::LevelStart() {
+    youWin = false;
+    gameOver = false;
+}
+
+void MenuManager::LevelSuccess() {
+    Engine::Log::Info("Success");
+    if (youWin || gameOver) {
+        return;
+    }
+    youWin = true;
+    if (GamePanel* panel = gamePanel.Get()) {
+        if (Engine::Object* button = panel->settingsButton.Get()) {
+            button->SetActive(false);
+        }
+    }
+    const EditorGameSettings* settings = MainManager::Instance()->GetEditorGameSettings();
+    endPanelRoutine.Stop();
+    endPanelRoutine = GetRuntime().Get<Engine::Routines>().Start(
+        *this, ShowEndPanel(settings ? settings->successPanelAppearTime : 0.0f, successPanel));
+}
+
+void MenuManager::LevelFail() {
+    Engine::Log::Info("Fail");
+    if (youWin || gameOver) {
+        return;
+    }
+    gameOver = true;
+    if (GamePanel* panel = gamePanel.Get()) {
+        if (Engine::Object* button = panel->settingsButton.Get()) {
+            button->SetActive(false);
+        }
+    }
+    const EditorGameSettings* settings = MainManager::Instance()->GetEditorGameSettings();
+    endPanelRoutine.Stop();
+    endPanelRoutine = GetRuntime().Get<Engine::Routines>().Start(
+        *this, ShowEndPanel(settings ? settings->failPanelAppearTime : 0.0f, failPanel));
+}
+
+Engine::Routine MenuManager::ShowEndPanel(float delaySeconds, Engine::Ref<PanelManager> panel) {
+    co_await Engine::WaitSeconds(delaySeconds);
+    if (GamePanel* game = gamePanel.Get()) {
+        game->Disappear();
+    }
+    if (PanelManager* end = panel.Get()) {
+        end->Appear(nullptr); // through the override, so the panel's own steps run
+    }
+}
+
+void MenuManager::LevelRestart() {
+    StartPostLevelRestart();
+}
+
+void MenuManager::LevelFinish() {
+    StartPostLevelRestart();
+}
+
+void MenuManager::StartPostLevelRestart() {
+    // A restart raised before the end panel came up (the autoplay runner does
+    // this) must not leave that panel to appear over the next match.
+    endPanelRoutine.Stop();
+    postRestartRoutine.Stop();
+    postRestartRoutine = GetRuntime().Get<Engine::Routines>().Start(*this, PostLevelRestart());
+}
+
+Engine::Routine MenuManager::PostLevelRestart() {
+    co_await Engine::WaitRealSeconds(kPostRestartWait);
+    if (PanelManager* panel = failPanel.Get()) {
+        panel->Disappear();
+    }
+    if (PanelManager* panel = successPanel.Get()) {
+        panel->Disappear();
+    }
+    if (GamePanel* panel = gamePanel.Get()) {
+        if (!MainMenuUp()) {
+            panel->Appear();
+        }
+    }
+}
+
+void MenuManager::LoadingStart(const Vond::Managers::Events::BoolArgs* args) {
+    if (LoadingPanel* panel = loadingPanel.Get()) {
+        panel->Appear(args);
+    }
+}
+
+void MenuManager::LoadingFinish() {
+    if (LoadingPanel* panel = loadingPanel.Get()) {
+        panel->Disappear();
+    }
+}
+
+void MenuManager::LevelLoaded(const Vond::Managers::Events::LevelLoadedArgs* /*args*/) {
+    if (Engine::Object* hint = ServeTutorialObject.Get()) {
+        hint->SetActive(false);
+    }
+}
+
+bool MenuManager::MainMenuUp() const {
+    const bool loading = menuLoad && !menuLoad->IsDone();
+    return loading || GetRuntime().Scenes().GetSceneByName(kMainMenuScene) != nullptr;
+}
+
+bool MenuManager::CanPause() const {
+    if (youWin || gameOver) {
+        return false;
+    }
+    if (const LoadingPanel* loading = loadingPanel.Get(); loading && loading->IsCovering()) {
+        return false;
+    }
+    if (MainMenuUp()) {
+        return true;
+    }
+    const GamePanel* game = gamePanel.Get();
+    return game && game->IsShown();
+}
+
+void MenuManager::ReturnToMainMenu() {
+    if (MainMenuUp()) {
+        return;
+    }
+    endPanelRoutine.Stop();
+    postRestartRoutine.Stop();
+    TimeManager::SetTime(1.0f);
+    if (PanelManager* panel = failPanel.Get()) {
+        panel->Disappear();
+    }
+    if (PanelManager* panel = successPanel.Get()) {
+        panel->Disappear();
+    }
+    if (GamePanel* panel = gamePanel.Get()) {
+        panel->Disappear();
+    }
+    if (TutorialPanel* panel = tutorialPanel.Get()) {
+        panel->Hide();
+    }
+    Engine::SceneManager& scenes = GetRuntime().Scenes();
+    const std::string& level = MainManager::Instance()->LastLoadedScene();
+    const std::string match = level.empty() ? std::string(kMatchScene) : level;
+    if (scenes.GetSceneByName(match)) {
+        scenes.UnloadSceneAsync(match);
+    }
+    if (!scenes.GetSceneByName(kMainMenuScene)) {
+        menuLoad = scenes.LoadSceneAsync(kMainMenuScene);
+    }
+}
+
+void MenuManager::Update() {
+    if (!GetRuntime().GetInput().GetKeyDown(Engine::Key::Escape)) {
+        return;
+    }
+    SettingsPanel* settings = settingsPanel.Get();
+    if (!settings) {
+        return;
+    }
+    if (settings->IsShown()) {
+        settings->Exit();
+    } else if (CanPause()) {
+        settings->Open();
+    }
 }
 
 } // namespace Vond::Managers::Menu

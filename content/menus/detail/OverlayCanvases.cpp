@@ -1,0 +1,116 @@
+// The settings (pause) panel and the loading circle: the overlays that can
+// come up over any screen.
+
+#include "content/menus/detail/PanelBuilders.hpp"
+#include "content/menus/detail/UiKit.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/menus/LoadingPanel.hpp"
+#include "game/menus/LooneyToonsScript.hpp"
+#include "game/menus/SettingsPanel.hpp"
+#include "game/menus/VondToggle.hpp"
+
+namespace Dunewave::Content::detail {
+
+using namespace MenuKit;
+using Engine::Object;
+using Vond::Managers::Menu::MenuManager;
+using Vond::Managers::Menu::SettingsPanel;
+
+namespace {
+
+VondToggle& SwitchRow(Object& card, const char* name, const char* caption, float y) {
+    Object& row = Element(card, name, glm::vec2(0.5f), glm::vec2(0.0f, y), glm::vec2(720.0f, 120.0f));
+    Engine::Ui::Text& label =
+        Label(row, "Caption", caption, 60.0f, glm::vec2(-120.0f, 0.0f), glm::vec2(460.0f, 100.0f));
+    label.alignment = Engine::Ui::Alignment::MiddleLeft;
+
+    Object& track =
+        Element(row, "Toggle", glm::vec2(0.5f), glm::vec2(250.0f, 0.0f), glm::vec2(190.0f, 92.0f));
+    auto& trackImage = track.AddComponent<Engine::Ui::Image>();
+    trackImage.sprite = "rounded:46";
+    auto& toggle = track.AddComponent<VondToggle>();
+    toggle.targetGraphic.Reset(&trackImage);
+    Object& knob = Element(track, "Knob", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(76.0f));
+    auto& knobImage = knob.AddComponent<Engine::Ui::Image>();
+    knobImage.sprite = "circle";
+    knobImage.raycastTarget = false;
+    toggle.icon.Reset(&knobImage);
+    toggle.track.Reset(&trackImage);
+    return toggle;
+}
+
+} // namespace
+
+void BuildSettingsCanvas(Object& menuObject, MenuManager& menus) {
+    Object& canvas = MakeCanvas(menuObject, "SettingsCanvas", kSettingsSortOrder);
+    Object& root = PanelRoot(canvas, "SettingsPanel");
+    Backdrop(root, 0.55f);
+    auto& panel = root.AddComponent<SettingsPanel>();
+    panel.appearTime = 0.2f;
+    panel.disappearTime = 0.15f;
+    Object& card = Card(root, "Card", glm::vec2(0.0f, 0.0f), glm::vec2(860.0f, 1240.0f));
+    Label(card, "Title", "SETTINGS", 100.0f, glm::vec2(0.0f, 500.0f), glm::vec2(800.0f, 130.0f), kGold);
+    panel.soundToggle.Reset(&SwitchRow(card, "Sound", "Sound", 330.0f));
+    panel.musicToggle.Reset(&SwitchRow(card, "Music", "Music", 190.0f));
+    panel.vibToggle.Reset(&SwitchRow(card, "Vibration", "Vibration", 50.0f));
+
+    Engine::Ref<SettingsPanel> self(&panel);
+    MakeButton(card, "ResumeButton", "CONTINUE", glm::vec2(0.0f, -120.0f), glm::vec2(600.0f, 150.0f),
+               ButtonStyle::Primary, [self] {
+                   if (SettingsPanel* p = self.Get()) {
+                       p->Exit();
+                   }
+               });
+    Object& matchButtons =
+        Element(card, "MatchButtons", glm::vec2(0.5f), glm::vec2(0.0f, -390.0f), glm::vec2(800.0f, 300.0f));
+    MakeButton(matchButtons, "RestartButton", "RESTART", glm::vec2(0.0f, 60.0f), glm::vec2(520.0f, 120.0f),
+               ButtonStyle::Secondary, [self] {
+                   if (SettingsPanel* p = self.Get()) {
+                       p->Restart();
+                   }
+               });
+    MakeButton(matchButtons, "HomeButton", "MAIN MENU", glm::vec2(0.0f, -85.0f), glm::vec2(520.0f, 120.0f),
+               ButtonStyle::Secondary, [self] {
+                   if (SettingsPanel* p = self.Get()) {
+                       p->Home();
+                   }
+               });
+    panel.matchButtons.Reset(&matchButtons);
+    menus.settingsPanel.Reset(&panel);
+}
+
+void BuildLoadingCanvas(Object& menuObject, MenuManager& menus) {
+    // The hole's open width must exceed the diagonal of any canvas the game is
+    // laid out on (about 2200 units for 9:16 and 16:9 alike), so that open it
+    // covers nothing.
+    constexpr float kOpenWidth = 2600.0f;
+    constexpr float kBorder = 2400.0f;
+    Object& canvas = MakeCanvas(menuObject, "LoadingCanvas", kLoadingSortOrder);
+    Object& root = Stretch(canvas, "LoadingPanel");
+    auto& panel = root.AddComponent<Vond::Managers::Menu::LoadingPanel>();
+    panel.appearTime = 0.45f;
+    panel.disappearTime = 0.45f;
+
+    Object& blocker = Stretch(root, "Blocker");
+    auto& blockerImage = blocker.AddComponent<Engine::Ui::Image>();
+    blockerImage.color = glm::vec4(0.0f);
+    blockerImage.raycastTarget = false;
+
+    Object& hole = Element(root, "Circle", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(kOpenWidth));
+    Object& cover =
+        Element(hole, "Cover", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(kOpenWidth + 2.0f * kBorder));
+    auto& coverImage = cover.AddComponent<Engine::Ui::Image>();
+    coverImage.sprite = "ring:" + std::to_string(static_cast<int>(kBorder));
+    coverImage.color = Engine::Rgb(0x16204A);
+    coverImage.raycastTarget = false;
+
+    auto& circle = root.AddComponent<Vond::Managers::Menu::LooneyToonsScript>();
+    circle.looneyToonsTransition.Reset(&Engine::Ui::RectTransform::Of(hole));
+    circle.cover.Reset(&Engine::Ui::RectTransform::Of(cover));
+    circle.blocker.Reset(&blockerImage);
+    circle.coverBorder = kBorder;
+    panel.looneyToons.Reset(&circle);
+    menus.loadingPanel.Reset(&panel);
+}
+
+} // namespace Dunewave::Content::detail

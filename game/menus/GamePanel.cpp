@@ -1,0 +1,149 @@
+#include "game/menus/GamePanel.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "game/frame/audio/AssetManager.hpp"
+#include "game/frame/currency/CurrencyDropManager.hpp"
+#include "game/frame/currency/CurrencyManager.hpp"
+#include "game/frame/events/EventManager.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedSettings.hpp"
+#include "game/menus/MenuManager.hpp"
+
+#include <charconv>
+#include <string>
+
+namespace Vond::Managers::Menu {
+
+using Events::Listener;
+
+namespace {
+
+Engine::Ui::Text* FindText(Engine::Runtime& runtime, const char* name) {
+    for (Engine::Ui::Text* text : runtime.FindAll<Engine::Ui::Text>(true)) {
+        if (text->Owner().Name() == name) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+void ReadScore(const Engine::Ui::Text* text, int& score) {
+    if (!text) {
+        return;
+    }
+    const std::string& s = text->text;
+    int value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error == std::errc() && end == s.data() + s.size() && value >= 0) {
+        score = value;
+    }
+}
+
+} // namespace
+
+void GamePanel::Initialize() {
+    PanelManager::Initialize();
+    if (listening) {
+        return;
+    }
+    listening = true;
+    MainManager* hub = MainManager::Instance();
+    auto* bus = hub->GetEventManager();
+    bus->Register(EventTypes::CurrencySpent, Listener::Of<&GamePanel::SpendMoney>(this));
+    bus->Register(EventTypes::CurrencyEarned, Listener::Of<&GamePanel::SpendMoney>(this));
+    bus->Register(EventTypes::LevelLoaded, Listener::Of<&GamePanel::LevelLoaded>(this));
+    bus->Register(EventTypes::LevelStart, Listener::Of<&GamePanel::LevelStart>(this));
+
+    CurrencyManager* currencies = hub->GetCurrencyManager();
+    AssetManager* assets = hub->GetAssetManager();
+    const Engine::ObjectTemplate* display = assets ? assets->GetTemplate("CurrencyUI") : nullptr;
+    Engine::Object* parent = currencyParent.Get();
+    if (!currencies || !display || !parent) {
+        return;
+    }
+    for (const Currencies::Currency& currency : currencies->currencies) {
+        Engine::Object& made = GetRuntime().Instantiate(*display, parent);
+        CurrencyUI* ui = made.GetComponent<CurrencyUI>();
+        currencyPanels.emplace_back(ui);
+        if (ui) {
+            const std::string* sprite = assets->GetSprite(currency.currencyImage);
+            ui->Initialize(sprite ? *sprite : currency.currencyImage, currency.currencySign,
+                           currency.currencyAmount);
+        }
+    }
+    if (CurrencyDropManager* drops = hub->GetCurrencyDropManager()) {
+        drops->currencyDisplays = currencyPanels; // drop icons fly to these counters
+    }
+}
+
+void GamePanel::LevelStart() {
+    // A new match starts from 0-0 even while the labels still show the last one.
+    playerScore = 0;
+    enemyScore = 0;
+}
+
+void GamePanel::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {
+    MainManager* hub = MainManager::Instance();
+    MenuManager* menus = hub ? hub->GetMenuManager() : nullptr;
+    if (menus && menus->MainMenuUp()) {
+        Disappear();
+        return;
+    }
+    Appear();
+    const int level = SavedSettings::Store().GetInt("Level", 0);
+    if (auto* text = levelText.Get()) {
+        text->text = "Level " + std::to_string(level + 1);
+    }
+    if (auto* text = nextLevelText.Get()) {
+        text->text = std::to_string(level + 2);
+    }
+    if (auto* button = settingsButton.Get()) {
+        button->SetActive(true);
+    }
+    if (CurrencyManager* currencies = hub ? hub->GetCurrencyManager() : nullptr) {
+        for (std::size_t i = 0; i < currencyPanels.size() && i < currencies->currencies.size(); ++i) {
+            if (CurrencyUI* ui = currencyPanels[i].Get()) {
+                ui->SetCurrency(currencies->currencies[i].currencyAmount);
+            }
+        }
+    }
+    // Each level load brings new labels with the new match scene.
+    if (Engine::Ui::Text* text = FindText(GetRuntime(), kPlayerScoreName)) {
+        PlayerScoreText.Reset(text);
+    }
+    if (Engine::Ui::Text* text = FindText(GetRuntime(), kEnemyScoreName)) {
+        EnemyScoreText.Reset(text);
+    }
+    playerScore = 0;
+    enemyScore = 0;
+}
+
+void GamePanel::SpendMoney(const Events::CurrencyArgs* args) {
+    if (!args || args->currencyId < 0 ||
+        static_cast<std::size_t>(args->currencyId) >= currencyPanels.size()) {
+        return;
+    }
+    CurrencyManager* currencies = MainManager::Instance()->GetCurrencyManager();
+    const Currencies::Currency* currency = currencies ? currencies->Find(args->currencyId) : nullptr;
+    CurrencyUI* ui = currencyPanels[static_cast<std::size_t>(args->currencyId)].Get();
+    if (!currency || !ui) {
+        return;
+    }
+    if (args->addIncrementally) {
+        ui->SetCurrencyIncremental(currency->currencyAmount);
+    } else {
+        ui->SetCurrency(currency->currencyAmount);
+    }
+}
+
+void GamePanel::MatchResults() {
+    ReadScore(PlayerScoreText.Get(), playerScore);
+    ReadScore(EnemyScoreText.Get(), enemyScore);
+}
+
+void GamePanel::Update() {
+    MatchResults();
+}
+
+} // namespace Vond::Managers::Menu

@@ -1,0 +1,15 @@
+#pragma once
+// The main menu's play tab: its start button leaves the menu for the next level.
+
+#include "engine/core/Behaviour.hpp"
+
+class MainTab : public Engine::Behaviour {
+public:
+    // Loads the level loader and unloads the menu; a second press before the
+    // menu has gone does nothing (it would load a second level).
+    void ButtonStart();
+    bool Started() const { return started; }
+
+private:
+    bool started = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The settings and pause panel: sound, music and vibration switches, and
+// during a match "Resume", "Restart" and "Main menu". Opening it eases the
+// game to a stop over 0.3 s of real time and raises OnPause; closing eases it
+// back to full speed and raises OnResume. The panel's own animations and
+// switches run on real time, so they move while the game stands still.
+
+#include "engine/core/Ref.hpp"
+#include "game/menus/PanelManager.hpp"
+#include "game/menus/VondToggle.hpp"
+
+namespace Vond::Managers::Menu {
+
+class SettingsPanel : public PanelManager {
+public:
+    static constexpr float kTimeEase = 0.3f; // real s to stop or restart the game
+
+    Engine::Ref<VondToggle> soundToggle;
+    Engine::Ref<VondToggle> musicToggle;
+    Engine::Ref<VondToggle> vibToggle;
+    // Shown only when a match is open: restart and the way home make no sense in the menu.
+    Engine::Ref<Engine::Object> matchButtons;
+
+    // Sets the switches from the settings manager.
+    void Initialize() override;
+
+    void Open();
+    void Exit();
+    // Open when closed, close when open (the Escape key and the pause button).
+    void Toggle();
+    void Restart();
+    void Home();
+    // The privacy and rating entries of a store build; nothing to do here.
+    void Privacy() {}
+    void Rate() {}
+
+    void OnSoundChange(bool value);
+    void OnMusicChange(bool value);
+    void OnVibrationChange(bool value);
+
+private:
+    bool open = false;
+};
+
+} // namespace Vond::Managers::Menu

@@ -1,0 +1,44 @@
+#include "game/menus/TopPanel.hpp"
+
+#include "game/frame/currency/CurrencyManager.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedSettings.hpp"
+#include "game/menus/MenuManager.hpp"
+#include "game/menus/SettingsPanel.hpp"
+
+#include <string>
+
+using Vond::Managers::MainManager;
+
+void TopPanel::Initialize() {
+    SetGold();
+    SetLevel();
+}
+
+void TopPanel::SetGold() {
+    MainManager* hub = MainManager::Instance();
+    auto* currencies = hub ? hub->GetCurrencyManager() : nullptr;
+    const auto* coins = currencies ? currencies->Find(0) : nullptr;
+    if (auto* text = goldText.Get()) {
+        text->text = std::to_string(coins ? coins->currencyAmount : 0);
+    }
+}
+
+void TopPanel::SetLevel() {
+    if (auto* text = levelText.Get()) {
+        text->text = "Level " + std::to_string(Vond::Managers::SavedSettings::Store().GetInt("Level", 0) + 1);
+    }
+}
+
+void TopPanel::OpenSettings() {
+    MainManager* hub = MainManager::Instance();
+    auto* menus = hub ? hub->GetMenuManager() : nullptr;
+    auto* settings = menus ? menus->GetSettingsPanel() : nullptr;
+    if (settings && menus->CanPause()) {
+        settings->Open();
+    }
+}
+
+void TopPanel::Update() {
+    SetGold();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The main menu's top bar: the coin amount, the level about to be played and
+// the settings entry, which opens the manager scene's settings panel.
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/ui/Text.hpp"
+
+class TopPanel : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::Ui::Text> goldText;
+    Engine::Ref<Engine::Ui::Text> levelText; // optional
+
+    void Initialize();
+    // Writes the coins (currency 0) held now.
+    void SetGold();
+    void SetLevel();
+    void OpenSettings();
+
+    // The amount can change under the bar (a purchase, a reward); it follows every update.
+    void Update() override;
+};

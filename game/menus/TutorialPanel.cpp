@@ -1,0 +1,61 @@
+#include "game/menus/TutorialPanel.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "game/frame/events/EventManager.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/menus/MenuManager.hpp"
+
+namespace Vond::Managers::Menu {
+
+using Events::Listener;
+
+void TutorialPanel::Initialize() {
+    PanelManager::Initialize();
+    if (listening) {
+        return;
+    }
+    listening = true;
+    MainManager* hub = MainManager::Instance();
+    auto* bus = hub->GetEventManager();
+    bus->Register(EventTypes::LevelStart, Listener::Of<&TutorialPanel::LevelStart>(this));
+    bus->Register(EventTypes::LevelFinish, Listener::Of<&TutorialPanel::Show>(this));
+    bus->Register(EventTypes::LevelRestart, Listener::Of<&TutorialPanel::Show>(this));
+    bus->Register(EventTypes::LevelLoaded, Listener::Of<&TutorialPanel::LevelLoaded>(this));
+
+    const EditorGameSettings* settings = hub->GetEditorGameSettings();
+    const int c = settings ? static_cast<int>(settings->controllerType) : 0;
+    tutorialId = c - 1;
+    for (std::size_t i = 0; i < tutorialPanels.size(); ++i) {
+        if (Engine::Object* hint = tutorialPanels[i].Get()) {
+            hint->SetActive(static_cast<int>(i) == tutorialId);
+        }
+    }
+}
+
+void TutorialPanel::LevelStart() {
+    Hide();
+}
+
+void TutorialPanel::Show() {
+    Appear();
+}
+
+void TutorialPanel::Hide() {
+    StopFade();
+    Owner().SetActive(false);
+    if (Engine::Ui::CanvasGroup* group = Group()) {
+        group->alpha = 0.0f;
+    }
+}
+
+void TutorialPanel::LevelLoaded() {
+    MenuManager* menus = MainManager::Instance()->GetMenuManager();
+    if (menus && menus->MainMenuUp()) {
+        Hide();
+    } else {
+        Show();
+    }
+}
+
+} // namespace Vond::Managers::Menu

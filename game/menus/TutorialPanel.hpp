@@ -1,0 +1,30 @@
+#pragma once
+// The control hint over a level that waits for its first touch: one hint per
+// controller type from Tap on. It shows when a level loads outside the main
+// menu and after every restart or finish, and goes on LevelStart. It takes no
+// touches: the first tap must reach the control that starts the level.
+
+#include "engine/core/Ref.hpp"
+#include "game/menus/PanelManager.hpp"
+
+#include <vector>
+
+namespace Vond::Managers::Menu {
+
+class TutorialPanel : public PanelManager {
+public:
+    std::vector<Engine::Ref<Engine::Object>> tutorialPanels; // index = controller type − 1
+    int tutorialId = -1;
+
+    void Initialize() override;
+
+    void LevelStart();
+    void Show();
+    void Hide();
+    void LevelLoaded();
+
+private:
+    bool listening = false;
+};
+
+} // namespace Vond::Managers::Menu

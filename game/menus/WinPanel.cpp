@@ -1,0 +1,132 @@
+#include "game/menus/WinPanel.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/routine/Routines.hpp"
+#include "game/ads/InterstitialSdkManager.hpp"
+#include "game/frame/events/EventManager.hpp"
+#include "game/frame/events/EventRunner.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedSettings.hpp"
+#include "game/menus/GamePanel.hpp"
+#include "game/menus/MenuManager.hpp"
+
+#include <string>
+
+namespace Vond::Managers::Menu {
+
+using Events::Listener;
+
+void WinPanel::Initialize() {
+    PanelManager::Initialize();
+    if (listening) {
+        return;
+    }
+    listening = true;
+    MainManager::Instance()->GetEventManager()->Register(EventTypes::LevelLoaded,
+                                                         Listener::Of<&WinPanel::LevelLoaded>(this));
+}
+
+void WinPanel::LevelLoaded() {
+    rewardedClick = false;
+    multiplier = 1;
+    paid = false;
+    if (Engine::Object* button = rewardedObject.Get()) {
+        button->SetActive(true);
+    }
+}
+
+void WinPanel::OnEnable() {
+    // The level flow has counted the win already, so the counter is the level just won.
+    const int level = SavedSettings::Store().GetInt("Level", 0);
+    if (auto* text = levelText.Get()) {
+        text->text = "Level " + std::to_string(level);
+    }
+    if (auto* text = nextOpponentText.Get()) {
+        text->text = "Next opponent: Level " + std::to_string(level + 1);
+    }
+    multiplier = 1;
+    CountUp();
+}
+
+int WinPanel::CalculateEarnedMoney() const {
+    const GamePanel* panel = gamePanel.Get();
+    const int won = panel ? panel->playerScore : 0;
+    const int lost = panel ? panel->enemyScore : 0;
+    if (lost > won) {
+        return 0;
+    }
+    return (won * kCoinsPerPointWon - lost * kCoinsPerPointLost) * multiplier;
+}
+
+void WinPanel::CountUp() {
+    if (IncrementText* text = coinText.Get()) {
+        text->SetValue(0, CalculateEarnedMoney());
+    }
+}
+
+void WinPanel::RewardedButtonClick() {
+    if (rewardedClick) {
+        return;
+    }
+    rewardedClick = true;
+    if (Engine::Object* button = rewardedObject.Get()) {
+        button->SetActive(false);
+    }
+    InterstitialSdkManager* ads = MainManager::Instance()->GetInterstitialSdkManager();
+    if (!ads || !ads->ShowRewardedAd()) {
+        Engine::Log::Info("No rewarded advert to show");
+    }
+}
+
+void WinPanel::RewardGranted() {
+    if (!IsActiveAndEnabled() || paid) {
+        return; // the coins of a paid match stay as paid
+    }
+    GetRuntime().Get<Engine::Routines>().Start(*this, DoubleAfterDelay());
+}
+
+Engine::Routine WinPanel::DoubleAfterDelay() {
+    co_await Engine::WaitSeconds(kRewardDelay);
+    if (paid) {
+        co_return;
+    }
+    multiplier = 2;
+    CountUp();
+}
+
+void WinPanel::Pay() {
+    if (paid) {
+        return;
+    }
+    paid = true;
+    const int coins = CalculateEarnedMoney();
+    if (coins > 0) {
+        Events::EventRunner::EarnCurrency(0, coins, true);
+    }
+}
+
+void WinPanel::HandleNextLevel() {
+    if (!IsShown()) {
+        return; // already on its way out: a second press would load a second level
+    }
+    Pay();
+    MainManager::Instance()->GetEventManager()->InvokeEvent(EventTypes::ShowInterstitial);
+    Disappear();
+    Events::EventRunner::LoadSceneStart(true);
+}
+
+void WinPanel::BackToMainMenuButton() {
+    if (!IsShown()) {
+        return;
+    }
+    Pay();
+    MainManager* hub = MainManager::Instance();
+    hub->GetEventManager()->InvokeEvent(EventTypes::ShowInterstitial);
+    if (MenuManager* menus = hub->GetMenuManager()) {
+        menus->ReturnToMainMenu();
+    }
+}
+
+} // namespace Vond::Managers::Menu

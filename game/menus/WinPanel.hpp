@@ -1,0 +1,57 @@
+#pragma once
+// The panel after a won match: the level just won, the coins the match earned
+// counting up, the next opponent, "Next" (the circle closes and the next level
+// loads) and "Main menu". The coins are paid once per win, by whichever of
+// the two is pressed first; a rewarded advert, when one plays, doubles them.
+
+#include "engine/core/Ref.hpp"
+#include "engine/routine/Routine.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/frame/currency/IncrementText.hpp"
+#include "game/menus/IInitializable.hpp"
+#include "game/menus/PanelManager.hpp"
+
+namespace Vond::Managers::Menu {
+
+class GamePanel;
+
+class WinPanel : public PanelManager, public IInitializable {
+public:
+    static constexpr int kCoinsPerPointWon = 60;
+    static constexpr int kCoinsPerPointLost = 10;
+    static constexpr float kRewardDelay = 0.35f; // game s between a granted reward and the doubled count
+
+    Engine::Ref<Engine::Ui::Text> levelText;
+    Engine::Ref<IncrementText> coinText;
+    Engine::Ref<Engine::Ui::Text> nextOpponentText; // optional; stands in for the tournament ladder
+    Engine::Ref<Engine::Object> rewardedObject;     // optional
+    Engine::Ref<GamePanel> gamePanel;
+    int multiplier = 1;
+    bool rewardedClick = false;
+
+    void Initialize() override;
+    void LevelLoaded();
+    void OnEnable() override;
+
+    // Coins for the match just won: (won × 60 − lost × 10) × multiplier, 0 after a loss.
+    int CalculateEarnedMoney() const;
+    // Once per match: hides the button and asks the advert layer for a rewarded advert.
+    void RewardedButtonClick();
+    // The reward action: doubles the coins 0.35 s later, unless the panel is hidden first.
+    void RewardGranted();
+    // "Next": pays, then closes the circle and finishes the level (the next one loads).
+    void HandleNextLevel();
+    // "Main menu": pays and goes back to the main menu.
+    void BackToMainMenuButton();
+    bool Paid() const { return paid; }
+
+private:
+    void Pay();
+    void CountUp();
+    Engine::Routine DoubleAfterDelay();
+
+    bool listening = false;
+    bool paid = false;
+};
+
+} // namespace Vond::Managers::Menu

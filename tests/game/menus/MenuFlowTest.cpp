@@ -1,0 +1,267 @@
+#include "MenuFixture.hpp"
+
+#include "engine/routine/Routines.hpp"
+#include "game/frame/events/EventRunner.hpp"
+#include "game/menus/FailPanel.hpp"
+#include "game/menus/LoadingPanel.hpp"
+#include "game/menus/TutorialPanel.hpp"
+#include "game/menus/WinPanel.hpp"
+
+namespace MenusTest {
+
+using Vond::Managers::Events::EventRunner;
+using Vond::Managers::Menu::WinPanel;
+
+using MenuFlow = MenuFixture;
+
+TEST_F(MenuFlow, PlayClickedWithThePointerLeavesTheMenuForOneLevel) {
+    Store().SetInt("Currency0", 250);
+    Store().SetInt("Level", 4);
+    Boot();
+    ASSERT_TRUE(Loaded("GameMainMenu"));
+    EXPECT_EQ(Get("GoldAmount").GetComponent<Engine::Ui::Text>()->text, "250");
+    EXPECT_EQ(Get("MenuLevel").GetComponent<Engine::Ui::Text>()->text, "Level 5");
+    EXPECT_FALSE(Shown(&Game())) << "no heads-up display over the menu";
+
+    // Two presses before the menu has gone still load one level.
+    Engine::Object& play = Get("PlayButton");
+    const glm::vec2 at = Engine::Ui::RectTransform::Of(play).ScreenRect().Center();
+    runtime.GetInput().PointerDown(at);
+    runtime.GetInput().PointerUp(at);
+    Frames(1);
+    Get("PlayButton").GetComponent<Engine::Ui::Button>()->Press();
+    Seconds(1.2);
+
+    EXPECT_FALSE(Loaded("GameMainMenu"));
+    EXPECT_TRUE(Loaded("DeveloperTavik"));
+    EXPECT_FALSE(Loaded("LevelLoaderScene"));
+    EXPECT_EQ(CountPrefix("LevelLoaded"), 1);
+    EXPECT_TRUE(Shown(&Game()));
+    EXPECT_FLOAT_EQ(Game().canvasGroup->alpha, 1.0f);
+    EXPECT_EQ(Game().levelText->text, "Level 5");
+    EXPECT_TRUE(Game().settingsButton->ActiveSelf());
+    EXPECT_TRUE(Shown(Menus().tutorialPanel.Get())) << "the start hint waits for the first tap";
+
+    EventRunner::LevelStart();
+    Frames(1);
+    EXPECT_FALSE(Shown(Menus().tutorialPanel.Get()));
+}
+
+TEST_F(MenuFlow, WinPaysOnceAndNextClosesTheCircleIntoTheNextLevel) {
+    BootIntoLevel();
+    EventRunner::LevelStart();
+    SetScore(3, 1);
+    EventRunner::LevelSuccess();
+    Seconds(1.4);
+    EXPECT_FALSE(Shown(Menus().SuccessPanel())) << "the panel waits the editor delay (1.5 s)";
+    EXPECT_FALSE(Game().settingsButton->ActiveSelf()) << "no pause once the match is over";
+    Seconds(0.5);
+    ASSERT_TRUE(Shown(Menus().SuccessPanel()));
+    EXPECT_FALSE(Shown(&Game()));
+    EXPECT_EQ(Get("WinPanel").GetComponent<WinPanel>()->levelText->text, "Level 1") << "the level just won";
+    Seconds(1.1);
+    EXPECT_EQ(Get("Coins").GetComponent<Engine::Ui::Text>()->text, "+170");
+
+    Click("NextButton");
+    Click("NextButton"); // fading out by now: must not pay or load again
+    EXPECT_EQ(Coins(), 170);
+    EXPECT_EQ(Count("LoadSceneStart value=true"), 1);
+    EXPECT_EQ(Count("LevelFinish"), 0) << "the circle is still closing";
+    EXPECT_TRUE(Menus().GetLoadingPanel()->IsCovering());
+
+    Seconds(0.6);
+    EXPECT_EQ(Count("LevelFinish"), 1);
+    Seconds(1.5);
+    EXPECT_EQ(CountPrefix("LevelLoaded"), 2);
+    EXPECT_EQ(Count("LoadSceneFinish"), 2);
+    EXPECT_FALSE(Shown(Menus().SuccessPanel()));
+    EXPECT_TRUE(Shown(&Game()));
+    EXPECT_EQ(Game().levelText->text, "Level 2");
+    EXPECT_FALSE(Menus().GetLoadingPanel()->IsCovering()) << "open again once the level is in";
+    EXPECT_EQ(Coins(), 170);
+}
+
+TEST_F(MenuFlow, WinPanelPricesTheMatchFromTheScoreLabels) {
+    BootIntoLevel();
+    WinPanel& win = *Get("WinPanel").GetComponent<WinPanel>();
+    struct Case {
+        int player, enemy, coins;
+    } cases[] = {{3, 1, 170}, {3, 0, 180}, {3, 2, 160}, {1, 3, 0}};
+    for (const Case& c : cases) {
+        SetScore(c.player, c.enemy);
+        Frames(1);
+        EXPECT_EQ(win.CalculateEarnedMoney(), c.coins) << c.player << "-" << c.enemy;
+    }
+    // Garbage in a label keeps the last score read; a new match starts from 0-0.
+    Get("PlayerScoreText").GetComponent<Engine::Ui::Text>()->text = "x";
+    Frames(1);
+    EXPECT_EQ(Game().playerScore, 1);
+    EventRunner::LevelStart();
+    SetScore(0, 0);
+    Frames(1);
+    EXPECT_EQ(win.CalculateEarnedMoney(), 0);
+}
+
+TEST_F(MenuFlow, GrantedRewardDoublesOnlyWhileThePanelIsUp) {
+    BootIntoLevel();
+    EventRunner::LevelStart();
+    SetScore(3, 1);
+    EventRunner::LevelSuccess();
+    Seconds(2.0);
+    WinPanel& win = *Get("WinPanel").GetComponent<WinPanel>();
+    ASSERT_TRUE(Shown(&win));
+
+    win.RewardedButtonClick();
+    win.RewardedButtonClick();
+    EXPECT_TRUE(win.rewardedClick);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "No rewarded advert to show"), 1) << "one request per match";
+
+    win.RewardGranted();
+    Seconds(0.3);
+    EXPECT_EQ(win.multiplier, 1);
+    Seconds(0.1);
+    EXPECT_EQ(win.multiplier, 2);
+    EXPECT_EQ(win.CalculateEarnedMoney(), 340);
+
+    // A reward that lands just before the panel goes: the hidden panel does not double.
+    win.multiplier = 1;
+    win.RewardGranted();
+    win.Owner().SetActive(false);
+    win.Owner().SetActive(true); // shown again: a fresh count at ×1
+    Seconds(0.5);
+    EXPECT_EQ(win.multiplier, 1);
+}
+
+TEST_F(MenuFlow, FailRetryRestartsTheSameLevelOnceThroughTheCircle) {
+    Store().SetInt("Level", 4);
+    BootIntoLevel();
+    EventRunner::LevelStart();
+    EventRunner::LevelFail();
+    Seconds(1.9);
+    ASSERT_TRUE(Shown(Menus().FailPanel()));
+    EXPECT_EQ(Get("FailPanel").GetComponent<Vond::Managers::Menu::FailPanel>()->levelText->text, "Level 5");
+
+    Click("RetryButton");
+    Click("RetryButton");
+    EXPECT_EQ(Count("LoadSceneStart value=false"), 1);
+    EXPECT_EQ(Count("ShowInterstitial"), 1);
+    Seconds(0.6);
+    EXPECT_EQ(Count("LevelRestart"), 1);
+    EXPECT_TRUE(Shown(Menus().tutorialPanel.Get()));
+    Seconds(1.5);
+    EXPECT_EQ(CountPrefix("LevelLoaded"), 2);
+    EXPECT_FALSE(Shown(Menus().FailPanel()));
+    EXPECT_TRUE(Shown(&Game()));
+    EXPECT_EQ(Store().GetInt("Level", -1), 4) << "a retry does not count a win";
+    EXPECT_FALSE(Menus().GetLoadingPanel()->IsCovering());
+}
+
+TEST_F(MenuFlow, MainMenuFromTheFailPanelAndBackIntoAMatch) {
+    BootIntoLevel();
+    Store().SetInt("Currency0", 40);
+    EventRunner::LevelStart();
+    EventRunner::LevelFail();
+    Seconds(1.9);
+    Click("FailMainMenuButton");
+    Seconds(1.5);
+    EXPECT_FALSE(Loaded("DeveloperTavik"));
+    EXPECT_TRUE(Loaded("GameMainMenu"));
+    EXPECT_FALSE(Shown(Menus().FailPanel()));
+    EXPECT_FALSE(Shown(&Game()));
+    EXPECT_FALSE(Shown(Menus().tutorialPanel.Get()));
+    EXPECT_EQ(Hub().GetEventManager()->AutoUnregisterEvents().size(), 0u)
+        << "the menu swept the match's listeners";
+    EXPECT_EQ(Get("GoldAmount").GetComponent<Engine::Ui::Text>()->text, "40") << "re-read from the store";
+
+    EnterLevel();
+    EXPECT_TRUE(Loaded("DeveloperTavik"));
+    EXPECT_FALSE(Loaded("GameMainMenu"));
+    EXPECT_TRUE(Shown(&Game()));
+    EXPECT_EQ(CountPrefix("LevelLoaded"), 2);
+}
+
+TEST_F(MenuFlow, WinThenFailInOneMatchShowsOnlyTheWinPanel) {
+    BootIntoLevel();
+    EventRunner::LevelStart();
+    EventRunner::LevelSuccess();
+    EventRunner::LevelFail();
+    Seconds(2.0);
+    EXPECT_TRUE(Shown(Menus().SuccessPanel()));
+    EXPECT_FALSE(Shown(Menus().FailPanel()));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Success"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Fail"), 1);
+}
+
+// The autoplay runner restarts a second after the match ends, before the end
+// panel's delay: no panel may come up over the next match.
+TEST_F(MenuFlow, RestartBeforeTheEndPanelKeepsItAway) {
+    BootIntoLevel();
+    EventRunner::LevelStart();
+    EventRunner::LevelSuccess();
+    Seconds(1.0);
+    EventRunner::LevelRestart();
+    Seconds(3.0);
+    EXPECT_FALSE(Shown(Menus().SuccessPanel()));
+    EXPECT_TRUE(Shown(&Game()));
+}
+
+TEST_F(MenuFlow, RestartBringsTheGamePanelBackOnRealTimeEvenWhenPaused) {
+    BootIntoLevel();
+    EventRunner::LevelStart();
+    EventRunner::LevelFail();
+    Seconds(1.9);
+    ASSERT_TRUE(Shown(Menus().FailPanel()));
+    runtime.GetTime().SetTimeScale(0.0f);
+    EventRunner::LevelRestart();
+    Seconds(0.4);
+    EXPECT_TRUE(Shown(Menus().FailPanel()));
+    Seconds(0.2);
+    EXPECT_TRUE(Menus().FailPanel()->IsFading());
+    EXPECT_TRUE(Shown(&Game()));
+    Seconds(0.5);
+    EXPECT_FALSE(Shown(Menus().FailPanel()));
+    runtime.GetTime().SetTimeScale(1.0f);
+}
+
+TEST_F(MenuFlow, SecondInitializeRegistersNothingTwice) {
+    Boot();
+    auto& bus = *Hub().GetEventManager();
+    const std::size_t loaded = bus.ListenerCount(EventTypes::LevelLoaded);
+    const std::size_t start = bus.ListenerCount(EventTypes::LevelStart);
+    Menus().Initialize();
+    EXPECT_EQ(bus.ListenerCount(EventTypes::LevelLoaded), loaded);
+    EXPECT_EQ(bus.ListenerCount(EventTypes::LevelStart), start);
+    // The menu manager's own eight, in the order the match depends on.
+    auto listeners = bus.Listeners(EventTypes::LevelSuccess);
+    EXPECT_EQ(std::count_if(listeners.begin(), listeners.end(),
+                            [&](const auto& l) { return l.Target() == &Menus(); }),
+              1);
+}
+
+// A close that replaces a running one raises only its own end; a record that
+// is not a BoolArgs (or none) means a restart.
+TEST_F(MenuFlow, LoadingCircleRaisesOnlyTheLastClosesEnd) {
+    Boot();
+    auto& loading = *Menus().GetLoadingPanel();
+    ASSERT_FALSE(loading.IsCovering());
+    Vond::Managers::Events::BoolArgs finished(true);
+    loading.Appear(&finished);
+    Frames(5);
+    EXPECT_TRUE(loading.IsCovering());
+    EXPECT_TRUE(loading.looneyToons->blocker->raycastTarget)
+        << "nothing under a closing circle can be pressed";
+    Vond::Managers::Events::IntArgs other(1);
+    loading.Appear(&other);
+    Seconds(0.6);
+    EXPECT_EQ(Count("LevelFinish"), 0);
+    EXPECT_EQ(Count("LevelRestart"), 1);
+    EXPECT_FLOAT_EQ(loading.looneyToons->Width(), 0.0f);
+
+    loading.Disappear();
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(loading.looneyToons->Width(), loading.looneyToons->OpenWidth());
+    EXPECT_FALSE(loading.looneyToons->blocker->raycastTarget);
+    EXPECT_EQ(Count("LevelRestart"), 1) << "opening raises nothing";
+}
+
+} // namespace MenusTest
