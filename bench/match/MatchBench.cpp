@@ -73,23 +73,35 @@ AutoplaySettings Settings(int matches, std::uint32_t seed) {
     return settings;
 }
 
-// One seeded match per iteration, from boot to its end; "speedup" is game
-// seconds played per wall second spent inside the match runs.
+// One seeded match per iteration, from boot to its end. "speedup" is game
+// seconds played per wall second spent inside the run, level load included;
+// "speedup_in_play" counts only the frames between LevelStart and the end.
 void BM_AutopilotMatch(benchmark::State& state) {
     QuietLog quiet;
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
+    double playSeconds = 0.0;
     std::uint32_t seed = 1;
     for (auto _ : state) {
         BootedGame game(seed, 1);
         AutoplayRunner runner(game.runtime, Settings(1, seed));
         const auto start = std::chrono::steady_clock::now();
-        runner.Run(game.platform, [&](const MatchRecord& record) { gameSeconds += record.gameSeconds; });
+        auto last = start;
+        runner.Run(
+            game.platform, [&](const MatchRecord& record) { gameSeconds += record.gameSeconds; },
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (runner.Stats().InMatch()) {
+                    playSeconds += std::chrono::duration<double>(now - last).count();
+                }
+                last = now;
+            });
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++seed;
     }
     state.counters["game_s/match"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["speedup"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+    state.counters["speedup_in_play"] = playSeconds > 0.0 ? gameSeconds / playSeconds : 0.0;
 }
 BENCHMARK(BM_AutopilotMatch)->Unit(benchmark::kMillisecond);
 
