@@ -73,6 +73,9 @@ T& Athlete(Engine::Scene& scene, const AthleteLook& look, const char* name, Char
     root.AddComponent<CharacterGoTargetPosition>();
     auto& body = root.AddComponent<Engine::Rigidbody>();
     body.SetKinematic(true);
+    // Athletes run on the sand and never fall: capsules get no contact response
+    // from the ground, so a steered (dynamic) athlete under gravity would sink.
+    body.SetUseGravity(false);
     root.AddComponent<Engine::CapsuleCollider>(0.35f, 1.9f, glm::vec3(0.0f, 0.95f, 0.0f));
     Engine::Object& hand = root.CreateChild("BallHand");
     hand.SetLocalPosition(MatchLayout::kHandOffset);
