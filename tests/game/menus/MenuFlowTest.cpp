@@ -192,15 +192,18 @@ TEST_F(MenuFlow, WinThenFailInOneMatchShowsOnlyTheWinPanel) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Fail"), 1);
 }
 
-// The autoplay runner restarts a second after the match ends, before the end
-// panel's delay: no panel may come up over the next match.
+// The autoplay runner restarts a second of real time after the match ends,
+// before the end panel's delay of game time has run out (a match won by a dunk
+// ends in slow motion): no panel may come up over the next match.
 TEST_F(MenuFlow, RestartBeforeTheEndPanelKeepsItAway) {
     BootIntoLevel();
     EventRunner::LevelStart();
+    runtime.GetTime().SetTimeScale(0.25f);
     EventRunner::LevelSuccess();
     Seconds(1.0);
+    runtime.GetTime().SetTimeScale(1.0f);
     EventRunner::LevelRestart();
-    Seconds(3.0);
+    Seconds(4.0);
     EXPECT_FALSE(Shown(Menus().SuccessPanel()));
     EXPECT_TRUE(Shown(&Game()));
 }
