@@ -123,15 +123,17 @@ void BuildMainMenuScene(Engine::Scene& scene) {
     Engine::Runtime::BuildScope build(scene.GetRuntime());
     BuildCourt(scene);
     Object& camera = AddMatchCamera(scene);
-    // Low and close behind the net, looking back at the pair on the player's half.
-    const glm::vec3 eye{0.6f, 2.4f, -0.6f};
-    const glm::vec3 target{-0.1f, 1.25f, -4.6f};
+    // Low behind the player's end line, so the pair stands large with the net,
+    // the beach and the sea behind them.
+    const glm::vec3 eye{0.0f, 2.1f, -12.4f};
+    const glm::vec3 target{0.0f, 1.35f, -5.0f};
     camera.SetPosition(eye);
     camera.SetRotation(Engine::Math::LookRotation(target - eye, glm::vec3(0.0f, 1.0f, 0.0f)));
 
-    PlaceAthlete(scene, MakeAthleteTemplate(PlayerLook(), "PlayerCharacter"), {-0.75f, 0.0f, -4.9f}, 192.0f,
+    // Facing the camera, turned a little toward each other.
+    PlaceAthlete(scene, MakeAthleteTemplate(PlayerLook(), "PlayerCharacter"), {-0.8f, 0.0f, -6.6f}, 195.0f,
                  0.0f);
-    PlaceAthlete(scene, MakeAthleteTemplate(PartnerLook(), "PlayerPartner"), {0.75f, 0.0f, -5.2f}, 166.0f,
+    PlaceAthlete(scene, MakeAthleteTemplate(PartnerLook(), "PlayerPartner"), {0.8f, 0.0f, -6.3f}, 165.0f,
                  1.7f);
     BuildMenuCanvas(scene);
 }
