@@ -3,6 +3,7 @@
 #include "content/match/MatchCanvas.hpp"
 #include "content/match/MatchLayout.hpp"
 #include "content/match/detail/MatchAthletes.hpp"
+#include "content/match/detail/MatchCameraRig.hpp"
 #include "content/match/detail/MatchProps.hpp"
 #include "content/preview/Court.hpp"
 #include "content/preview/MatchCamera.hpp"
@@ -66,7 +67,7 @@ std::vector<Engine::Ref<Object>> Spots(Object& parent, const char* name, const M
 void BuildMatchScene(Engine::Scene& scene) {
     Engine::Runtime::BuildScope build(scene.GetRuntime());
     BuildCourt(scene);
-    AddMatchCamera(scene, MakeDaySky());
+    Object& mainCamera = AddMatchCamera(scene, MakeDaySky());
     Object& ground = scene.CreateObject("Ground");
     ground.AddComponent<Engine::PlaneCollider>().SetMaterial({0.45f, 0.6f}); // sand: a soft, short bounce
     ground.SetLayer(kGroundLayer);
@@ -128,6 +129,8 @@ void BuildMatchScene(Engine::Scene& scene) {
     auto& cameraMaster = Manager<CameraMaster>(match, "CameraMaster");
     auto& shake = Manager<ShakeController>(match, "ShakeController");
     auto& serveIndicator = *canvas.serveIndicator;
+    BuildCameraRig(scene, mainCamera, cameraController, cameraMaster, shake);
+    BuildBallTrajectory(scene);
 
     registry.BallController.Reset(&ball);
     registry.EnemyManager.Reset(&enemies);

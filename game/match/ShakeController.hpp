@@ -1,14 +1,21 @@
 #pragma once
-// Camera shakes fired by match events. So far it has no shake records, so
-// SetEvent registers nothing; the records come with the camera work.
+// Shakes the match camera on the events its records name (a dunk, a ball
+// landing, a serve strike...). Each record fires its own impulse source.
 
 #include "engine/core/Behaviour.hpp"
+#include "game/match/ShakeData.hpp"
+
+#include <vector>
 
 namespace Vond::Dunewave {
 
 class ShakeController : public Engine::Behaviour {
 public:
-    void SetEvent() {}
+    // Editor data: do not add or remove records once registered.
+    std::vector<ShakeData> shakeDatas;
+
+    void SetEvent();
+    void Initialize() { SetEvent(); }
 };
 
 } // namespace Vond::Dunewave

@@ -1,0 +1,142 @@
+#include "content/match/detail/MatchCameraRig.hpp"
+
+#include "content/preview/Parts.hpp"
+#include "engine/camera/CameraBrain.hpp"
+#include "engine/camera/ImpulseSource.hpp"
+#include "engine/camera/VirtualCamera.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/VMath.hpp"
+#include "engine/graphics/LineRenderer.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshBuilder.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "game/match/BallTrajectory.hpp"
+#include "game/match/BallTrajectoryDots.hpp"
+#include "game/match/CameraMaster.hpp"
+#include "game/match/ChangeCamera.hpp"
+#include "game/match/ChangeCameraMode.hpp"
+#include "game/match/MatchCameraController.hpp"
+#include "game/match/ShakeController.hpp"
+
+#include <string>
+
+namespace Dunewave::Content {
+
+using Engine::Object;
+using namespace Vond::Dunewave;
+
+namespace {
+
+glm::quat Facing(glm::vec3 from, glm::vec3 to) {
+    return Engine::Math::LookRotation(to - from);
+}
+
+struct Shake {
+    EventTypes event;
+    glm::vec3 velocity; // metres of peak displacement
+    float duration;     // s
+    float frequency;    // swings per second
+};
+
+// A dunk hits hardest, a ball in the sand less, a serve strike is a tap.
+constexpr Shake kShakes[] = {
+    {EventTypes::PlayerDunk, {0.0f, -0.32f, 0.12f}, 0.45f, 11.0f},
+    {EventTypes::PlayerPartnerDunk, {0.0f, -0.22f, 0.08f}, 0.4f, 11.0f},
+    {EventTypes::ScoreCheck, {0.0f, -0.12f, 0.0f}, 0.3f, 13.0f}, // the ball lands untouched
+    {EventTypes::PlayerServicesBallContact, {0.0f, -0.06f, 0.04f}, 0.2f, 15.0f},
+};
+
+} // namespace
+
+void BuildCameraRig(Engine::Scene& scene, Object& mainCamera, MatchCameraController& controller,
+                    CameraMaster& master, ShakeController& shake) {
+    mainCamera.AddComponent<Engine::CameraBrain>();
+
+    Object& rig = scene.CreateObject("CameraRig");
+    Object& matchPlacement = scene.CreateObject("MatchCameraInfo");
+    Object& servePlacement = scene.CreateObject("ServicesCameraInfo");
+    // The serve placement is the rig move that brings mode 0 from its match view to the serve view.
+    const CameraModeView& classic = kCameraModes[0];
+    const glm::quat matchFacing = Facing(classic.position, classic.lookAt);
+    const glm::quat serveFacing = Facing(kServeViewPosition, kServeViewLookAt);
+    const glm::quat turn = serveFacing * glm::inverse(matchFacing);
+    servePlacement.SetLocalRotation(turn);
+    servePlacement.SetLocalPosition(kServeViewPosition - turn * classic.position);
+
+    Object& modes = rig.CreateChild("CameraModes");
+    auto& switcher = modes.AddComponent<ChangeCameraMode>();
+    auto& button = modes.AddComponent<ChangeCamera>();
+    for (std::size_t i = 0; i < kCameraModes.size(); ++i) {
+        const CameraModeView& view = kCameraModes[i];
+        Object& camera = modes.CreateChild("CameraMode" + std::to_string(i));
+        camera.SetLocalPosition(view.position);
+        camera.SetLocalRotation(Facing(view.position, view.lookAt));
+        camera.AddComponent<Engine::VirtualCamera>().fieldOfView = view.fieldOfView;
+        camera.SetActive(i == 0); // the saved mode is applied before the first frame
+        switcher.cameras.emplace_back(&camera);
+        button.cameraModes.emplace_back(view.label);
+    }
+
+    controller.cameraParent.Reset(&rig);
+    controller.matchCameraInfo.Reset(&matchPlacement);
+    controller.servicesCameraInfo.Reset(&servePlacement);
+
+    master.cameras.push_back({"Match Cam", switcher.cameras[0]->GetComponent<Engine::VirtualCamera>(), false,
+                              EventTypes::GameCam1, std::nullopt});
+    const EventTypes spare[] = {EventTypes::GameCam1, EventTypes::GameCam2, EventTypes::GameCam3};
+    for (int i = 0; i < 3; ++i) {
+        master.cameras.push_back(
+            {"Game Cam " + std::to_string(i + 1), nullptr, true, spare[i], std::nullopt});
+    }
+
+    Object& impulses = rig.CreateChild("Shakes");
+    for (const Shake& s : kShakes) {
+        auto& source = impulses.CreateChild(std::string("Shake_") + std::to_string(static_cast<int>(s.event)))
+                           .AddComponent<Engine::ImpulseSource>();
+        source.defaultVelocity = s.velocity;
+        source.duration = s.duration;
+        source.frequency = s.frequency;
+        source.randomAngle = 20.0f;
+        shake.shakeDatas.push_back({s.event, &source});
+    }
+}
+
+void BuildBallTrajectory(Engine::Scene& scene) {
+    Object& root = scene.CreateObject("BallTrajectory");
+    auto& line = root.AddComponent<Engine::LineRenderer>();
+    line.startWidth = 0.05f;
+    line.endWidth = 0.05f;
+    line.startColor = Engine::Rgb(0xFFFFFF, 0.7f);
+    line.endColor = Engine::Rgb(0xFFFFFF, 0.35f);
+    line.SetEnabled(false);
+
+    auto& trajectory = root.AddComponent<BallTrajectory>();
+    trajectory.TrajectoryLine.Reset(&line);
+    trajectory.point1.Reset(&root.CreateChild("Point1"));
+    trajectory.point2.Reset(&root.CreateChild("Point2"));
+    Object& marker = root.CreateChild("Point3");
+    AddPart(marker, "Ring",
+            Engine::MeshBuilder::Ring(0.28f, 0.4f, 40, Engine::Rgb(0xFFFFFF), Engine::Rgb(0xFFFFFF, 0.55f)),
+            {0.0f, 0.035f, 0.0f}, {}, Engine::Material::Transparent(glm::vec4(1.0f)));
+    trajectory.point3.Reset(&marker);
+
+    // A white ball of radius 1 (scaled to 0.15 m by the dot) with a soft grey rim behind it.
+    auto core =
+        std::make_shared<Engine::Mesh>(Engine::MeshBuilder::Sphere(1.0f, 14, 10, Engine::Rgb(0xFFFFFF)));
+    auto rim = std::make_shared<Engine::Mesh>(
+        Engine::MeshBuilder::Sphere(1.3f, 14, 10, Engine::Rgb(0x5A4A3A, 0.3f)));
+    auto coreMaterial = Engine::Material::Unlit(glm::vec4(1.0f));
+    auto rimMaterial = Engine::Material::Transparent(glm::vec4(1.0f));
+    trajectory.dotTemplate = {"Dot", [core, rim, coreMaterial, rimMaterial](Object& dot) {
+                                  dot.AddComponent<Engine::MeshRenderer>(core, coreMaterial);
+                                  dot.CreateChild("Rim").AddComponent<Engine::MeshRenderer>(rim, rimMaterial);
+                                  dot.AddComponent<BallTrajectoryDots>();
+                              }};
+    Object& dots = root.CreateChild("Dots");
+    Object& first = dots.CreateChild("Dot");
+    trajectory.dotTemplate.build(first);
+    trajectory.dot.Reset(&first);
+}
+
+} // namespace Dunewave::Content

@@ -1,0 +1,55 @@
+#pragma once
+// The match's camera rig and serve arc, as the level places them.
+//
+// The rig ("CameraRig") carries one virtual camera per camera mode; the
+// camera controller moves the whole rig between the match placement and the
+// serve placement, so every mode gets its own serve view. "Main Camera" gets
+// the brain that follows the live mode's camera and takes the shakes.
+
+#include <array>
+#include <glm/vec3.hpp>
+
+namespace Engine {
+class Object;
+class Scene;
+} // namespace Engine
+namespace Vond::Dunewave {
+class CameraMaster;
+class MatchCameraController;
+class ShakeController;
+} // namespace Vond::Dunewave
+
+namespace Dunewave::Content {
+
+struct CameraModeView {
+    const char* label;
+    glm::vec3 position; // metres, with the rig at the match placement
+    glm::vec3 lookAt;
+    float fieldOfView; // vertical degrees, for a 9:16 screen
+};
+
+// Mode 0 is the preview's match view; the others trade closeness for overview.
+inline constexpr std::array<CameraModeView, 6> kCameraModes{{
+    {"Classic", {0.0f, 9.0f, -15.0f}, {0.0f, 0.8f, 3.0f}, 56.0f},
+    {"Close", {0.0f, 7.5f, -12.5f}, {0.0f, 1.2f, 3.0f}, 60.0f},
+    {"High", {0.0f, 13.0f, -13.5f}, {0.0f, 0.5f, 2.5f}, 58.0f},
+    {"Wide", {0.0f, 9.5f, -17.0f}, {0.0f, 1.0f, 3.0f}, 58.0f},
+    {"Low", {0.0f, 5.5f, -14.5f}, {0.0f, 2.2f, 3.5f}, 60.0f},
+    {"Corner", {-3.5f, 9.0f, -14.5f}, {0.6f, 0.8f, 3.0f}, 58.0f},
+}};
+
+// The serve view of mode 0: lower and closer behind the server (who stands at
+// z = -7.3), still looking over the net at the whole enemy half. The rig's
+// serve placement is the move that takes mode 0's match view here.
+inline constexpr glm::vec3 kServeViewPosition{0.0f, 5.0f, -12.0f};
+inline constexpr glm::vec3 kServeViewLookAt{0.0f, 0.4f, 4.0f};
+
+void BuildCameraRig(Engine::Scene& scene, Engine::Object& mainCamera,
+                    Vond::Dunewave::MatchCameraController& controller, Vond::Dunewave::CameraMaster& master,
+                    Vond::Dunewave::ShakeController& shake);
+
+// "BallTrajectory": the line, the three arc markers (the end one a ring on the
+// sand) and the first dot with the template of its copies.
+void BuildBallTrajectory(Engine::Scene& scene);
+
+} // namespace Dunewave::Content
