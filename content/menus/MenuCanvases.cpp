@@ -67,6 +67,9 @@ MenuManager& InstallMenus(Engine::Object& hubObject) {
     if (!menus) {
         menus = &menuObject->AddComponent<MenuManager>();
     }
+    if (menus->gamePanel) {
+        return *menus; // already installed: a second set of canvases would double every button
+    }
     if (auto* hub = hubObject.GetComponent<Vond::Managers::MainManager>()) {
         FillAssets(*hub);
     }

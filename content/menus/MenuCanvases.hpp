@@ -5,6 +5,7 @@
 // the hub's object, before the scene wakes; it uses the hub's "MenuManager"
 // child when there is one and creates it otherwise, and gives the hub's asset
 // table the "CurrencyUI" counter and the "Coin" sprite when it lacks them.
+// A second call on the same hub changes nothing.
 
 namespace Engine {
 class Object;
