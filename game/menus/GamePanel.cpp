@@ -8,6 +8,7 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
+#include "game/match/ChangeCameraMode.hpp"
 #include "game/menus/MenuManager.hpp"
 
 #include <charconv>
@@ -78,6 +79,10 @@ void GamePanel::Initialize() {
 }
 
 void GamePanel::LevelStart() {
+    // The match opens on the camera the player picked.
+    if (ChangeCameraMode* cameras = ChangeCameraMode::Instance()) {
+        cameras->ChangeCamera();
+    }
     // A new match starts from 0-0 even while the labels still show the last one.
     playerScore = 0;
     enemyScore = 0;

@@ -34,6 +34,7 @@ public:
     // the asset "CurrencyUI"; a second call does neither again.
     void Initialize() override;
 
+    // Shows the saved camera mode's camera and starts the scores from 0-0.
     void LevelStart();
     void LevelLoaded(const Events::LevelLoadedArgs* args);
     void SpendMoney(const Events::CurrencyArgs* args);

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/match/ChangeCameraMode.hpp"
 #include "game/menus/GamePanel.hpp"
 #include "game/menus/MenuManager.hpp"
 
@@ -37,6 +38,11 @@ inline void BuildTinyMatch(Engine::Scene& scene) {
     Engine::Object& canvas = scene.CreateObject("MatchCanvas");
     for (const char* name : {"PlayerScoreText", "EnemyScoreText"}) {
         canvas.CreateChild(name).AddComponent<Engine::Ui::Text>().text = "0";
+    }
+    Engine::Object& modes = scene.CreateObject("CameraModes");
+    auto& switcher = modes.AddComponent<ChangeCameraMode>();
+    for (const char* name : {"Camera0", "Camera1"}) {
+        switcher.cameras.emplace_back(&modes.CreateChild(name));
     }
 }
 

@@ -17,6 +17,7 @@ using MenuFlow = MenuFixture;
 TEST_F(MenuFlow, PlayClickedWithThePointerLeavesTheMenuForOneLevel) {
     Store().SetInt("Currency0", 250);
     Store().SetInt("Level", 4);
+    Store().SetInt("CameraMode", 1);
     Boot();
     ASSERT_TRUE(Loaded("GameMainMenu"));
     EXPECT_EQ(Get("GoldAmount").GetComponent<Engine::Ui::Text>()->text, "250");
@@ -45,6 +46,8 @@ TEST_F(MenuFlow, PlayClickedWithThePointerLeavesTheMenuForOneLevel) {
     EventRunner::LevelStart();
     Frames(1);
     EXPECT_FALSE(Shown(Menus().tutorialPanel.Get()));
+    EXPECT_FALSE(Get("Camera0").ActiveSelf());
+    EXPECT_TRUE(Get("Camera1").ActiveSelf()) << "the match opens on the saved camera mode";
 }
 
 TEST_F(MenuFlow, WinPaysOnceAndNextClosesTheCircleIntoTheNextLevel) {
