@@ -12,16 +12,15 @@ using Events::Listener;
 
 void TutorialPanel::Initialize() {
     PanelManager::Initialize();
-    if (listening) {
-        return;
-    }
-    listening = true;
     MainManager* hub = MainManager::Instance();
-    auto* bus = hub->GetEventManager();
-    bus->Register(EventTypes::LevelStart, Listener::Of<&TutorialPanel::LevelStart>(this));
-    bus->Register(EventTypes::LevelFinish, Listener::Of<&TutorialPanel::Show>(this));
-    bus->Register(EventTypes::LevelRestart, Listener::Of<&TutorialPanel::Show>(this));
-    bus->Register(EventTypes::LevelLoaded, Listener::Of<&TutorialPanel::LevelLoaded>(this));
+    if (!listening) {
+        listening = true;
+        auto* bus = hub->GetEventManager();
+        bus->Register(EventTypes::LevelStart, Listener::Of<&TutorialPanel::LevelStart>(this));
+        bus->Register(EventTypes::LevelFinish, Listener::Of<&TutorialPanel::Show>(this));
+        bus->Register(EventTypes::LevelRestart, Listener::Of<&TutorialPanel::Show>(this));
+        bus->Register(EventTypes::LevelLoaded, Listener::Of<&TutorialPanel::LevelLoaded>(this));
+    }
 
     const EditorGameSettings* settings = hub->GetEditorGameSettings();
     const int c = settings ? static_cast<int>(settings->controllerType) : 0;

@@ -16,6 +16,7 @@ public:
     std::vector<Engine::Ref<Engine::Object>> tutorialPanels; // index = controller type − 1
     int tutorialId = -1;
 
+    // Registers its listeners once and shows the hint of the configured controller type.
     void Initialize() override;
 
     void LevelStart();

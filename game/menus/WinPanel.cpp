@@ -60,7 +60,16 @@ int WinPanel::CalculateEarnedMoney() const {
     return (won * kCoinsPerPointWon - lost * kCoinsPerPointLost) * multiplier;
 }
 
+void WinPanel::ReadScores() {
+    // The game panel copies the labels once a frame, and is hidden by now; the
+    // labels themselves are the truth while the match scene is still loaded.
+    if (GamePanel* panel = gamePanel.Get()) {
+        panel->MatchResults();
+    }
+}
+
 void WinPanel::CountUp() {
+    ReadScores();
     if (IncrementText* text = coinText.Get()) {
         text->SetValue(0, CalculateEarnedMoney());
     }
@@ -101,6 +110,7 @@ void WinPanel::Pay() {
         return;
     }
     paid = true;
+    ReadScores();
     const int coins = CalculateEarnedMoney();
     if (coins > 0) {
         Events::EventRunner::EarnCurrency(0, coins, true);

@@ -47,6 +47,7 @@ public:
 
 private:
     void Pay();
+    void ReadScores();
     void CountUp();
     Engine::Routine DoubleAfterDelay();
 

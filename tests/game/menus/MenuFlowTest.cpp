@@ -271,3 +271,30 @@ TEST_F(MenuFlow, LoadingCircleRaisesOnlyTheLastClosesEnd) {
 }
 
 } // namespace MenusTest
+
+namespace MenusTest {
+
+// One hint per controller type from Tap on; None shows the panel with no hint.
+TEST_F(MenuFlow, TutorialShowsTheHintOfTheControllerType) {
+    Boot();
+    auto& tutorial = *Menus().tutorialPanel.Get();
+    const std::size_t starts = Hub().GetEventManager()->ListenerCount(EventTypes::LevelStart);
+    using Vond::Managers::ControllerType;
+    struct Case {
+        ControllerType type;
+        int hint;
+    } cases[] = {{ControllerType::None, -1}, {ControllerType::Tap, 0}, {ControllerType::Swerve, 3}};
+    for (const Case& c : cases) {
+        Hub().GetEditorGameSettings()->controllerType = c.type;
+        tutorial.Initialize();
+        EXPECT_EQ(tutorial.tutorialId, c.hint);
+        for (std::size_t i = 0; i < tutorial.tutorialPanels.size(); ++i) {
+            EXPECT_EQ(tutorial.tutorialPanels[i]->ActiveSelf(), static_cast<int>(i) == c.hint)
+                << "type " << static_cast<int>(c.type) << " hint " << i;
+        }
+    }
+    EXPECT_EQ(Hub().GetEventManager()->ListenerCount(EventTypes::LevelStart), starts)
+        << "initialising again adds no listener";
+}
+
+} // namespace MenusTest
