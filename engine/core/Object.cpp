@@ -10,9 +10,12 @@
 namespace Engine {
 
 Object::Object(Runtime& runtime, Scene& scene, std::string name)
-    : runtime(&runtime), scene(&scene), name(std::move(name)) {}
+    : runtime(&runtime), scene(&scene), name(std::move(name)) {
+    runtime.TouchHierarchy();
+}
 
 Object::~Object() {
+    runtime->TouchHierarchy();
     // Children first, then components; handles expire as their lifetimes end.
     children.clear();
     for (auto& c : components) {
@@ -41,6 +44,7 @@ void Object::SetActive(bool value) {
     }
     bool wasActive = ActiveInHierarchy();
     activeSelf = value;
+    runtime->TouchHierarchy();
     PropagateActive(wasActive);
 }
 
@@ -92,6 +96,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     from.erase(it);
 
     parent = newParent;
+    runtime->TouchHierarchy();
     if (newParent) {
         if (newParent->scene != scene) {
             SetSceneRecursive(newParent->scene);
@@ -254,6 +259,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component* raw = component.get();
     components.push_back(std::move(component));
+    runtime->TouchHierarchy();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         runtime->RegisterBehaviour(*b);
     }

@@ -115,6 +115,7 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::MarkForDestroy(Object& o) {
+    TouchHierarchy();
     o.Visit(true, [](const Object& x) {
         const_cast<Object&>(x).destroyed = true;
         return true;
@@ -123,6 +124,7 @@ void Runtime::MarkForDestroy(Object& o) {
 }
 
 void Runtime::DestroyNow(Object& o) {
+    TouchHierarchy();
     o.Visit(true, [](const Object& x) {
         const_cast<Object&>(x).destroyed = true;
         return true;

@@ -44,6 +44,10 @@ public:
     // Changes whenever a runtime is created, so per-type statics can tell a stale value.
     static std::uint64_t Generation();
     std::uint64_t Id() const { return id; }
+    // Grows whenever an object is created, freed, marked for destruction,
+    // reparented, switched on or off, or gets a component: systems that cache
+    // walks of the hierarchy rebuild them when it moves.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
 
     Time& GetTime() { return time; }
     const Time& GetTime() const { return time; }
@@ -155,8 +159,10 @@ private:
     void FreeObject(Object& o);
     void RunStarts();
     void Sweep();
+    void TouchHierarchy() { ++hierarchyVersion; }
 
     std::uint64_t id;
+    std::uint64_t hierarchyVersion = 0; // before the scenes: objects freed with them still count
     Time time;
     Input input;
     Random random;

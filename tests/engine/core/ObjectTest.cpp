@@ -2,6 +2,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/core/VMath.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -174,4 +175,42 @@ TEST(Runtime, QuitReachesEveryBehaviourBeforeTeardown) {
     log.clear();
     rt.Quit();
     EXPECT_EQ(log, (std::vector<std::string>{"a.OnApplicationQuit", "a.OnDisable", "a.OnDestroy"}));
+}
+
+// Systems rebuild cached walks when this version moves, so every change a walk
+// could see must move it, and a plain transform write must not.
+TEST(Runtime, HierarchyVersionMovesWithEveryStructuralChange) {
+    Runtime rt;
+    Object& a = rt.CreateObject("a");
+    Object& b = rt.CreateObject("b");
+    Object& c = a.CreateChild("c");
+    rt.Step(0.01);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"create", [&] { rt.CreateObject("d"); }, true},
+        {"child", [&] { b.CreateChild("e"); }, true},
+        {"component", [&] { c.AddComponent<Marker>(); }, true},
+        {"deactivate", [&] { c.SetActive(false); }, true},
+        {"same flag again", [&] { c.SetActive(false); }, false},
+        {"activate", [&] { c.SetActive(true); }, true},
+        {"reparent", [&] { c.SetParent(&b); }, true},
+        {"same parent", [&] { c.SetParent(&b); }, false},
+        {"move",
+         [&] {
+             c.SetLocalPosition({1, 2, 3});
+         },
+         false},
+        {"mark destroyed", [&] { Object::Destroy(&c); }, true},
+        {"sweep", [&] { rt.Step(0.01); }, true},
+    };
+    for (const Case& k : cases) {
+        const std::uint64_t before = rt.HierarchyVersion();
+        k.change();
+        EXPECT_EQ(rt.HierarchyVersion() != before, k.moves) << k.what;
+    }
 }
