@@ -8,26 +8,42 @@
 #include "engine/ui/detail/CanvasWalk.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace Engine::Ui {
 namespace {
 
-// Handlers of kind H on the object that are active and enabled behaviours.
-template <typename H> std::vector<H*> HandlersOn(const Object& o) {
-    std::vector<H*> out;
-    for (H* h : o.GetComponents<H>()) {
+// Calls call(h) for each handler of kind H on the object that is an active and
+// enabled behaviour (false from call stops), without building a list.
+template <typename H, typename Call> void ForEachHandlerOn(const Object& o, Call call) {
+    for (const auto& c : o.Components()) {
+        if (c->IsDestroyed()) {
+            continue;
+        }
+        H* h = dynamic_cast<H*>(c.get());
+        if (!h) {
+            continue;
+        }
         auto* b = dynamic_cast<Behaviour*>(h);
-        if (b && b->IsActiveAndEnabled()) {
-            out.push_back(h);
+        if (b && b->IsActiveAndEnabled() && !call(*h)) {
+            return;
         }
     }
-    return out;
+}
+
+template <typename H> bool HasHandler(const Object& o) {
+    bool found = false;
+    ForEachHandlerOn<H>(o, [&](H&) {
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 // The hit object or the nearest parent with a handler of kind H.
 template <typename H> Object* Bubble(Object* from) {
     for (Object* o = from; o; o = o->Parent()) {
-        if (!HandlersOn<H>(*o).empty()) {
+        if (HasHandler<H>(*o)) {
             return o;
         }
     }
@@ -38,11 +54,46 @@ template <typename H, typename Call> void Execute(Object* target, Call call) {
     if (!target || target->IsDestroyed() || !target->ActiveInHierarchy()) {
         return;
     }
-    for (H* h : HandlersOn<H>(*target)) {
+    // The handlers are taken before any runs: a handler may add components.
+    // Eight fit without the heap; more spill into a vector.
+    std::array<H*, 8> few{};
+    std::size_t count = 0;
+    std::vector<H*> many;
+    ForEachHandlerOn<H>(*target, [&](H& h) {
+        if (count < few.size()) {
+            few[count++] = &h;
+        } else {
+            if (many.empty()) {
+                many.assign(few.begin(), few.end());
+            }
+            many.push_back(&h);
+        }
+        return true;
+    });
+    auto run = [&](H* h) {
         // An earlier handler may have switched this one off.
         auto* b = dynamic_cast<Behaviour*>(h);
         if (b->IsActiveAndEnabled()) {
             call(*h);
+        }
+    };
+    if (many.empty()) {
+        for (std::size_t i = 0; i < count; ++i) {
+            run(few[i]);
+        }
+    } else {
+        for (H* h : many) {
+            run(h);
+        }
+    }
+}
+
+// Every active object of the canvas in walk order, without frames or groups.
+template <typename F> void VisitActive(const Object& o, F& visit) {
+    visit(o);
+    for (const auto& child : o.Children()) {
+        if (child->ActiveSelf() && !child->IsDestroyed()) {
+            VisitActive(*child, visit);
         }
     }
 }
@@ -63,21 +114,35 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase(canvases, &canvas);
 }
 
-std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
-    std::vector<Canvas*> out;
+void UiSystem::FillDrawOrder(std::vector<Canvas*>& out) const {
+    out.clear();
     for (Canvas* c : canvases) {
         if (IsRootAndLive(*c)) {
             out.push_back(c);
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // Stable insertion sort: a handful of canvases, and std::stable_sort takes a heap buffer.
+    auto before = [](const Canvas* a, const Canvas* b) {
         bool aOverlay = a->renderMode == RenderMode::ScreenSpaceOverlay;
         bool bOverlay = b->renderMode == RenderMode::ScreenSpaceOverlay;
         if (aOverlay != bOverlay) {
             return bOverlay; // world-space canvases first, overlays over them
         }
         return a->sortOrder < b->sortOrder;
-    });
+    };
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        std::size_t j = i;
+        for (; j > 0 && before(c, out[j - 1]); --j) {
+            out[j] = out[j - 1];
+        }
+        out[j] = c;
+    }
+}
+
+std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
+    std::vector<Canvas*> out;
+    FillDrawOrder(out);
     return out;
 }
 
@@ -113,7 +178,8 @@ std::vector<UiDrawItem> UiSystem::DrawList() const {
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 screen) const {
-    std::vector<Canvas*> order = CanvasesInDrawOrder();
+    std::vector<Canvas*>& order = raycastOrder;
+    FillDrawOrder(order);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Canvas& canvas = **it;
         glm::vec2 point;
@@ -126,8 +192,10 @@ Graphic* UiSystem::Raycast(glm::vec2 screen) const {
             if (!g.blocksRaycasts) {
                 return;
             }
-            for (Graphic* graphic : o.GetComponents<Graphic>()) {
-                if (!graphic->raycastTarget || !graphic->IsActiveAndEnabled()) {
+            for (const auto& comp : o.Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(comp.get());
+                if (!graphic || graphic->IsDestroyed() || !graphic->raycastTarget ||
+                    !graphic->IsActiveAndEnabled()) {
                     continue;
                 }
                 if (std::abs(glm::determinant(f.localToCanvas)) < 1e-12f) {
@@ -226,7 +294,8 @@ void UiSystem::Up(int id, glm::vec2 position, bool cancelled) {
 
 void UiSystem::OnInput() {
     // Copy: handlers may feed input or create canvases while we route.
-    std::vector<Touch> touches = runtime.GetInput().Touches();
+    std::vector<Touch>& touches = touchScratch;
+    touches.assign(runtime.GetInput().Touches().begin(), runtime.GetInput().Touches().end());
     for (const Touch& t : touches) {
         switch (t.phase) {
         case TouchPhase::Began:
@@ -251,7 +320,8 @@ void UiSystem::OnInput() {
         }
     }
     // Touches that vanished without ending (input cleared, focus lost) release their targets.
-    std::vector<int> gone;
+    std::vector<int>& gone = goneScratch;
+    gone.clear();
     for (const auto& [id, press] : presses) {
         bool present =
             std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == id; });
@@ -265,22 +335,35 @@ void UiSystem::OnInput() {
 }
 
 void UiSystem::OnLateFrame() {
-    std::vector<Canvas*> live = CanvasesInDrawOrder();
+    FillDrawOrder(live);
     for (Canvas* c : live) {
         if (c->faceCamera) {
             c->FaceCamera();
         }
     }
-    for (Canvas* c : live) {
-        std::vector<Selectable*> controls;
-        detail::WalkCanvas(*c, [&](const Object& o, const detail::Frame&, const detail::GroupState&) {
-            for (Selectable* s : o.GetComponents<Selectable>()) {
-                controls.push_back(s);
+    if (!tintValid || tintVersion != runtime.HierarchyVersion() || tintCanvases != live) {
+        tintControls.clear();
+        for (Canvas* c : live) {
+            const Object& root = c->Owner();
+            if (!root.ActiveInHierarchy()) {
+                continue;
             }
-        });
-        for (Selectable* s : controls) {
-            s->ApplyTint();
+            auto collect = [&](const Object& o) {
+                for (const auto& comp : o.Components()) {
+                    if (auto* s = dynamic_cast<Selectable*>(comp.get()); s && !comp->IsDestroyed()) {
+                        tintControls.push_back(s);
+                    }
+                }
+            };
+            VisitActive(root, collect);
         }
+        tintCanvases = live;
+        tintVersion = runtime.HierarchyVersion();
+        tintValid = true;
+    }
+    // Tinting writes colours only, so the list stays good while it runs.
+    for (Selectable* s : tintControls) {
+        s->ApplyTint();
     }
 }
 

@@ -16,6 +16,9 @@
 #include "engine/core/System.hpp"
 #include "engine/ui/UiDrawItem.hpp"
 
+#include "engine/core/Input.hpp"
+
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
 #include <vector>
@@ -29,6 +32,7 @@ namespace Engine::Ui {
 
 class Canvas;
 class Graphic;
+class Selectable;
 
 class UiSystem : public System {
 public:
@@ -65,10 +69,25 @@ private:
     void Drag(int id, glm::vec2 position);
     // A cancelled touch (it vanished without ending) releases but never clicks.
     void Up(int id, glm::vec2 position, bool cancelled = false);
+    // Live root canvases in draw order, into `out` (kept, so a warm frame does not allocate).
+    void FillDrawOrder(std::vector<Canvas*>& out) const;
 
     Runtime& runtime;
     std::vector<Canvas*> canvases; // enable order
     std::map<int, Press> presses;  // by touch id
+
+    // After-frame tinting walks every object under every canvas; the controls it
+    // finds only change with the hierarchy, so the walk is redone only when the
+    // runtime's hierarchy version or the live canvases in draw order change.
+    std::vector<Canvas*> live;
+    std::vector<Canvas*> tintCanvases;
+    std::vector<Selectable*> tintControls;
+    std::uint64_t tintVersion = 0;
+    bool tintValid = false;
+    // Scratch for hit tests and the input phase (hit tests call no handlers, so never nest).
+    mutable std::vector<Canvas*> raycastOrder;
+    std::vector<Touch> touchScratch;
+    std::vector<int> goneScratch;
 };
 
 } // namespace Engine::Ui

@@ -1,5 +1,6 @@
 #include "UiFixture.hpp"
 
+#include "engine/ui/Button.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -59,6 +60,45 @@ TEST_F(UiFixture, ToggleFlipsOnClickAndShowsItsCheckMark) {
     EXPECT_TRUE(toggle.IsOn());
     toggle.SetIsOn(true);
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+// The after-frame tint pass keeps the controls it found between frames; every
+// change to the hierarchy must still reach it.
+TEST_F(UiFixture, TintFollowsControlsAddedMovedHiddenAndDestroyedAfterFramesRan) {
+    Object& canvas = MakeCanvas("C");
+    Object& hidden = Box(canvas, "Hidden", {0, 0}, {10, 10});
+    hidden.SetActive(false);
+    rt.Step(1.0 / 60.0);
+
+    Object& b = Box(canvas, "Late", {100, 100}, {300, 120});
+    auto& image = b.AddComponent<Image>();
+    auto& button = b.AddComponent<Button>();
+    button.interactable = false;
+    rt.Step(1.0 / 60.0);
+    EXPECT_EQ(image.tint, button.disabledColor) << "a control added after the first frames";
+
+    const glm::vec4 untouched(0.1f, 0.2f, 0.3f, 0.4f);
+    b.SetParent(&hidden, false);
+    image.tint = untouched;
+    rt.Step(1.0 / 60.0);
+    EXPECT_EQ(image.tint, untouched) << "moved under an inactive parent: not walked";
+
+    hidden.SetActive(true);
+    rt.Step(1.0 / 60.0);
+    EXPECT_EQ(image.tint, button.disabledColor) << "its parent switched on";
+
+    canvas.SetActive(false);
+    image.tint = untouched;
+    rt.Step(1.0 / 60.0);
+    EXPECT_EQ(image.tint, untouched) << "its canvas switched off";
+    canvas.SetActive(true);
+    rt.Step(1.0 / 60.0);
+    EXPECT_EQ(image.tint, button.disabledColor);
+
+    Object::Destroy(&b);
+    rt.Step(1.0 / 60.0);
+    rt.Step(1.0 / 60.0); // a stale list would tint a freed control here
+    EXPECT_EQ(canvas.FindChild("Hidden")->ChildCount(), 0u);
 }
 
 TEST(UiEvent, ListenersChangedDuringARaiseFollowTheRules) {
