@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -24,14 +25,42 @@ bool IsDynamic(const Rigidbody* body) {
 }
 
 void NotifyObject(Object& object, Collider& other, bool enter) {
-    for (Behaviour* b : object.GetComponents<Behaviour>()) {
-        if (!b->IsActiveAndEnabled()) {
+    // The listeners are taken before any hears: a report may add components.
+    // Sixteen fit without the heap; more spill into a vector.
+    std::array<Behaviour*, 16> few{};
+    std::size_t count = 0;
+    std::vector<Behaviour*> many;
+    for (const auto& c : object.Components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || c->IsDestroyed()) {
             continue;
+        }
+        if (count < few.size()) {
+            few[count++] = b;
+        } else {
+            if (many.empty()) {
+                many.assign(few.begin(), few.end());
+            }
+            many.push_back(b);
+        }
+    }
+    auto notify = [&](Behaviour* b) {
+        if (!b->IsActiveAndEnabled()) {
+            return;
         }
         if (enter) {
             b->OnTriggerEnter(other);
         } else {
             b->OnTriggerExit(other);
+        }
+    };
+    if (many.empty()) {
+        for (std::size_t i = 0; i < count; ++i) {
+            notify(few[i]);
+        }
+    } else {
+        for (Behaviour* b : many) {
+            notify(b);
         }
     }
 }
