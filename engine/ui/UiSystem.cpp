@@ -98,26 +98,35 @@ template <typename F> void VisitActive(const Object& o, F& visit) {
     }
 }
 
-bool IsRootAndLive(const Canvas& c) {
-    return c.IsActiveAndEnabled() && c.IsRootCanvas();
-}
-
 } // namespace
 
 void UiSystem::AddCanvas(Canvas& canvas) {
     if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) {
         canvases.push_back(&canvas);
+        rootsValid = false;
     }
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase(canvases, &canvas);
+    rootsValid = false;
 }
 
 void UiSystem::FillDrawOrder(std::vector<Canvas*>& out) const {
+    // Which canvases are roots only changes with the hierarchy; which are live is read each time.
+    if (!rootsValid || rootsVersion != runtime.HierarchyVersion()) {
+        roots.clear();
+        for (Canvas* c : canvases) {
+            if (c->IsRootCanvas()) {
+                roots.push_back(c);
+            }
+        }
+        rootsVersion = runtime.HierarchyVersion();
+        rootsValid = true;
+    }
     out.clear();
-    for (Canvas* c : canvases) {
-        if (IsRootAndLive(*c)) {
+    for (Canvas* c : roots) {
+        if (c->IsActiveAndEnabled()) {
             out.push_back(c);
         }
     }

@@ -75,6 +75,10 @@ private:
     Runtime& runtime;
     std::vector<Canvas*> canvases; // enable order
     std::map<int, Press> presses;  // by touch id
+    // The root canvases among them, in enable order, as of a hierarchy version.
+    mutable std::vector<Canvas*> roots;
+    mutable std::uint64_t rootsVersion = 0;
+    mutable bool rootsValid = false;
 
     // After-frame tinting walks every object under every canvas; the controls it
     // finds only change with the hierarchy, so the walk is redone only when the

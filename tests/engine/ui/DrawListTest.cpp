@@ -32,3 +32,25 @@ TEST_F(UiFixture, DrawListIsInDrawOrderWithInheritedAlpha) {
     EXPECT_EQ(items[1].screenCorners[2], glm::vec2(50, 50)) << "top-right corner in pixels";
     ASSERT_NE(dynamic_cast<const Text*>(items[2].graphic), nullptr);
 }
+
+// Which canvases are roots is kept between frames; moving one under another
+// canvas, or back out, must still show in the order.
+TEST_F(UiFixture, CanvasesInDrawOrderFollowNestingChangesAfterFramesRan) {
+    Object& hud = MakeCanvas("Hud", 2);
+    Object& menu = MakeCanvas("Menu", 1);
+    Canvas* hudCanvas = hud.GetComponent<Canvas>();
+    Canvas* menuCanvas = menu.GetComponent<Canvas>();
+    rt.Step(1.0 / 60.0);
+    EXPECT_EQ(Ui().CanvasesInDrawOrder(), (std::vector<Canvas*>{menuCanvas, hudCanvas}));
+
+    menu.SetParent(&hud, false);
+    rt.Step(1.0 / 60.0);
+    EXPECT_EQ(Ui().CanvasesInDrawOrder(), (std::vector<Canvas*>{hudCanvas})) << "nested: an element of Hud";
+
+    menu.SetParent(nullptr, false);
+    menuCanvas->sortOrder = 3;
+    EXPECT_EQ(Ui().CanvasesInDrawOrder(), (std::vector<Canvas*>{hudCanvas, menuCanvas})) << "a root again";
+
+    hudCanvas->SetEnabled(false);
+    EXPECT_EQ(Ui().CanvasesInDrawOrder(), (std::vector<Canvas*>{menuCanvas}));
+}
