@@ -1,6 +1,6 @@
 #include "content/preview/Athlete.hpp"
 
-#include "content/preview/AthleteBob.hpp"
+#include "content/preview/AthletePoser.hpp"
 #include "content/preview/Parts.hpp"
 #include "engine/core/VMath.hpp"
 #include "engine/render/BlobShadow.hpp"
@@ -16,8 +16,8 @@ using Engine::Object;
 namespace {
 
 constexpr float kHipHeight = 0.95f;
-constexpr float kThigh = 0.45f;
-constexpr float kShin = 0.47f;
+constexpr float kThigh = kAthleteThigh;
+constexpr float kShin = kAthleteShin;
 
 glm::vec4 Shade(glm::vec4 c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};
@@ -133,7 +133,7 @@ void BuildAthlete(Object& root, const AthleteLook& look) {
 
     Object& head = Joint(torso, "Head", {0.0f, 0.64f, 0.0f});
     Engine::Mesh face;
-    face.Append(MB::Sphere(0.21f, 24, 16, look.skin), MB::At({0.0f, 0.21f, 0.0f}));
+    face.Append(MB::Sphere(0.21f, 18, 12, look.skin), MB::At({0.0f, 0.21f, 0.0f}));
     face.Append(MB::Sphere(0.04f, 10, 8, Shade(look.skin, 0.93f)), MB::At({0.0f, 0.17f, 0.205f}));
     for (float s : {-1.0f, 1.0f}) {
         face.Append(MB::Ellipsoid({0.024f, 0.036f, 0.014f}, 10, 8, glm::vec4(0.12f, 0.1f, 0.12f, 1.0f)),
@@ -145,37 +145,13 @@ void BuildAthlete(Object& root, const AthleteLook& look) {
     BuildHair(head, look);
 
     root.AddComponent<Engine::BlobShadow>(0.48f, 0.42f);
-    root.AddComponent<AthleteBob>();
+    root.AddComponent<AthletePoser>();
 }
 
 } // namespace
 
 void PoseReady(Object& athlete, float crouch) {
-    Object* body = athlete.FindChild("Body");
-    if (!body) {
-        return;
-    }
-    crouch = Engine::Math::Clamp01(crouch);
-    const float hip = 42.0f * crouch;  // thighs forward
-    const float knee = 78.0f * crouch; // shins back
-    // Keep the feet on the sand: the legs' height with the joints bent.
-    const float legs = kThigh * std::cos(glm::radians(hip)) + kShin * std::cos(glm::radians(knee - hip));
-    body->SetLocalPosition({0.0f, legs - (kThigh + kShin), 0.0f});
-    auto turn = [&](const char* path, glm::vec3 euler) {
-        if (Object* j = body->FindChild(path)) {
-            j->SetLocalRotation(Engine::Math::Euler(euler));
-        }
-    };
-    turn("Hips/HipL", {-hip, 0.0f, -4.0f});
-    turn("Hips/HipR", {-hip, 0.0f, 4.0f});
-    turn("Hips/HipL/KneeL", {knee, 0.0f, 0.0f});
-    turn("Hips/HipR/KneeR", {knee, 0.0f, 0.0f});
-    turn("Hips/Torso", {24.0f * crouch, 0.0f, 0.0f});
-    turn("Hips/Torso/Head", {-16.0f * crouch, 0.0f, 0.0f});
-    turn("Hips/Torso/ShoulderL", {-38.0f * crouch - 6.0f, 0.0f, -10.0f});
-    turn("Hips/Torso/ShoulderR", {-38.0f * crouch - 6.0f, 0.0f, 10.0f});
-    turn("Hips/Torso/ShoulderL/ElbowL", {-40.0f * crouch, 0.0f, 0.0f});
-    turn("Hips/Torso/ShoulderR/ElbowR", {-40.0f * crouch, 0.0f, 0.0f});
+    AthletePoser::Apply(athlete, ReadyPose(crouch));
 }
 
 Engine::ObjectTemplate MakeAthleteTemplate(const AthleteLook& look, const std::string& name) {

@@ -5,9 +5,11 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/VMath.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/render/BlobShadow.hpp"
 #include "engine/render/MeshBuilder.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Dunewave::Content {
@@ -34,16 +36,44 @@ glm::vec4 PanelColour(glm::vec3 n) {
 
 } // namespace
 
-void BallSpin::Update() {
-    if (Engine::Object* mesh = Owner().FindChild("Mesh")) {
-        const float step = degreesPerSecond * GetRuntime().GetTime().DeltaTime();
-        mesh->SetLocalRotation(Engine::Math::AngleAxis(step, axis) * mesh->LocalRotation());
+float BallSpin::RollDegrees(glm::vec3 velocity, float seconds, float perMetre, glm::vec3& axisOut) {
+    // Forward over the top: the axis lies across the flight, level with the sand.
+    const glm::vec3 across = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), velocity);
+    const float length = glm::length(across);
+    if (!(length > 0.2f) || !std::isfinite(length) || !(seconds > 0.0f)) {
+        axisOut = glm::vec3(1.0f, 0.0f, 0.0f);
+        return 0.0f;
     }
+    axisOut = across / length;
+    return std::min(glm::length(velocity) * seconds * perMetre, 90.0f);
+}
+
+void BallSpin::Update() {
+    Engine::Object* mesh = Owner().FindChild("Mesh");
+    if (!mesh) {
+        return;
+    }
+    const float dt = GetRuntime().GetTime().DeltaTime();
+    if (const auto* body = Owner().GetComponent<Engine::Rigidbody>()) {
+        if (body->IsKinematic() || glm::length(body->AngularVelocity()) > 0.5f) {
+            return; // held, or already spun by the physics
+        }
+        glm::vec3 world;
+        const float degrees = RollDegrees(body->Velocity(), dt, degreesPerMetre, world);
+        if (degrees > 0.0f) {
+            // The mesh turns in its parent's frame: bring the world axis into it.
+            const glm::vec3 local = glm::inverse(Owner().Rotation()) * world;
+            mesh->SetLocalRotation(Engine::Math::AngleAxis(degrees, local) * mesh->LocalRotation());
+        }
+        return;
+    }
+    const float step = degreesPerSecond * dt;
+    mesh->SetLocalRotation(Engine::Math::AngleAxis(step, axis) * mesh->LocalRotation());
 }
 
 Engine::ObjectTemplate MakeBallTemplate() {
     return Engine::ObjectTemplate{"Ball", [](Engine::Object& root) {
-                                      Engine::Mesh ball = Engine::MeshBuilder::Sphere(kBallRadius, 40, 28);
+                                      Engine::Mesh ball = Engine::MeshBuilder::Sphere(kBallRadius, 32, 22);
                                       for (std::size_t i = 0; i < ball.positions.size(); ++i) {
                                           ball.colours[i] = PanelColour(ball.normals[i]);
                                       }

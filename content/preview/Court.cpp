@@ -33,7 +33,7 @@ Object& BuildSand(Object& parent) {
     constexpr float kBack = -42.0f;
     const float centreZ = (kBack + CourtSize::kShoreZ) * 0.5f;
     const float depth = CourtSize::kShoreZ - kBack;
-    Engine::Mesh sand = MB::PlaneGrid(96.0f, depth, 96, 64, glm::vec4(1.0f), [&](float x, float lz) {
+    Engine::Mesh sand = MB::PlaneGrid(96.0f, depth, 48, 40, glm::vec4(1.0f), [&](float x, float lz) {
         const float z = lz + centreZ;
         // Trodden, lighter sand on the court; darker and coarser toward the edges.
         const float dx = std::max(std::abs(x) - 4.0f, 0.0f);
@@ -137,7 +137,7 @@ Object& BuildSea(Object& parent) {
     Object& sea = parent.CreateChild("Sea");
     constexpr float kDepth = 600.0f;
     const float start = CourtSize::kShoreZ - 0.5f;
-    Engine::Mesh water = MB::PlaneGrid(1200.0f, kDepth, 24, 120, glm::vec4(1.0f), [&](float x, float lz) {
+    Engine::Mesh water = MB::PlaneGrid(1200.0f, kDepth, 12, 60, glm::vec4(1.0f), [&](float x, float lz) {
         const float z = lz + kDepth * 0.5f; // metres from the water's edge
         glm::vec4 c =
             Mix(Palette::kSeaNear, Palette::kSeaFar, std::pow(std::clamp(z / 140.0f, 0.0f, 1.0f), 0.55f));
@@ -156,7 +156,7 @@ Object& BuildSea(Object& parent) {
         const float z = CourtSize::kShoreZ + (band == 0 ? 0.05f : 1.4f);
         const float strength = band == 0 ? 0.95f : 0.45f;
         Engine::Mesh foam =
-            MB::PlaneGrid(240.0f, band == 0 ? 0.7f : 0.35f, 480, 2, glm::vec4(1.0f), [&](float x, float lz) {
+            MB::PlaneGrid(80.0f, band == 0 ? 0.7f : 0.35f, 180, 2, glm::vec4(1.0f), [&](float x, float lz) {
                 float a = strength * (0.65f + 0.35f * std::sin(x * 1.7f + static_cast<float>(band) * 2.0f));
                 a *= 1.0f - std::abs(lz) / (band == 0 ? 0.35f : 0.175f) * 0.8f;
                 return glm::vec4(Palette::kFoam.r, Palette::kFoam.g, Palette::kFoam.b,

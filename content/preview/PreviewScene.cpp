@@ -1,7 +1,7 @@
 #include "content/preview/PreviewScene.hpp"
 
 #include "content/preview/Athlete.hpp"
-#include "content/preview/AthleteBob.hpp"
+#include "content/preview/AthletePoser.hpp"
 #include "content/preview/Ball.hpp"
 #include "content/preview/Court.hpp"
 #include "content/preview/MatchCamera.hpp"
@@ -45,8 +45,8 @@ void Place(Engine::Scene& scene, const Engine::ObjectTemplate& tpl, glm::vec3 at
     tpl.build(o);
     o.SetPosition(at);
     o.SetRotation(Engine::Math::Euler(0.0f, yaw, 0.0f));
-    if (auto* bob = o.GetComponent<AthleteBob>()) {
-        bob->phase = phase;
+    if (auto* poser = o.GetComponent<AthletePoser>()) {
+        poser->phase = phase;
     }
 }
 
@@ -74,14 +74,37 @@ Object& BuildPreviewHud(Engine::Scene& scene) {
     Label(panel, "Dash", "-", 70.0f, {0.0f, 4.0f}, {60.0f, 110.0f});
     Label(hud, "Round", "BEACH CUP  ·  SEMI-FINAL", 40.0f, {0.0f, 960.0f - 285.0f}, {900.0f, 60.0f});
 
+    // The opponent's flag under their score, the coin purse and the upgrades at the top left.
+    Object& flag = Element(panel, "EnemyFlag", {1.0f, 0.5f}, {70.0f, 0.0f}, {84.0f, 56.0f});
+    flag.AddComponent<Engine::Ui::Image>().sprite = "FlagBrazil";
+    Object& purse = Element(hud, "Coins", {0.0f, 1.0f}, {150.0f, -330.0f}, {230.0f, 84.0f});
+    auto& purseImage = purse.AddComponent<Engine::Ui::Image>();
+    purseImage.sprite = "rounded:42";
+    purseImage.color = {0.06f, 0.12f, 0.25f, 0.55f};
+    Element(purse, "Coin", {0.0f, 0.5f}, {42.0f, 0.0f}, {72.0f, 72.0f})
+        .AddComponent<Engine::Ui::Image>()
+        .sprite = "coin";
+    Label(purse, "Amount", "1250", 52.0f, {30.0f, 0.0f}, {150.0f, 70.0f});
+    const char* icons[] = {"IconShoe", "IconFist", "IconTarget"};
+    for (int i = 0; i < 3; ++i) {
+        Object& badge = Element(hud, icons[i], {1.0f, 1.0f},
+                                {-90.0f, -330.0f - 120.0f * static_cast<float>(i)}, {100.0f, 100.0f});
+        auto& disc = badge.AddComponent<Engine::Ui::Image>();
+        disc.sprite = "circle";
+        disc.color = {0.18f, 0.77f, 0.71f, 0.95f};
+        Element(badge, "Glyph", {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f})
+            .AddComponent<Engine::Ui::Image>()
+            .sprite = icons[i];
+    }
+
     // The joystick zone in the lower left: a soft ring with its knob.
     Object& stick = Element(hud, "Joystick", {0.0f, 0.0f}, {230.0f, 300.0f}, {300.0f, 300.0f});
     auto& ring = stick.AddComponent<Engine::Ui::Image>();
-    ring.sprite = "ring:14";
+    ring.sprite = "JoystickRing";
     ring.color = {1.0f, 1.0f, 1.0f, 0.55f};
     Object& knob = Element(stick, "Knob", {0.5f, 0.5f}, {0.0f, 0.0f}, {130.0f, 130.0f});
     auto& knobImage = knob.AddComponent<Engine::Ui::Image>();
-    knobImage.sprite = "circle";
+    knobImage.sprite = "JoystickKnob";
     knobImage.color = {1.0f, 1.0f, 1.0f, 0.8f};
     return hud;
 }

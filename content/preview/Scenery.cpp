@@ -54,7 +54,7 @@ void Palm(Object& parent, glm::vec3 at, float height, float lean, float turn) {
     for (int i = 0; i < 8; ++i) {
         const float yaw = static_cast<float>(i) * 45.0f + 10.0f;
         const float droop = 28.0f + static_cast<float>(i % 3) * 9.0f;
-        Engine::Mesh frond = MB::Ellipsoid({0.32f, 0.04f, 1.35f}, 12, 8, greens[i % 2]);
+        Engine::Mesh frond = MB::Ellipsoid({0.32f, 0.04f, 1.35f}, 8, 6, greens[i % 2]);
         // Fronds grow out from the top and hang down toward their tips.
         crown.Append(frond, MB::At(top, {droop, yaw, 0.0f}) * MB::At({0.0f, 0.0f, 1.15f}));
     }
@@ -105,7 +105,7 @@ void Cloud(Object& parent, glm::vec3 at, float size) {
                                {0.4f, 0.45f, 0, 0.7f},
                                {-0.5f, 0.3f, 0.2f, 0.6f}};
     for (const auto& p : puffs) {
-        cloud.Append(MB::Ellipsoid(glm::vec3(1.3f, 0.8f, 0.9f) * p[3] * size, 16, 10, Engine::Rgb(0xFFFFFF)),
+        cloud.Append(MB::Ellipsoid(glm::vec3(1.3f, 0.8f, 0.9f) * p[3] * size, 10, 7, Engine::Rgb(0xFFFFFF)),
                      MB::At(glm::vec3(p[0], p[1], p[2]) * size));
     }
     auto material = Engine::Material::Unlit(glm::vec4(1.0f, 1.0f, 1.0f, 1.0f));

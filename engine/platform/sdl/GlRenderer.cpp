@@ -41,6 +41,9 @@ struct GlRenderer::Impl {
     glm::vec3 eye{0.0f};
     glm::vec3 fogColour{0.7f, 0.8f, 0.9f};
     glm::vec3 fog{25.0f, 160.0f, 0.85f};
+    glm::vec3 skyTop{0.0f};
+    glm::vec3 skyBottom{0.0f};
+    bool drawSky = false;
 
     struct Draw {
         const MeshRenderer* renderer;
@@ -172,20 +175,12 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
             const glm::vec4 bottom = background->material->GetColor("_BottomColor", clear);
             d.fogColour = glm::vec3(bottom);
             d.fog = {background->fogStart, background->fogEnd, std::clamp(background->fogMax, 0.0f, 1.0f)};
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_BLEND);
-            glDisable(GL_CULL_FACE);
-            d.sky.Use();
-            d.sky.Set("uInverseViewProj", glm::inverse(d.viewProj));
-            d.sky.Set("uTop", glm::vec3(top));
-            d.sky.Set("uBottom", glm::vec3(bottom));
-            d.sky.Set("uSunDirection", lighting.sunDirection);
-            d.sky.Set("uSunColour", lighting.sunColour);
-            glBindVertexArray(d.emptyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++stats.drawCalls;
+            d.skyTop = glm::vec3(top);
+            d.skyBottom = glm::vec3(bottom);
+            d.drawSky = true;
         } else {
             d.fog = {1e6f, 2e6f, 0.0f};
+            d.drawSky = false;
         }
 
         d.opaque.clear();
@@ -216,6 +211,22 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
         glDisable(GL_BLEND);
         for (const Impl::Draw& draw : d.opaque) {
             d.DrawMesh(draw.renderer->mesh, *draw.renderer->material, draw.model, stats);
+        }
+        if (d.drawSky) {
+            // After the opaque scene, at the far plane: only the pixels nothing covers pay for the sky.
+            glDisable(GL_CULL_FACE);
+            glDepthMask(GL_FALSE);
+            d.sky.Use();
+            d.sky.Set("uInverseViewProj", glm::inverse(d.viewProj));
+            d.sky.Set("uEye", d.eye);
+            d.sky.Set("uTop", d.skyTop);
+            d.sky.Set("uBottom", d.skyBottom);
+            d.sky.Set("uSunDirection", lighting.sunDirection);
+            d.sky.Set("uSunColour", lighting.sunColour);
+            glBindVertexArray(d.emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats.drawCalls;
+            d.lit.Use();
         }
 
         // Everything from here blends over the opaque scene and leaves depth alone.

@@ -1,8 +1,10 @@
 #include "engine/platform/sdl/SdlPlatform.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/sdl/detail/FrameThrottle.hpp"
 #include "engine/platform/sdl/detail/GlFramebuffer.hpp"
 #include "engine/platform/sdl/detail/KeyMap.hpp"
+#include "engine/platform/sdl/detail/Multisampling.hpp"
 #include "engine/render/PngWriter.hpp"
 
 #include <SDL2/SDL.h>
@@ -23,6 +25,8 @@ struct SdlPlatform::Devices {
     bool vsyncActive = false;
     std::unique_ptr<detail::GlFramebuffer> framebuffer = std::make_unique<detail::GlFramebuffer>();
     bool framebufferOk = false;
+    bool softwareGl = false; // the rasteriser runs on the CPU (Mesa llvmpipe and the like)
+    detail::FrameThrottle throttle;
 
     SDL_AudioDeviceID audio = 0;
     SDL_AudioSpec audioSpec{};
@@ -92,6 +96,10 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
     Devices& d = *devices;
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Without a Wayland session, probing Wayland only prints the client
+        // library's own complaint before our one-line error.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
     }
     SDL_SetHint(SDL_HINT_VIDEO_EGL_ALLOW_TRANSPARENCY, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -149,6 +157,7 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
         error = "OpenGL ES 3.0 is not available (got version " + std::to_string(epoxy_gl_version()) + ")";
         return;
     }
+    d.softwareGl = detail::IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     d.vsyncActive = !options.offscreen && options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!d.vsyncActive) {
         SDL_GL_SetSwapInterval(0);
@@ -195,6 +204,7 @@ SdlPlatform::~SdlPlatform() {
         SDL_GL_MakeCurrent(d.window, d.context);
         renderer.reset();
         d.framebuffer.reset();
+        d.throttle.Release();
         SDL_GL_DeleteContext(d.context);
     }
     if (d.window) {
@@ -409,7 +419,8 @@ void SdlPlatform::Present(Runtime& runtime) {
     UpdateScreen(runtime);
     const int w = d.drawableWidth;
     const int h = d.drawableHeight;
-    d.framebufferOk = d.framebuffer->Ensure(w, h, options.msaaSamples);
+    const int samples = detail::ChooseSamples(options.msaaSamples, w, h, d.softwareGl);
+    d.framebufferOk = d.framebuffer->Ensure(w, h, samples);
     if (d.framebufferOk) {
         d.framebuffer->BindForDrawing();
     } else {
@@ -448,6 +459,7 @@ void SdlPlatform::Present(Runtime& runtime) {
         d.framebuffer->ResolveToWindow();
     }
     SDL_GL_SwapWindow(d.window);
+    d.throttle.FrameSubmitted();
     const std::uint64_t end = SDL_GetPerformanceCounter();
     lastRenderMs =
         static_cast<double>(end - start) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());

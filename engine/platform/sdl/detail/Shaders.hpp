@@ -13,14 +13,21 @@ layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+uniform vec3 uCameraPosition;
+uniform vec3 uFog; // start (m), end (m), strength 0..1
+uniform int uUseFog;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
+out float vFog;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColour = aColour;
+    // Fog changes over tens of metres: per vertex is enough and saves every pixel the work.
+    float f = clamp((length(world.xyz - uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    vFog = uUseFog == 1 ? f * f * (3.0 - 2.0 * f) * uFog.z : 0.0;
     gl_Position = uViewProj * world;
 }
 )";
@@ -30,9 +37,9 @@ precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
+in float vFog;
 uniform vec4 uColour;
 uniform int uLit;
-uniform int uUseFog;
 uniform float uEmission;
 uniform float uGrain;
 uniform vec3 uSunDirection; // toward the sun
@@ -41,10 +48,14 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColour;
-uniform vec3 uFog; // start (m), end (m), strength 0..1
 out vec4 fragColour;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// Arithmetic only: sin() of large arguments is slow on software GL.
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
 
 void main() {
     vec4 base = vColour * uColour;
@@ -64,16 +75,13 @@ void main() {
         vec3 toEye = normalize(uCameraPosition - vWorld);
         float wrapped = clamp((dot(n, uSunDirection) + 0.3) / 1.3, 0.0, 1.0);
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.22;
+        float facing = 1.0 - max(dot(n, toEye), 0.0);
+        float rim = facing * facing * facing * 0.22;
         float highlight = pow(max(dot(n, normalize(uSunDirection + toEye)), 0.0), 40.0) * 0.10;
         colour = base.rgb * (ambient + uSunColour * wrapped) + uSunColour * highlight + uSkyAmbient * rim;
     }
     colour += base.rgb * uEmission;
-    if (uUseFog == 1) {
-        float distance = length(vWorld - uCameraPosition);
-        float f = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
-        colour = mix(colour, uFogColour, f * f * (3.0 - 2.0 * f));
-    }
+    colour = mix(colour, uFogColour, vFog);
     fragColour = vec4(colour, base.a);
 }
 )";
@@ -81,31 +89,34 @@ void main() {
 // The sky: a full-screen triangle whose colour follows the view ray's elevation,
 // so the horizon stays at the horizon whatever the camera's pitch.
 inline constexpr const char* kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uEye;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    // The far-plane point in homogeneous world space is linear across the screen, and so is its
+    // direction from the eye before the divide: the pixels only normalise it.
+    vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vRay = far.xyz - uEye * far.w;
     gl_Position = vec4(p, 0.9999, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uBottom;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
 out vec4 fragColour;
 void main() {
-    vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 ray = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 ray = normalize(vRay);
     float t = smoothstep(-0.02, 0.55, ray.y);
-    vec3 colour = mix(uBottom, uTop, pow(t, 0.75));
-    float sun = max(dot(ray, uSunDirection), 0.0);
-    colour += uSunColour * (pow(sun, 24.0) * 0.18 + pow(sun, 400.0) * 0.35);
+    vec3 colour = mix(uBottom, uTop, t * (1.6 - 0.6 * t)); // close to t^0.75, without a pow per pixel
+    float sun = max(dot(ray, uSunDirection), 1e-6);
+    float l = log2(sun);
+    colour += uSunColour * (exp2(24.0 * l) * 0.18 + exp2(400.0 * l) * 0.35);
     fragColour = vec4(colour, 1.0);
 }
 )";
@@ -188,11 +199,143 @@ uniform float uFillAmount;
 uniform int uFillOrigin;
 uniform int uFillClockwise;
 uniform sampler2D uTexture;
+uniform int uPattern;       // flags: FlagPattern; icons: IconGlyph
+uniform vec4 uColA;         // flag colours
+uniform vec4 uColB;
+uniform vec4 uColC;
+uniform vec4 uEmblem;
+uniform vec4 uParam;
+uniform int uStripes;
 out vec4 fragColour;
 
 float RoundBox(vec2 p, vec2 halfSize, float r) {
     vec2 q = abs(p) - halfSize + r;
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+float Segment(vec2 p, vec2 a, vec2 b) {
+    vec2 pa = p - a, ba = b - a;
+    float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
+    return length(pa - ba * h);
+}
+
+// Five-pointed star of outer radius r (a stylised leaf or a star).
+float Star(vec2 p, float r) {
+    float a = atan(p.x, p.y);
+    float k = 6.2831853 / 5.0;
+    float m = mod(a + k * 0.5, k) - k * 0.5;
+    float spike = mix(0.45, 1.0, pow(abs(cos(m * 2.5)), 6.0));
+    return length(p) - r * spike;
+}
+
+// u across 0..1 left to right, v 0..1 bottom to top.
+vec3 FlagColour(vec2 uv) {
+    vec2 c = uv - 0.5;
+    vec2 px = vec2(c.x * uSize.x / uSize.y, c.y); // units of the height
+    vec3 col = uColA.rgb;
+    if (uPattern == 0 || uPattern == 1) {
+        float x = uPattern == 0 ? 1.0 - uv.y : uv.x;
+        float n = float(uStripes);
+        float i;
+        if (uParam.x > 0.0 && uStripes == 3) {
+            i = x < 0.25 ? 0.0 : (x < 0.75 ? 1.0 : 2.0);
+        } else {
+            i = min(floor(x * n), n - 1.0);
+        }
+        col = i < 0.5 ? uColA.rgb : (i < 1.5 ? uColB.rgb : uColC.rgb);
+        if (uParam.y > 0.0) {
+            float d = uParam.w > 0.5 ? Star(px - vec2(0.0, 0.02), uParam.y) : length(px) - uParam.y;
+            col = d < 0.0 ? uEmblem.rgb : col;
+        }
+    } else if (uPattern == 2) {
+        col = length(px) < uParam.x ? uColB.rgb : uColA.rgb;
+    } else if (uPattern == 3) {
+        vec2 q = px;
+        if (uParam.x > 0.0) {
+            q.x += 0.5 * uSize.x / uSize.y - 0.42; // the nordic cross sits toward the hoist
+            float outer = min(abs(q.x), abs(q.y));
+            col = outer < 0.11 ? uColB.rgb : col;
+            col = outer < 0.06 ? uColC.rgb : col;
+        } else {
+            vec2 a = abs(q);
+            bool cross = (a.x < 0.09 && a.y < 0.3) || (a.y < 0.09 && a.x < 0.3);
+            col = cross ? uColB.rgb : col;
+        }
+    } else if (uPattern == 4) {
+        float i = floor((1.0 - uv.y) * float(uStripes));
+        col = mod(i, 2.0) < 0.5 ? uColA.rgb : uColB.rgb;
+        if (uv.x < 0.42 && uv.y > 1.0 - 7.0 / 13.0) {
+            col = uColC.rgb;
+            vec2 g = vec2(uv.x / 0.42 * 6.0, (uv.y - (1.0 - 7.0 / 13.0)) / (7.0 / 13.0) * 5.0);
+            vec2 f = fract(g) - 0.5;
+            col = length(f * vec2(uSize.x * 0.42 / 6.0, uSize.y * 7.0 / 13.0 / 5.0)) < uSize.y * 0.025 ? vec3(1.0) : col;
+        }
+    } else if (uPattern == 5) {
+        vec2 a = abs(c);
+        col = a.x / 0.44 + a.y / 0.4 < 1.0 ? uColB.rgb : col;
+        col = length(px) < 0.2 ? uColC.rgb : col;
+    } else if (uPattern == 6) {
+        if (uv.x < 0.5 && uv.y > 0.5) {
+            vec2 q = vec2(uv.x - 0.25, uv.y - 0.75);
+            float diag = min(abs(q.x * uSize.x - q.y * uSize.y), abs(q.x * uSize.x + q.y * uSize.y)) / uSize.y;
+            col = diag < 0.035 ? uColB.rgb : col;
+            float straight = min(abs(q.x) * uSize.x, abs(q.y) * uSize.y) / uSize.y;
+            col = straight < 0.06 ? uColB.rgb : col;
+            col = straight < 0.035 ? uColC.rgb : col;
+        }
+        vec2 stars[5] = vec2[5](vec2(0.25, 0.25), vec2(0.75, 0.2), vec2(0.68, 0.55), vec2(0.86, 0.45), vec2(0.75, 0.8));
+        for (int i = 0; i < 5; ++i) {
+            vec2 q = (uv - stars[i]) * uSize / uSize.y;
+            col = Star(q, i == 0 ? 0.11 : 0.06) < 0.0 ? uColB.rgb : col;
+        }
+    } else {
+        col = uv.x + uv.y * 0.6 < 0.8 ? uColA.rgb : uColB.rgb;
+    }
+    // A soft light across the cloth so the flag does not look like a paint chip.
+    return col * (0.93 + 0.1 * uv.y);
+}
+
+// Signed distance of an upgrade glyph in units of half the smaller side (-1..1 across).
+float Glyph(vec2 q) {
+    if (uPattern == 0) { // a running shoe, toe to the right
+        float sole = RoundBox(q - vec2(0.0, -0.42), vec2(0.8, 0.1), 0.1);
+        float upper = RoundBox(q - vec2(-0.22, -0.08), vec2(0.5, 0.3), 0.25);
+        float toe = length((q - vec2(0.45, -0.22)) / vec2(1.0, 0.7)) - 0.33;
+        float heel = RoundBox(q - vec2(-0.55, 0.15), vec2(0.16, 0.38), 0.14);
+        float d = min(min(sole, upper), min(toe, heel));
+        float laces = Segment(q, vec2(-0.15, 0.18), vec2(0.2, -0.05)) - 0.035;
+        return max(d, -laces);
+    }
+    if (uPattern == 1) { // a fist: four knuckles over the palm and a thumb across
+        float palm = RoundBox(q - vec2(0.0, -0.15), vec2(0.55, 0.5), 0.22);
+        float d = palm;
+        for (int i = 0; i < 4; ++i) {
+            float x = -0.42 + 0.28 * float(i);
+            d = min(d, RoundBox(q - vec2(x, 0.38), vec2(0.13, 0.2), 0.12));
+        }
+        float thumb = Segment(q, vec2(-0.45, -0.05), vec2(0.25, 0.05)) - 0.12;
+        float gap = Segment(q, vec2(-0.55, 0.2), vec2(0.55, 0.2)) - 0.02;
+        return max(min(d, thumb), -max(gap, -thumb));
+    }
+    // A target: bull's-eye rings and a centre dot.
+    float r = length(q);
+    float rings = abs(abs(r - 0.55) - 0.27) - 0.1;
+    return min(rings, r - 0.14);
+}
+
+vec4 CoinColour(vec2 q, float r) {
+    vec3 gold = vec3(1.0, 0.78, 0.16);
+    vec3 deep = vec3(0.85, 0.52, 0.05);
+    vec3 col = mix(gold, deep, smoothstep(-0.8, 0.9, -q.y + q.x * 0.3));
+    float rim = smoothstep(0.78, 0.8, r);
+    col = mix(col, deep * 0.9, rim);
+    float inner = abs(r - 0.6) < 0.04 ? 1.0 : 0.0;
+    col = mix(col, deep, inner * 0.7);
+    // The shine: a soft diagonal band and a sparkle at the upper left.
+    float band = exp(-pow((q.x + q.y + 0.35) * 4.0, 2.0));
+    col += vec3(0.35, 0.3, 0.2) * band * (1.0 - rim);
+    col += vec3(0.6) * exp(-dot(q - vec2(-0.35, 0.4), q - vec2(-0.35, 0.4)) * 60.0);
+    return vec4(col, 1.0);
 }
 
 void main() {
@@ -207,6 +350,33 @@ void main() {
     vec4 colour = uColour;
     if (uShape == 4) {
         colour.a *= texture(uTexture, vUv).a;
+    } else if (uShape >= 5) {
+        vec2 p = (vUv - 0.5) * uSize;
+        float half_ = 0.5 * min(uSize.x, uSize.y);
+        vec2 q = p / half_;
+        float d;
+        if (uShape == 5) {
+            colour.rgb *= FlagColour(vUv);
+            d = RoundBox(p, uSize * 0.5, min(uRadius, half_));
+        } else if (uShape == 6) {
+            float r = length(q);
+            colour *= CoinColour(q, r);
+            d = (r - 1.0) * half_;
+        } else if (uShape == 7) {
+            d = Glyph(q) * half_;
+        } else {
+            // An arrow up the rectangle: a head of fixed proportions at the top over a
+            // shaft that fades toward the finger's start.
+            float w = uSize.x * 0.5;
+            float head = min(uSize.x * 1.1, uSize.y);
+            vec2 t = vec2(abs(p.x), p.y - (uSize.y * 0.5 - head));
+            float tri = max(-t.y, (t.x * head + t.y * w - w * head) / length(vec2(head, w)));
+            float shaft = RoundBox(p - vec2(0.0, -head * 0.5), vec2(w * 0.32, max(uSize.y * 0.5 - head * 0.5, 0.0)), w * 0.3);
+            d = min(tri, shaft);
+            colour.a *= 0.35 + 0.65 * smoothstep(-uSize.y * 0.5, -uSize.y * 0.1, p.y);
+        }
+        float aa = max(fwidth(d), 1e-4);
+        colour.a *= clamp(0.5 - d / aa, 0.0, 1.0);
     } else if (uShape != 0 || uSoftness > 0.0) {
         vec2 p = (vUv - 0.5) * uSize;
         vec2 halfSize = max(uSize * 0.5 - uInset, vec2(0.001));

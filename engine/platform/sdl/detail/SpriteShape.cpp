@@ -45,6 +45,24 @@ SpriteShape ShapeForSprite(const std::string& sprite) {
     } else if (StartsWith(s, "ring")) {
         shape.kind = ShapeKind::Ring;
         shape.thickness = Argument(s, 12.0f);
+    } else if (StartsWith(s, "joystickring")) {
+        shape.kind = ShapeKind::Ring;
+        shape.thickness = 14.0f;
+    } else if (StartsWith(s, "joystickknob")) {
+        shape = {ShapeKind::Ellipse, 0, 0, 0, 6.0f, 10.0f, 0.25f};
+    } else if (StartsWith(s, "aimarrow")) {
+        shape.kind = ShapeKind::Arrow;
+    } else if (StartsWith(s, "coin")) {
+        shape.kind = ShapeKind::Coin;
+    } else if (StartsWith(s, "iconshoe") || StartsWith(s, "iconfist") || StartsWith(s, "icontarget")) {
+        shape.kind = ShapeKind::Icon;
+        shape.glyph = static_cast<int>(s[4] == 's'   ? IconGlyph::Shoe
+                                       : s[4] == 'f' ? IconGlyph::Fist
+                                                     : IconGlyph::Target);
+    } else if (StartsWith(s, "flag")) {
+        shape.kind = ShapeKind::Flag;
+        shape.radius = 6.0f;
+        shape.flag = FlagFor(s.substr(s.size() > 4 && s[4] == ':' ? 5 : 4));
     } else if (StartsWith(s, "shadow")) {
         shape.kind = ShapeKind::Rounded;
         shape.radius = Argument(s, 24.0f);

@@ -103,7 +103,8 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Area& area, glm::vec2 s
         const float pad = shape.shadowSoftness * 2.0f;
         const glm::vec2 grow = glm::vec2(pad) / size;
         const glm::vec2 drop(0.0f, -shape.shadowOffset / size.y);
-        program.Set("uShape", static_cast<int>(ShapeKind::Rounded));
+        program.Set("uShape", static_cast<int>(shape.kind == ShapeKind::Ellipse ? ShapeKind::Ellipse
+                                                                                : ShapeKind::Rounded));
         program.Set("uColour", glm::vec4(0.04f, 0.07f, 0.16f, shape.shadowAlpha * colour.a));
         program.Set("uSize", size + glm::vec2(pad * 2.0f));
         program.Set("uInset", pad);
@@ -113,6 +114,17 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Area& area, glm::vec2 s
     }
 
     program.Set("uShape", static_cast<int>(shape.kind));
+    if (shape.kind == ShapeKind::Flag) {
+        program.Set("uPattern", static_cast<int>(shape.flag.pattern));
+        program.Set("uColA", shape.flag.colours[0]);
+        program.Set("uColB", shape.flag.colours[1]);
+        program.Set("uColC", shape.flag.colours[2]);
+        program.Set("uEmblem", shape.flag.emblem);
+        program.Set("uParam", shape.flag.param);
+        program.Set("uStripes", shape.flag.stripes);
+    } else if (shape.kind == ShapeKind::Icon) {
+        program.Set("uPattern", shape.glyph);
+    }
     program.Set("uColour", colour);
     program.Set("uSize", size);
     program.Set("uInset", 0.0f);

@@ -59,7 +59,10 @@ TEST(SpriteShape, NamesPickShapesAndBadArgumentsFallBack) {
         {"button:40", ShapeKind::Rounded, 40, 0, true},    {"rounded:10", ShapeKind::Rounded, 10, 0, false},
         {"rounded:-5", ShapeKind::Rounded, 24, 0, false},  {"rounded:abc", ShapeKind::Rounded, 24, 0, false},
         {"rounded:nan", ShapeKind::Rounded, 24, 0, false}, {"CIRCLE", ShapeKind::Ellipse, 0, 0, false},
-        {"ring:6", ShapeKind::Ring, 0, 6, false},          {"coin_icon", ShapeKind::Rectangle, 0, 0, false},
+        {"ring:6", ShapeKind::Ring, 0, 6, false},          {"beach_icon", ShapeKind::Rectangle, 0, 0, false},
+        {"JoystickRing", ShapeKind::Ring, 0, 14, false},   {"JoystickKnob", ShapeKind::Ellipse, 0, 0, true},
+        {"AimArrow", ShapeKind::Arrow, 0, 0, false},       {"Coin", ShapeKind::Coin, 0, 0, false},
+        {"IconTarget", ShapeKind::Icon, 0, 0, false},      {"FlagBrazil", ShapeKind::Flag, 6, 0, false},
     };
     for (const Case& c : cases) {
         const SpriteShape s = ShapeForSprite(c.name);
@@ -68,6 +71,33 @@ TEST(SpriteShape, NamesPickShapesAndBadArgumentsFallBack) {
         EXPECT_FLOAT_EQ(s.thickness, c.thickness) << c.name;
         EXPECT_EQ(s.shadowAlpha > 0.0f, c.shadow) << c.name;
     }
+}
+
+TEST(SpriteShape, IconsAndFlagsPickTheirDesign) {
+    EXPECT_EQ(ShapeForSprite("IconShoe").glyph, static_cast<int>(IconGlyph::Shoe));
+    EXPECT_EQ(ShapeForSprite("iconfist").glyph, static_cast<int>(IconGlyph::Fist));
+    EXPECT_EQ(ShapeForSprite("ICONTARGET").glyph, static_cast<int>(IconGlyph::Target));
+
+    // Sixteen countries, the player's first, each with its own design.
+    const auto& countries = FlagCountries();
+    ASSERT_EQ(countries.size(), 16u);
+    EXPECT_EQ(countries.front(), "USA");
+    for (std::size_t i = 0; i < countries.size(); ++i) {
+        const FlagDesign a = FlagFor(countries[i]);
+        EXPECT_NE(a.pattern, FlagPattern::Pennant) << countries[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const FlagDesign b = FlagFor(countries[j]);
+            const bool same = a.pattern == b.pattern && a.colours[0] == b.colours[0] &&
+                              a.colours[1] == b.colours[1] && a.colours[2] == b.colours[2] &&
+                              a.param == b.param && a.stripes == b.stripes;
+            EXPECT_FALSE(same) << countries[i] << " looks like " << countries[j];
+        }
+    }
+    // Sprite names: prefix with or without a colon, case and spaces ignored; unknowns get the pennant.
+    EXPECT_EQ(ShapeForSprite("flag:Brazil").flag.colours[0], FlagFor("Brazil").colours[0]);
+    EXPECT_EQ(ShapeForSprite("FLAGUNITED STATES").flag.pattern, FlagPattern::Stars);
+    EXPECT_EQ(ShapeForSprite("FlagUnknown").flag.pattern, FlagPattern::Pennant);
+    EXPECT_EQ(ShapeForSprite("Flag").flag.pattern, FlagPattern::Pennant);
 }
 
 } // namespace

@@ -207,6 +207,66 @@ TEST_F(OffscreenRender, OverlayTextPanelsAndGroupAlphaReachThePixels) {
     EXPECT_GT(platform->Renderer().Stats().textsDrawn, 0);
 }
 
+// Flags, the coin and an upgrade glyph drawn 1:1 (canvas units are pixels here), sampled where each
+// design has a known colour.
+TEST_F(OffscreenRender, FlagsCoinAndIconsDrawTheirDesigns) {
+    struct Sample {
+        const char* sprite;
+        glm::vec2 at; // fraction across the sprite, y up
+        Rgb8 colour;
+    };
+    const Sample samples[] = {
+        {"FlagJapan", {0.5f, 0.5f}, {188, 0, 45}},
+        {"FlagJapan", {0.1f, 0.1f}, {255, 255, 255}},
+        {"FlagGermany", {0.5f, 0.85f}, {0, 0, 0}},
+        {"FlagGermany", {0.5f, 0.15f}, {255, 206, 0}},
+        {"FlagFrance", {0.15f, 0.5f}, {0, 85, 164}},
+        {"FlagFrance", {0.85f, 0.5f}, {239, 65, 53}},
+        {"FlagBrazil", {0.06f, 0.08f}, {0, 156, 59}},
+        {"FlagBrazil", {0.5f, 0.5f}, {0, 39, 118}},
+        {"FlagBrazil", {0.5f, 0.8f}, {255, 223, 0}},
+        {"FlagSweden", {0.8f, 0.8f}, {0, 106, 167}},
+        {"FlagUSA", {0.8f, 0.96f}, {178, 34, 52}},
+        {"FlagUSA", {0.07f, 0.57f}, {60, 59, 110}},
+        {"FlagSwitzerland", {0.5f, 0.5f}, {255, 255, 255}},
+        {"FlagSwitzerland", {0.1f, 0.1f}, {218, 41, 28}},
+        {"Coin", {0.5f, 0.2f}, {240, 170, 30}},
+    };
+    constexpr float kW = 90.0f;
+    constexpr float kH = 60.0f;
+    runtime->Scenes().Register("Flags", "Scenes/Flags.scene", [&](Scene& s) {
+        Object& canvasObject = s.CreateObject("Canvas");
+        Ui::RectTransform::Of(canvasObject);
+        auto& canvas = canvasObject.AddComponent<Ui::Canvas>();
+        canvas.referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+        int i = 0;
+        for (const Sample& sample : samples) {
+            Object& o = canvasObject.CreateChild(sample.sprite);
+            auto& rt = Ui::RectTransform::Of(o);
+            rt.anchorMin = rt.anchorMax = {0.0f, 0.0f};
+            rt.pivot = {0.0f, 0.0f};
+            rt.anchoredPosition = {10.0f + 110.0f * static_cast<float>(i % 3),
+                                   10.0f + 80.0f * static_cast<float>(i / 3)};
+            rt.sizeDelta = {kW, kH};
+            o.AddComponent<Ui::Image>().sprite = sample.sprite;
+            ++i;
+        }
+    });
+    runtime->Scenes().LoadSceneNow("Flags");
+    RunFrames(2);
+    int i = 0;
+    for (const Sample& sample : samples) {
+        const glm::vec2 corner(10.0f + 110.0f * static_cast<float>(i % 3),
+                               10.0f + 80.0f * static_cast<float>(i / 3));
+        const Rgb8 c = At(corner + sample.at * glm::vec2(kW, kH));
+        // The cloth's light shading moves colours a little; the design must still be unmistakable.
+        EXPECT_NEAR(c.r, sample.colour.r, 40) << sample.sprite << " at " << sample.at.x << "," << sample.at.y;
+        EXPECT_NEAR(c.g, sample.colour.g, 40) << sample.sprite << " at " << sample.at.x << "," << sample.at.y;
+        EXPECT_NEAR(c.b, sample.colour.b, 40) << sample.sprite << " at " << sample.at.x << "," << sample.at.y;
+        ++i;
+    }
+}
+
 TEST_F(OffscreenRender, PreviewSceneDrawsAthletesBallAndHud) {
     Dunewave::Content::RegisterPreviewScene(*runtime);
     runtime->Scenes().LoadSceneNow(Dunewave::Content::kPreviewSceneName);

@@ -1,0 +1,82 @@
+#include "content/preview/AthletePoser.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/VMath.hpp"
+
+#include <cmath>
+
+namespace Dunewave::Content {
+namespace {
+
+constexpr const char* kPaths[] = {
+    "Body",
+    "Body/Hips",
+    "Body/Hips/Torso",
+    "Body/Hips/Torso/Head",
+    "Body/Hips/Torso/ShoulderL",
+    "Body/Hips/Torso/ShoulderL/ElbowL",
+    "Body/Hips/Torso/ShoulderR",
+    "Body/Hips/Torso/ShoulderR/ElbowR",
+    "Body/Hips/HipL",
+    "Body/Hips/HipL/KneeL",
+    "Body/Hips/HipR",
+    "Body/Hips/HipR/KneeR",
+};
+
+template <typename Lookup> void Turn(const AthletePose& pose, Lookup&& joint) {
+    if (Engine::Object* body = joint(0)) {
+        body->SetLocalPosition({0.0f, LegDrop(pose) + pose.body.y, pose.body.z});
+    }
+    const glm::vec3* angles[] = {nullptr,         &pose.hips,   &pose.torso,     &pose.head,
+                                 &pose.shoulderL, &pose.elbowL, &pose.shoulderR, &pose.elbowR,
+                                 &pose.hipL,      &pose.kneeL,  &pose.hipR,      &pose.kneeR};
+    for (int i = 1; i < 12; ++i) {
+        if (Engine::Object* j = joint(i)) {
+            j->SetLocalRotation(Engine::Math::Euler(*angles[i]));
+        }
+    }
+    if (Engine::Object* torso = joint(2)) {
+        torso->SetLocalScale({1.0f - 0.008f * pose.breath, 1.0f + 0.015f * pose.breath, 1.0f});
+    }
+}
+
+} // namespace
+
+void AthletePoser::FindJoints() {
+    found = true;
+    for (int i = 0; i < Count; ++i) {
+        joints[static_cast<std::size_t>(i)].Reset(Owner().FindChild(kPaths[i]));
+    }
+}
+
+void AthletePoser::Start() {
+    FindJoints();
+}
+
+void AthletePoser::LateUpdate() {
+    if (!found) {
+        FindJoints();
+    }
+    if (!animator.Get()) {
+        Engine::Animator* a = Owner().GetComponent<Engine::Animator>();
+        animator.Reset(a ? a : Owner().GetComponentInChildren<Engine::Animator>());
+    }
+    const float seconds = GetRuntime().GetTime().GameTime() + phase;
+    if (const Engine::Animator* a = animator.Get()) {
+        current = PoseFromAnimator(a->Pose(), seconds);
+    } else {
+        current = ClipPose("Idle", std::fmod(std::max(seconds, 0.0f) / 2.0f, 1.0f), seconds);
+    }
+    ApplyCached(current);
+}
+
+void AthletePoser::ApplyCached(const AthletePose& pose) {
+    Turn(pose, [this](int i) { return joints[static_cast<std::size_t>(i)].Get(); });
+}
+
+void AthletePoser::Apply(Engine::Object& athlete, const AthletePose& pose) {
+    Turn(pose, [&athlete](int i) { return athlete.FindChild(kPaths[i]); });
+}
+
+} // namespace Dunewave::Content
