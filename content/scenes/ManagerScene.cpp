@@ -2,6 +2,7 @@
 
 #include "content/audio/GameAudio.hpp"
 #include "content/currency/CurrencyTemplates.hpp"
+#include "content/menus/MenuCanvases.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "game/ads/InterstitialSdkManager.hpp"
@@ -61,7 +62,7 @@ void BuildManagerScene(Engine::Scene& scene) {
     hub.interstitialSdkManager.Reset(&child("InterstitialSdkManager").AddComponent<InterstitialSdkManager>());
     hub.gameStartController.Reset(
         &child("GameStartController").AddComponent<Vond::Dunewave::GameStartController>());
-    child("MenuManager").AddComponent<Menu::MenuManager>();
+    InstallMenus(hubObject);
 }
 
 } // namespace Dunewave::Content

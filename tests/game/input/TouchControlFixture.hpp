@@ -38,6 +38,10 @@ struct TouchControlFixture : HubFixture {
 
     void BootWithRecorder() {
         Boot();
+        // The main menu's buttons would take the test's touches.
+        Frames(1);
+        runtime.Scenes().UnloadSceneAsync("GameMainMenu");
+        Frames(1);
         // The hub's own touch control would answer the same touches; each test builds the one it checks.
         if (auto* input = Hub().inputManager.Get()) {
             if (auto* control = input->controlSystem.Get()) {

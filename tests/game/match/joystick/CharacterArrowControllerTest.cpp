@@ -12,6 +12,7 @@ struct ArrowFixture : HubFixture {
 
     void SetUp() override {
         Boot();
+        Frames(2); // let the main menu start and sweep the bus before the marker listens
         Engine::Object& object = runtime.CreateObject("PlayerArrow");
         object.SetLocalScale(placed);
         marker = &object.AddComponent<CharacterArrowController>();
