@@ -10,8 +10,17 @@ namespace Engine {
 
 VirtualCamera* CameraBrain::FindLive() const {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* candidate : GetRuntime().FindAll<VirtualCamera>()) {
-        if (!candidate->IsActiveAndEnabled()) {
+    const std::uint64_t version = GetRuntime().HierarchyVersion();
+    if (version != candidatesVersion) {
+        candidates.clear();
+        for (VirtualCamera* found : GetRuntime().FindAll<VirtualCamera>(true)) {
+            candidates.emplace_back(found);
+        }
+        candidatesVersion = version;
+    }
+    for (const Ref<VirtualCamera>& ref : candidates) {
+        VirtualCamera* candidate = ref.Get();
+        if (!candidate || !candidate->IsActiveAndEnabled()) {
             continue;
         }
         if (!best || candidate->priority > best->priority ||
