@@ -114,9 +114,10 @@ AthletePose WaitReact(float t) {
 // Forearm pass: a deep crouch, then the legs drive up through contact with the
 // arms locked into a platform. Contact at 0.39.
 AthletePose LowPass(float t) {
-    const float drive = Ease(0.12f, 0.42f, t);
+    const float sink = Ease(0.0f, 0.15f, t);
+    const float drive = Ease(0.15f, 0.42f, t);
     const float recover = Ease(0.6f, 0.95f, t);
-    AthletePose p = BlendPoses(ReadyPose(0.9f - 0.55f * drive), ReadyPose(0.45f), recover);
+    AthletePose p = BlendPoses(ReadyPose(0.45f + 0.45f * sink - 0.55f * drive), ReadyPose(0.45f), recover);
     const float platform = Hump(0.05f, 0.3f, 0.55f, 0.9f, t);
     const float swing = Hump(0.2f, 0.42f, 0.5f, 0.85f, t);
     p.shoulderL = glm::mix(p.shoulderL, glm::vec3(-42.0f - 30.0f * swing, 0.0f, 16.0f), platform);

@@ -5,6 +5,7 @@
 #include "engine/core/VMath.hpp"
 
 #include <cmath>
+#include <iterator>
 
 namespace Dunewave::Content {
 namespace {
@@ -22,11 +23,18 @@ constexpr const char* kPaths[] = {
     "Body/Hips/HipL/KneeL",
     "Body/Hips/HipR",
     "Body/Hips/HipR/KneeR",
+    "Body/Hips/HipL/KneeL/Foot",
+    "Body/Hips/HipR/KneeR/Foot",
 };
+
+// The feet hang 1.5 cm below the ankles' rest height; lift the body so the soles sit on the sand.
+constexpr float kSoleLift = 0.025f;
+constexpr int FootLIndex = 12;
+constexpr int FootRIndex = 13;
 
 template <typename Lookup> void Turn(const AthletePose& pose, Lookup&& joint) {
     if (Engine::Object* body = joint(0)) {
-        body->SetLocalPosition({0.0f, LegDrop(pose) + pose.body.y, pose.body.z});
+        body->SetLocalPosition({0.0f, LegDrop(pose) + kSoleLift + pose.body.y, pose.body.z});
     }
     const glm::vec3* angles[] = {nullptr,         &pose.hips,   &pose.torso,     &pose.head,
                                  &pose.shoulderL, &pose.elbowL, &pose.shoulderR, &pose.elbowR,
@@ -36,6 +44,13 @@ template <typename Lookup> void Turn(const AthletePose& pose, Lookup&& joint) {
             j->SetLocalRotation(Engine::Math::Euler(*angles[i]));
         }
     }
+    // Feet stay level with the sand whatever the knees do.
+    if (Engine::Object* foot = joint(FootLIndex)) {
+        foot->SetLocalRotation(Engine::Math::Euler(-(pose.hipL.x + pose.kneeL.x), 0.0f, 0.0f));
+    }
+    if (Engine::Object* foot = joint(FootRIndex)) {
+        foot->SetLocalRotation(Engine::Math::Euler(-(pose.hipR.x + pose.kneeR.x), 0.0f, 0.0f));
+    }
     if (Engine::Object* torso = joint(2)) {
         torso->SetLocalScale({1.0f - 0.008f * pose.breath, 1.0f + 0.015f * pose.breath, 1.0f});
     }
@@ -44,6 +59,7 @@ template <typename Lookup> void Turn(const AthletePose& pose, Lookup&& joint) {
 } // namespace
 
 void AthletePoser::FindJoints() {
+    static_assert(std::size(kPaths) == Count, "one path per joint");
     found = true;
     for (int i = 0; i < Count; ++i) {
         joints[static_cast<std::size_t>(i)].Reset(Owner().FindChild(kPaths[i]));

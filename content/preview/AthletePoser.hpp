@@ -40,6 +40,8 @@ private:
         KneeL,
         HipR,
         KneeR,
+        FootL,
+        FootR,
         Count
     };
     void FindJoints();
