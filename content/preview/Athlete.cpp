@@ -90,7 +90,20 @@ void BuildArm(Object& torso, const AthleteLook& look, float side) {
     Object& shoulder = Joint(torso, side < 0 ? "ShoulderL" : "ShoulderR", {side * 0.285f, 0.46f, 0.0f});
     AddPart(shoulder, "Shoulder", MB::Sphere(0.085f, 14, 10, look.shirtColour));
     AddPart(shoulder, "UpperArm", MB::Capsule(0.068f, 0.38f, 14, 5, look.skin), {0.0f, -0.17f, 0.0f});
+    if (look.clothes != ClothesStyle::Tank) {
+        // Sleeves: short on tees and jerseys (with a hem band on jerseys), to the elbow on rash guards.
+        const float length = look.clothes == ClothesStyle::RashGuard ? 0.36f : 0.2f;
+        Engine::Mesh sleeve = MB::Capsule(0.082f, length, 14, 5, look.shirtColour);
+        if (look.clothes == ClothesStyle::Jersey) {
+            sleeve.Append(MB::Cylinder(0.085f, 0.035f, 14, Shade(look.shirtColour, 0.7f)),
+                          MB::At({0.0f, -length * 0.5f + 0.03f, 0.0f}));
+        }
+        AddPart(shoulder, "Sleeve", std::move(sleeve), {0.0f, -length * 0.5f + 0.02f, 0.0f});
+    }
     Object& elbow = Joint(shoulder, side < 0 ? "ElbowL" : "ElbowR", {0.0f, -0.33f, 0.0f});
+    if (look.clothes == ClothesStyle::RashGuard) {
+        AddPart(elbow, "Cuff", MB::Capsule(0.07f, 0.2f, 14, 5, look.shirtColour), {0.0f, -0.07f, 0.0f});
+    }
     Engine::Mesh forearm = MB::Capsule(0.062f, 0.36f, 14, 5, look.skin);
     forearm.Append(MB::Sphere(0.07f, 12, 8, look.skin), MB::At({0.0f, -0.2f, 0.01f}));
     AddPart(elbow, "Forearm", std::move(forearm), {0.0f, -0.16f, 0.0f});
@@ -126,6 +139,15 @@ void BuildAthlete(Object& root, const AthleteLook& look) {
     // A darker hem and side panels keep the torso readable against bright sand.
     shirt.Append(MB::RoundedBox({0.46f, 0.06f, 0.29f}, 0.03f, 3, Shade(look.shirtColour, 0.78f)),
                  MB::At({0.0f, -0.25f, 0.0f}));
+    if (look.clothes == ClothesStyle::Jersey) {
+        // A collar and side stripes in a darker shade.
+        const glm::vec4 trim = Shade(look.shirtColour, 0.62f);
+        shirt.Append(MB::Torus(0.1f, 0.025f, 16, 6, trim), MB::At({0.0f, 0.27f, 0.0f}));
+        for (float s : {-1.0f, 1.0f}) {
+            shirt.Append(MB::RoundedBox({0.04f, 0.44f, 0.305f}, 0.02f, 3, trim),
+                         MB::At({s * 0.22f, -0.02f, 0.0f}));
+        }
+    }
     AddPart(torso, "Shirt", std::move(shirt), {0.0f, 0.28f, 0.0f});
     AddPart(torso, "Neck", MB::Cylinder(0.075f, 0.14f, 12, Shade(look.skin, 0.92f)), {0.0f, 0.6f, 0.0f});
     BuildArm(torso, look, -1.0f);

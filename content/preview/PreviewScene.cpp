@@ -122,6 +122,7 @@ void BuildPreviewScene(Engine::Scene& scene) {
     player.hat = HatStyle::Visor;
     player.hatColour = ClothesColour(7);
     player.armPads = true;
+    player.clothes = ClothesStyle::Jersey;
     AthleteLook partner = player;
     partner.skin = SkinTone(4);
     partner.hair = HairStyle::Short;
@@ -136,7 +137,9 @@ void BuildPreviewScene(Engine::Scene& scene) {
     enemy.shirtColour = ClothesColour(2);
     enemy.shortsColour = ClothesColour(7);
     enemy.hairClip = true;
+    enemy.clothes = ClothesStyle::Tee;
     AthleteLook enemy2 = enemy;
+    enemy2.clothes = ClothesStyle::RashGuard;
     enemy2.skin = SkinTone(0);
     enemy2.hair = HairStyle::Spiky;
     enemy2.hairColour = HairColour(5);

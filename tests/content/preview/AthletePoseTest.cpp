@@ -203,3 +203,68 @@ TEST(BallSpin, RollsOverItsTopAcrossTheFlightAndRestsWhenHeld) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(OutfitChoices, CatalogueIndicesPickEverySlotAndDamagedOnesFallBack) {
+    OutfitChoices c;
+    c.hair = 3;
+    c.hairColour = 13; // colours wrap: 13 is colour 3
+    c.hairClip = 1;
+    c.hat = 0;
+    c.clothes = 2;
+    c.clothesColour = 4;
+    c.armPads = 2;
+    const AthleteLook look = LookFromChoices(c);
+    EXPECT_EQ(look.hair, HairStyle::Spiky);
+    EXPECT_EQ(look.hairColour, HairColour(3));
+    EXPECT_TRUE(look.hairClip);
+    EXPECT_EQ(look.hat, HatStyle::Cap);
+    EXPECT_EQ(look.clothes, ClothesStyle::Jersey);
+    EXPECT_EQ(look.shirtColour, ClothesColour(4));
+    EXPECT_TRUE(look.armPads);
+    EXPECT_FALSE(look.legPads);
+
+    // Nothing chosen, or indices past the catalogue (a damaged save): nothing worn, never a crash.
+    for (int bad : {-1, -10, 99}) {
+        OutfitChoices d;
+        d.hairClip = d.hat = d.armPads = d.legPads = bad;
+        d.clothes = bad;
+        const AthleteLook l = LookFromChoices(d);
+        EXPECT_FALSE(l.hairClip) << bad;
+        EXPECT_EQ(l.hat, HatStyle::None) << bad;
+        EXPECT_FALSE(l.armPads || l.legPads) << bad;
+        EXPECT_GE(static_cast<int>(l.clothes), 0) << bad;
+        EXPECT_LT(static_cast<int>(l.clothes), static_cast<int>(ClothesStyle::Count)) << bad;
+    }
+}
+
+// Every slot changes what is built: an athlete with the piece has the part, one without has not.
+TEST(OutfitChoices, EachSlotBuildsItsParts) {
+    struct Case {
+        const char* part;
+        void (*wear)(AthleteLook&);
+    };
+    const Case cases[] = {
+        {"Body/Hips/Torso/Head/HairClip", [](AthleteLook& l) { l.hairClip = true; }},
+        {"Body/Hips/Torso/Head/Hat", [](AthleteLook& l) { l.hat = HatStyle::Visor; }},
+        {"Body/Hips/Torso/ShoulderL/Sleeve", [](AthleteLook& l) { l.clothes = ClothesStyle::Tee; }},
+        {"Body/Hips/Torso/ShoulderL/ElbowL/Cuff",
+         [](AthleteLook& l) { l.clothes = ClothesStyle::RashGuard; }},
+        {"Body/Hips/Torso/ShoulderR/ElbowR/ArmPad", [](AthleteLook& l) { l.armPads = true; }},
+        {"Body/Hips/HipL/KneeL/KneePad", [](AthleteLook& l) { l.legPads = true; }},
+    };
+    Engine::Runtime runtime(1);
+    for (const Case& c : cases) {
+        AthleteLook look;
+        Engine::Object& plain = runtime.CreateObject("Plain");
+        MakeAthleteTemplate(look).build(plain);
+        c.wear(look);
+        Engine::Object& dressed = runtime.CreateObject("Dressed");
+        MakeAthleteTemplate(look).build(dressed);
+        EXPECT_EQ(plain.FindChild(c.part), nullptr) << c.part;
+        EXPECT_NE(dressed.FindChild(c.part), nullptr) << c.part;
+    }
+}
+
+} // namespace
