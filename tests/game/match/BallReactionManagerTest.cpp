@@ -42,6 +42,8 @@ TEST_F(ReactionTest, ArrivingExactlyAtTheDeadlineIsTooLateForThatRecord) {
     Hit({0, 1, 4}, {0, 0, -4}, 4.5f, false, MatchStreamPassType::EnemyToPlayerArea);
     Reachable(false, true, true);
     BallReactionInfo& mid = *R().MidHeightPassReactionInfo;
+    // The low pass must still be in time where the mid pass is just too late, whatever its tuning.
+    R().LowHeightPassReactionInfo->AnimationActiveTime = 0.1f;
     W().Ball().FlyTime = mid.CalculatedTimeToHeight - mid.AnimationActiveTime;
     EXPECT_EQ(R().GetBallReactionInfo(false), R().LowHeightPassReactionInfo);
     W().Ball().FlyTime = std::nextafter(W().Ball().FlyTime, 0.0f);

@@ -154,7 +154,9 @@ TEST_F(ContactChainTest, ThePlayersDunkGoesWhereAimedAndStopsTheSlowMotionThePar
     Chain().PlayerGroupBallContact(mine, 1.0f);
     EXPECT_EQ(CirclePosition(), aim);
     EXPECT_EQ(mine.MatchStreamPassType, MatchStreamPassType::PlayerToEnemyArea);
-    EXPECT_FLOAT_EQ(LastApex(), 2.0f - 1.9f * 0.5f);
+    const PlayerGroupData& data = Players().GroupData();
+    const float span = data.MaxDunkHeight - data.MinDunkHeight;
+    EXPECT_FLOAT_EQ(LastApex(), data.MaxDunkHeight - span * 0.5f);
     EXPECT_FALSE(W().Circle().dunkStatus);
     // DunkStop first; whatever follows comes from the dunk's own listeners.
     const int stop = Index(W().raised, EventTypes::DunkStop, mark);
@@ -167,7 +169,7 @@ TEST_F(ContactChainTest, ThePlayersDunkGoesWhereAimedAndStopsTheSlowMotionThePar
     Chain().PlayerGroupBallContact(theirs, 1.0f);
     EXPECT_FLOAT_EQ(CirclePosition().z, PlayerGroupBallContactController::kDunkDepth);
     EXPECT_NE(CirclePosition(), aim);
-    EXPECT_FLOAT_EQ(LastApex(), 0.575f);
+    EXPECT_FLOAT_EQ(LastApex(), data.MaxDunkHeight - span * 0.75f); // the partner's saved default
     EXPECT_GE(Index(W().raised, EventTypes::PlayerShotToEnemyArea, mark), 0);
     EXPECT_LT(Index(W().raised, EventTypes::DunkStop, mark), 0);
     // After any shot over, the partner takes up its waiting spot a quarter second later.

@@ -105,20 +105,21 @@ TEST_F(PlayerTeamTest, AWalkAskedForBeforeARunToTheCircleNeverPullsThePartnerOff
 
 TEST_F(PlayerTeamTest, ThePartnerTakesTheSavedValuesAndThePlayerTheUpgrades) {
     PlayerGroupData& data = Players().GroupData();
-    // Nothing saved: 55 % and 0.75, so a partner dunk comes at 2 - 1.9 x 0.75.
-    EXPECT_FLOAT_EQ(data.GetPlayerPartnerDunkHeight(), 0.575f);
+    const float span = data.MaxDunkHeight - data.MinDunkHeight;
+    // Nothing saved: 55 % and 0.75, so a partner dunk comes three quarters of the way down.
+    EXPECT_FLOAT_EQ(data.GetPlayerPartnerDunkHeight(), data.MaxDunkHeight - span * 0.75f);
     EXPECT_FLOAT_EQ(data.PlayerPartnerDunkPassPercent, 55.0f);
     // The base upgrades without an upgrade manager, then the manager's values.
-    EXPECT_FLOAT_EQ(data.GetPlayerDunkHeight(), 2.0f - 1.9f * UpgradeManager::kBasePower);
+    EXPECT_FLOAT_EQ(data.GetPlayerDunkHeight(), data.MaxDunkHeight - span * UpgradeManager::kBasePower);
     EXPECT_FLOAT_EQ(data.PlayerDunkPassPercent, UpgradeManager::kBaseAccuracy);
     Upgrades().powerValue = 1.0f;
     Upgrades().accuracyValue = 80.0f;
-    EXPECT_FLOAT_EQ(data.GetPlayerDunkHeight(), 0.1f);
+    EXPECT_FLOAT_EQ(data.GetPlayerDunkHeight(), data.MinDunkHeight);
     EXPECT_FLOAT_EQ(data.PlayerDunkPassPercent, 80.0f);
 
     Store().SetFloat("PlayerPartnerDunkHeightDifficulty", 0.0f);
     Store().SetFloat("PlayerPartnerDunkPassPercent", 10.0f);
-    EXPECT_FLOAT_EQ(data.GetPlayerPartnerDunkHeight(), 2.0f);
+    EXPECT_FLOAT_EQ(data.GetPlayerPartnerDunkHeight(), data.MaxDunkHeight);
     EXPECT_FLOAT_EQ(data.PlayerPartnerDunkPassPercent, 10.0f);
 }
 
