@@ -1,7 +1,7 @@
 #pragma once
-// The frame is drawn into an off-screen multisampled target, then resolved to
-// the window (and, for screenshots, to a plain target that can be read back;
-// OpenGL ES cannot read pixels from a multisampled buffer directly).
+// The frame is drawn into an off-screen target (multisampled or not), then
+// copied to the window. For screenshots of a multisampled frame a plain target
+// is made on demand, since OpenGL ES cannot read multisampled pixels directly.
 
 #include <epoxy/gl.h>
 
@@ -23,7 +23,7 @@ public:
     // Copies the drawn frame to the window's framebuffer.
     void ResolveToWindow() const;
     // Reads the drawn frame as RGBA rows from top to bottom.
-    std::vector<std::uint8_t> Read() const;
+    std::vector<std::uint8_t> Read();
     int Width() const { return width; }
     int Height() const { return height; }
     int Samples() const { return samples; }
