@@ -302,7 +302,8 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
             const std::array<glm::vec3, 4> corners{
                 glm::vec3(item.screenCorners[0], 0.0f), glm::vec3(item.screenCorners[1], 0.0f),
                 glm::vec3(item.screenCorners[2], 0.0f), glm::vec3(item.screenCorners[3], 0.0f)};
-            d.ui.Draw(item, corners, pixels, item.pixelsPerUnit, d.frame, stats);
+            d.ui.Draw(item, corners, pixels, item.pixelsPerUnit, d.frame, stats,
+                      glm::vec2(static_cast<float>(width), static_cast<float>(height)));
         }
     }
     glDepthMask(GL_TRUE);

@@ -42,9 +42,35 @@ bool UiRenderer::Init(std::string& error) {
     return true;
 }
 
+bool UiRenderer::ScreenInsideRingHole(const std::array<glm::vec3, 4>& corners, glm::vec2 size,
+                                      float thickness, glm::vec2 screen) {
+    if (!(screen.x > 0.0f) || !(screen.y > 0.0f)) {
+        return false;
+    }
+    const glm::vec2 origin(corners[0]);
+    const glm::vec2 across = glm::vec2(corners[3]) - origin;
+    const glm::vec2 up = glm::vec2(corners[1]) - origin;
+    const float det = across.x * up.y - across.y * up.x;
+    const glm::vec2 hole = size * 0.5f - glm::vec2(thickness);
+    if (std::abs(det) < 1e-6f || !(hole.x > 0.0f) || !(hole.y > 0.0f)) {
+        return false;
+    }
+    // The hole is convex: holding the four corners of the screen, it holds all of it.
+    for (glm::vec2 p : {glm::vec2(0.0f), glm::vec2(screen.x, 0.0f), screen, glm::vec2(0.0f, screen.y)}) {
+        const glm::vec2 q = p - origin;
+        const glm::vec2 uv((q.x * up.y - q.y * up.x) / det, (across.x * q.y - across.y * q.x) / det);
+        const glm::vec2 local = (uv - 0.5f) * size;
+        // A little margin for the shader's anti-aliased edge.
+        if (glm::length(local / hole) > 0.995f) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void UiRenderer::Draw(const Ui::UiDrawItem& item, const std::array<glm::vec3, 4>& corners,
-                      const glm::mat4& toClip, float ppu, std::uint64_t frameNumber,
-                      RenderStats& frameStats) {
+                      const glm::mat4& toClip, float ppu, std::uint64_t frameNumber, RenderStats& frameStats,
+                      glm::vec2 screen) {
     if (!item.graphic || item.color.a <= 0.001f) {
         return;
     }
@@ -52,6 +78,15 @@ void UiRenderer::Draw(const Ui::UiDrawItem& item, const std::array<glm::vec3, 4>
     const glm::vec2 size = rect ? rect->Size() : glm::vec2(0.0f);
     if (!(size.x > 0.0f) || !(size.y > 0.0f)) {
         return;
+    }
+    if (const auto* image = dynamic_cast<const Ui::Image*>(item.graphic)) {
+        // A full-screen iris (a ring far larger than the screen, its hole open) would shade and
+        // discard every pixel of every frame for nothing.
+        const SpriteShape shape = ShapeForSprite(image->sprite);
+        if (shape.kind == ShapeKind::Ring && image->type != Ui::ImageType::Filled &&
+            ScreenInsideRingHole(corners, size, shape.thickness, screen)) {
+            return;
+        }
     }
     pixelsPerUnit = std::clamp(ppu, 0.02f, 16.0f);
     frame = frameNumber;

@@ -29,8 +29,17 @@ public:
     bool Init(std::string& error);
     // `toClip` maps the item's corners (pixels or metres) to clip space;
     // `pixelsPerUnit` is how many screen pixels one canvas unit covers.
+    // `screen` (pixels) is given for overlay items, whose corners are pixels:
+    // a ring whose hole holds the whole screen then draws nothing and is skipped.
     void Draw(const Ui::UiDrawItem& item, const std::array<glm::vec3, 4>& corners, const glm::mat4& toClip,
-              float pixelsPerUnit, std::uint64_t frame, RenderStats& stats);
+              float pixelsPerUnit, std::uint64_t frame, RenderStats& stats,
+              glm::vec2 screen = glm::vec2(0.0f));
+
+    // True when every point of the screen rectangle (0,0)-(screen) lies inside the
+    // hole of a ring of `thickness` units drawn over `corners` (pixels: bottom-left,
+    // top-left, top-right, bottom-right) for an element `size` units across.
+    static bool ScreenInsideRingHole(const std::array<glm::vec3, 4>& corners, glm::vec2 size, float thickness,
+                                     glm::vec2 screen);
     TextCache& Text() { return text; }
 
 private:
