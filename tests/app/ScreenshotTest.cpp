@@ -106,7 +106,7 @@ GameRun RunGame(const std::string& arguments, const std::string& videoDriver) {
     // Under the sanitizers the game keeps its address and undefined-behaviour checks, but not the
     // leak check: Mesa's EGL leaks a few hundred bytes per context from modules unloaded by then.
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
-                          "LSAN_OPTIONS=detect_leaks=0 ";
+                          "ASAN_OPTIONS=detect_leaks=0 LSAN_OPTIONS=detect_leaks=0 ";
     if (!videoDriver.empty()) {
         command += "SDL_VIDEODRIVER=" + videoDriver + " ";
     }
