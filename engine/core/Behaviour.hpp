@@ -37,6 +37,22 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
+    // Which per-frame phases the runtime calls on this behaviour. A behaviour
+    // whose type leaves FixedUpdate/Update/LateUpdate empty says so in its
+    // constructor, so the frame loop never visits it there; a subclass that
+    // does update puts the phase back in its own constructor. Read once, when
+    // the behaviour is added to its object.
+    enum UpdatePhase : std::uint8_t {
+        kFixedUpdatePhase = 1,
+        kUpdatePhase = 2,
+        kLateUpdatePhase = 4,
+        kAllUpdatePhases = 7,
+    };
+    std::uint8_t UpdatePhases() const { return updatePhases; }
+
+protected:
+    void SetUpdatePhases(std::uint8_t phases) { updatePhases = phases & kAllUpdatePhases; }
+
 private:
     friend class Object;
     friend class Runtime;
@@ -45,7 +61,9 @@ private:
     bool started = false;
     bool enabledState = false; // OnEnable delivered and not yet matched by OnDisable
     std::uint32_t enableGeneration = 0;
+    std::uint8_t updatePhases = kAllUpdatePhases;
     std::size_t registryIndex = 0;
+    std::size_t phaseIndex[3] = {0, 0, 0}; // slot in each phase list the behaviour is in
 };
 
 } // namespace Engine

@@ -63,6 +63,12 @@ Runtime::BuildScope::~BuildScope() {
 void Runtime::RegisterBehaviour(Behaviour& b) {
     b.registryIndex = behaviours.size();
     behaviours.push_back(&b);
+    for (int phase = 0; phase < 3; ++phase) {
+        if (b.updatePhases & (1u << phase)) {
+            b.phaseIndex[phase] = phaseLists[phase].size();
+            phaseLists[phase].push_back(&b);
+        }
+    }
     if (buildDepth > 0) {
         pendingWake.push_back(&b);
     } else {
@@ -169,6 +175,12 @@ void Runtime::FreeObject(Object& o) {
                 if (b->registryIndex < behaviours.size() && behaviours[b->registryIndex] == b) {
                     behaviours[b->registryIndex] = nullptr;
                 }
+                for (int phase = 0; phase < 3; ++phase) {
+                    auto& list = phaseLists[phase];
+                    if (b->phaseIndex[phase] < list.size() && list[b->phaseIndex[phase]] == b) {
+                        list[b->phaseIndex[phase]] = nullptr;
+                    }
+                }
                 std::replace(pendingStart.begin(), pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
                 std::replace(pendingWake.begin(), pendingWake.end(), b, static_cast<Behaviour*>(nullptr));
             }
@@ -202,6 +214,39 @@ void Runtime::Sweep() {
             behaviours[i]->registryIndex = i;
         }
     }
+    for (int phase = 0; phase < 3; ++phase) {
+        auto& list = phaseLists[phase];
+        std::size_t alive =
+            std::count_if(list.begin(), list.end(), [](Behaviour* b) { return b != nullptr; });
+        if (list.size() > 64 && alive * 2 < list.size()) {
+            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                list[i]->phaseIndex[phase] = i;
+            }
+        }
+    }
+}
+
+void Runtime::RunPhase(int phase) {
+    // Behaviours added during the phase wait for the next one, as they have not started.
+    const std::vector<Behaviour*>& list = phaseLists[phase];
+    std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (b && b->started && b->enabledState) {
+            switch (phase) {
+            case 0:
+                b->FixedUpdate();
+                break;
+            case 1:
+                b->Update();
+                break;
+            default:
+                b->LateUpdate();
+                break;
+            }
+        }
+    }
 }
 
 void Runtime::Step(double unscaledSeconds) {
@@ -228,13 +273,7 @@ void Runtime::Step(double unscaledSeconds) {
         time.fixedStepCount++;
         time.fixedTime = static_cast<double>(time.fixedStepCount) * Time::kFixedDeltaTime;
         time.inFixedStep = true;
-        std::size_t n = behaviours.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours[i];
-            if (b && b->started && b->enabledState) {
-                b->FixedUpdate();
-            }
-        }
+        RunPhase(0);
         for (std::size_t i = 0; i < systems.size(); ++i) {
             systems[i].system->OnFixedStep();
         }
@@ -242,23 +281,11 @@ void Runtime::Step(double unscaledSeconds) {
     }
 
     RunStarts();
-    std::size_t n = behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
-        if (b && b->started && b->enabledState) {
-            b->Update();
-        }
-    }
+    RunPhase(1);
     for (std::size_t i = 0; i < systems.size(); ++i) {
         systems[i].system->OnFrame();
     }
-    n = behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
-        if (b && b->started && b->enabledState) {
-            b->LateUpdate();
-        }
-    }
+    RunPhase(2);
     for (std::size_t i = 0; i < systems.size(); ++i) {
         systems[i].system->OnLateFrame();
     }

@@ -159,6 +159,7 @@ private:
     void FreeObject(Object& o);
     void RunStarts();
     void Sweep();
+    void RunPhase(int phase);
     void TouchHierarchy() { ++hierarchyVersion; }
 
     std::uint64_t id;
@@ -171,6 +172,9 @@ private:
     SceneManager scenes;
     std::vector<SystemSlot> systems;
     std::vector<Behaviour*> behaviours; // registration order; null where freed
+    // Those that run in FixedUpdate, Update and LateUpdate, each in registration
+    // order; null where freed.
+    std::vector<Behaviour*> phaseLists[3];
     std::vector<Behaviour*> pendingWake;
     std::vector<Behaviour*> pendingStart;
     std::vector<Object*> destroyQueue;

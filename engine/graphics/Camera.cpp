@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 namespace Engine {
 
@@ -74,9 +76,29 @@ Camera* Camera::Main() {
     return Main(Runtime::Current());
 }
 
+namespace {
+// Every camera in the scenes, in search order, for one runtime at one hierarchy
+// version. Any camera added or freed moves the version, so the pointers stay
+// valid while it holds; enabled state and tags are read fresh on every call.
+struct CameraList {
+    std::uint64_t runtimeId = 0;
+    std::uint64_t version = 0;
+    bool valid = false;
+    std::vector<Camera*> cameras;
+};
+CameraList cameraList;
+} // namespace
+
 Camera* Camera::Main(Runtime& runtime) {
+    if (!cameraList.valid || cameraList.runtimeId != runtime.Id() ||
+        cameraList.version != runtime.HierarchyVersion()) {
+        cameraList.cameras = runtime.FindAll<Camera>();
+        cameraList.runtimeId = runtime.Id();
+        cameraList.version = runtime.HierarchyVersion();
+        cameraList.valid = true;
+    }
     Camera* first = nullptr;
-    for (Camera* c : runtime.FindAll<Camera>()) {
+    for (Camera* c : cameraList.cameras) {
         if (!c->IsActiveAndEnabled()) {
             continue;
         }

@@ -44,7 +44,8 @@ public:
     Ray ScreenPointToRay(glm::vec2 screen) const;
 
     // The first active, enabled camera tagged "MainCamera", else the first active,
-    // enabled camera of any tag, else null. Searches the scenes every call.
+    // enabled camera of any tag, else null. The scene search is redone only when
+    // the hierarchy changes.
     static Camera* Main();
     static Camera* Main(Runtime& runtime);
 };

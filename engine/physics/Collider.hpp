@@ -33,7 +33,7 @@ public:
     void OnTransformParentChanged() override;
 
 protected:
-    Collider() = default;
+    Collider() { SetUpdatePhases(0); } // stepped by the physics system
 
 private:
     friend class PhysicsSystem;

@@ -16,6 +16,7 @@ class PhysicsSystem;
 
 class Rigidbody : public Behaviour {
 public:
+    Rigidbody() { SetUpdatePhases(0); } // stepped by the physics system
     bool IsKinematic() const { return kinematic; }
     // Switching either way re-reads the position from the transform. Becoming
     // kinematic clears the velocities; becoming dynamic keeps whatever velocity

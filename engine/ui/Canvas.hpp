@@ -22,6 +22,7 @@ enum class RenderMode {
 
 class Canvas : public Behaviour {
 public:
+    Canvas() { SetUpdatePhases(0); } // laid out by the UI system
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // Higher draws later (on top) and is hit first. Ties: the canvas enabled later is on top.
     int sortOrder = 0;

@@ -13,8 +13,9 @@ class RectTransform;
 
 class Graphic : public Behaviour {
 public:
-    glm::vec4 color{1.0f}; // RGBA 0..1
-    glm::vec4 tint{1.0f};  // RGBA 0..1 multiplier, driven by the control that owns the graphic
+    Graphic() { SetUpdatePhases(0); } // drawn and laid out by the UI system
+    glm::vec4 color{1.0f};            // RGBA 0..1
+    glm::vec4 tint{1.0f};             // RGBA 0..1 multiplier, driven by the control that owns the graphic
     // Touches can hit this graphic (its rectangle). Only such graphics are touch targets.
     bool raycastTarget = true;
 

@@ -22,6 +22,7 @@ enum class SelectionState {
 
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
+    Selectable() { SetUpdatePhases(0); } // driven by pointer events only
     bool interactable = true;
     // Tinted by state; the Graphic on the same object when left empty.
     Ref<Graphic> targetGraphic;

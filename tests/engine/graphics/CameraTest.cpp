@@ -131,3 +131,27 @@ TEST(Camera, MainPrefersTheTaggedActiveCamera) {
     first.SetEnabled(false);
     EXPECT_EQ(Camera::Main(rt), nullptr);
 }
+
+// The answer is remembered between hierarchy changes, so changes that do not
+// move the hierarchy (tags, enabling) and a fresh runtime must still be seen.
+TEST(Camera, MainFollowsChangesBetweenLookups) {
+    {
+        Runtime rt;
+        auto& a = rt.CreateObject("A").AddComponent<Camera>();
+        auto& b = rt.CreateObject("B").AddComponent<Camera>();
+        EXPECT_EQ(Camera::Main(rt), &a);
+        b.Owner().SetTag("MainCamera");
+        EXPECT_EQ(Camera::Main(rt), &b) << "a tag set after the last lookup";
+        b.SetEnabled(false);
+        EXPECT_EQ(Camera::Main(rt), &a);
+        b.SetEnabled(true);
+        Object::Destroy(&b.Owner());
+        rt.Step(0.0);
+        EXPECT_EQ(Camera::Main(rt), &a) << "a destroyed camera is never returned";
+        auto& c = rt.CreateObject("C").AddComponent<Camera>();
+        c.Owner().SetTag("MainCamera");
+        EXPECT_EQ(Camera::Main(rt), &c) << "a camera added since";
+    }
+    Runtime next;
+    EXPECT_EQ(Camera::Main(next), nullptr) << "nothing carries over to another runtime";
+}

@@ -1,0 +1,64 @@
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+// Logs each per-frame call; `phases` is what it tells the runtime it runs in.
+struct PhaseLogger : Behaviour {
+    std::vector<std::string>* log;
+    std::string id;
+    PhaseLogger(std::vector<std::string>* l, std::string i, std::uint8_t phases) : log(l), id(std::move(i)) {
+        SetUpdatePhases(phases);
+    }
+    void FixedUpdate() override { log->push_back(id + ".Fixed"); }
+    void Update() override { log->push_back(id + ".Update"); }
+    void LateUpdate() override { log->push_back(id + ".Late"); }
+};
+
+} // namespace
+
+TEST(UpdatePhases, SkippedPhasesAreNotCalledAndOthersKeepRegistrationOrder) {
+    std::vector<std::string> log;
+    Runtime rt;
+    Object& o = rt.CreateObject("o");
+    o.AddComponent<PhaseLogger>(&log, "a", Behaviour::kAllUpdatePhases);
+    o.AddComponent<PhaseLogger>(&log, "b", Behaviour::kUpdatePhase);
+    o.AddComponent<PhaseLogger>(&log, "c", 0);
+    o.AddComponent<PhaseLogger>(&log, "d", Behaviour::kFixedUpdatePhase | Behaviour::kLateUpdatePhase);
+    rt.Step(0.02);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a.Fixed", "d.Fixed", "a.Update", "b.Update", "a.Late", "d.Late"}));
+}
+
+// Freed behaviours leave holes the runtime compacts now and then; the survivors
+// must still run, once each, in the order they were added.
+TEST(UpdatePhases, DestroyingManyKeepsSurvivorsInOrder) {
+    std::vector<std::string> log;
+    Runtime rt;
+    std::vector<Object*> doomed;
+    rt.CreateObject("first").AddComponent<PhaseLogger>(&log, "first", Behaviour::kUpdatePhase);
+    for (int i = 0; i < 200; ++i) {
+        Object& x = rt.CreateObject("x");
+        x.AddComponent<PhaseLogger>(&log, "x", Behaviour::kAllUpdatePhases);
+        doomed.push_back(&x);
+    }
+    rt.CreateObject("last").AddComponent<PhaseLogger>(&log, "last",
+                                                      Behaviour::kUpdatePhase | Behaviour::kLateUpdatePhase);
+    for (Object* x : doomed) {
+        Object::Destroy(x);
+    }
+    rt.Step(0.0);
+    log.clear();
+    rt.Step(0.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "last.Update", "last.Late"}));
+    rt.CreateObject("late").AddComponent<PhaseLogger>(&log, "late", Behaviour::kUpdatePhase);
+    log.clear();
+    rt.Step(0.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "last.Update", "late.Update", "last.Late"}));
+}
