@@ -174,11 +174,13 @@ void Runtime::FreeObject(Object& o) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 if (b->registryIndex < behaviours.size() && behaviours[b->registryIndex] == b) {
                     behaviours[b->registryIndex] = nullptr;
+                    ++freedSlots;
                 }
                 for (int phase = 0; phase < 3; ++phase) {
                     auto& list = phaseLists[phase];
                     if (b->phaseIndex[phase] < list.size() && list[b->phaseIndex[phase]] == b) {
                         list[b->phaseIndex[phase]] = nullptr;
+                        ++freedPhaseSlots[phase];
                     }
                 }
                 std::replace(pendingStart.begin(), pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
@@ -206,20 +208,20 @@ void Runtime::Sweep() {
     }
     destroyQueue.clear();
     // Compact the registry now and then so it does not grow without bound.
-    std::size_t live =
-        std::count_if(behaviours.begin(), behaviours.end(), [](Behaviour* b) { return b != nullptr; });
+    std::size_t live = behaviours.size() - freedSlots;
     if (behaviours.size() > 64 && live * 2 < behaviours.size()) {
         behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+        freedSlots = 0;
         for (std::size_t i = 0; i < behaviours.size(); ++i) {
             behaviours[i]->registryIndex = i;
         }
     }
     for (int phase = 0; phase < 3; ++phase) {
         auto& list = phaseLists[phase];
-        std::size_t alive =
-            std::count_if(list.begin(), list.end(), [](Behaviour* b) { return b != nullptr; });
+        std::size_t alive = list.size() - freedPhaseSlots[phase];
         if (list.size() > 64 && alive * 2 < list.size()) {
             list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            freedPhaseSlots[phase] = 0;
             for (std::size_t i = 0; i < list.size(); ++i) {
                 list[i]->phaseIndex[phase] = i;
             }

@@ -175,6 +175,9 @@ private:
     // Those that run in FixedUpdate, Update and LateUpdate, each in registration
     // order; null where freed.
     std::vector<Behaviour*> phaseLists[3];
+    // Null slots in `behaviours` and in each phase list, so the sweep need not count them.
+    std::size_t freedSlots = 0;
+    std::size_t freedPhaseSlots[3] = {0, 0, 0};
     std::vector<Behaviour*> pendingWake;
     std::vector<Behaviour*> pendingStart;
     std::vector<Object*> destroyQueue;
