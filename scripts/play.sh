@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 ./scripts/setup-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target dunewave
-exec ./build/release/app/dunewave "$@"
+exec ./build/release/bin/dunewave "$@"
