@@ -5,6 +5,7 @@
 #include "content/preview/AthleteBob.hpp"
 #include "content/preview/Court.hpp"
 #include "content/preview/MatchCamera.hpp"
+#include "content/preview/PlayerPairLooks.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Scene.hpp"
@@ -22,30 +23,6 @@ using namespace MenuKit;
 using Engine::Object;
 
 namespace {
-
-// The player's pair as the match dresses them.
-AthleteLook PlayerLook() {
-    AthleteLook look;
-    look.skin = SkinTone(1);
-    look.hair = HairStyle::Ponytail;
-    look.hairColour = HairColour(3);
-    look.shirtColour = ClothesColour(1);
-    look.shortsColour = ClothesColour(8);
-    look.hat = HatStyle::Visor;
-    look.hatColour = ClothesColour(7);
-    look.armPads = true;
-    return look;
-}
-
-AthleteLook PartnerLook() {
-    AthleteLook look = PlayerLook();
-    look.skin = SkinTone(4);
-    look.hair = HairStyle::Short;
-    look.hairColour = HairColour(0);
-    look.hat = HatStyle::None;
-    look.legPads = true;
-    return look;
-}
 
 void PlaceAthlete(Engine::Scene& scene, const Engine::ObjectTemplate& figure, glm::vec3 at, float yaw,
                   float phase) {

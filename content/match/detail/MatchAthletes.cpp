@@ -2,6 +2,7 @@
 
 #include "content/match/MatchLayout.hpp"
 #include "content/preview/Athlete.hpp"
+#include "content/preview/PlayerPairLooks.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/VMath.hpp"
@@ -17,29 +18,6 @@ namespace Dunewave::Content {
 using namespace Vond::Dunewave;
 
 namespace {
-
-AthleteLook PlayerLook() {
-    AthleteLook look;
-    look.skin = SkinTone(1);
-    look.hair = HairStyle::Ponytail;
-    look.hairColour = HairColour(3);
-    look.shirtColour = ClothesColour(1);
-    look.shortsColour = ClothesColour(8);
-    look.hat = HatStyle::Visor;
-    look.hatColour = ClothesColour(7);
-    look.armPads = true;
-    return look;
-}
-
-AthleteLook PartnerLook() {
-    AthleteLook look = PlayerLook();
-    look.skin = SkinTone(4);
-    look.hair = HairStyle::Short;
-    look.hairColour = HairColour(0);
-    look.hat = HatStyle::None;
-    look.legPads = true;
-    return look;
-}
 
 AthleteLook EnemyLook(int which) {
     AthleteLook look;
