@@ -1,36 +1,27 @@
 #include "game/match/ChangeCameraMode.hpp"
 
-#include "engine/core/Runtime.hpp"
+#include "engine/core/PerRuntime.hpp"
 #include "game/match/CameraModeSetting.hpp"
 
 #include <cstdint>
 
 namespace {
 
-// One slot per runtime, so a new engine (a new test) starts without an instance.
-struct Slot {
-    Engine::Ref<ChangeCameraMode> instance;
-    std::uint64_t runtimeId = 0;
-};
+// The instance of the runtime alive now; a new engine (a new test) starts without one.
+Engine::PerRuntime<Engine::Ref<ChangeCameraMode>> current;
 
-Slot& CurrentSlot() {
-    static Slot slot;
-    const std::uint64_t id = Engine::Runtime::HasCurrent() ? Engine::Runtime::Current().Id() : 0;
-    if (slot.runtimeId != id) {
-        slot = Slot{};
-        slot.runtimeId = id;
-    }
-    return slot;
+Engine::Ref<ChangeCameraMode>& CurrentSlot() {
+    return current.Get();
 }
 
 } // namespace
 
 ChangeCameraMode* ChangeCameraMode::Instance() {
-    return CurrentSlot().instance.Get();
+    return CurrentSlot().Get();
 }
 
 void ChangeCameraMode::Awake() {
-    CurrentSlot().instance.Reset(this);
+    CurrentSlot().Reset(this);
 }
 
 void ChangeCameraMode::ChangeCamera() {

@@ -1,7 +1,7 @@
 #include "game/match/MatchClassesReferences.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/core/PerRuntime.hpp"
 #include "game/match/BallReactionManager.hpp"
 #include "game/match/CameraMaster.hpp"
 #include "game/match/DunkManager.hpp"
@@ -18,32 +18,23 @@ namespace Vond::Dunewave {
 
 namespace {
 
-// One slot per runtime, so a new engine (a new test) starts without a registry.
-struct Slot {
-    Engine::Ref<MatchClassesReferences> registry;
-    std::uint64_t runtimeId = 0;
-};
+// The instance of the runtime alive now; a new engine (a new test) starts without one.
+Engine::PerRuntime<Engine::Ref<MatchClassesReferences>> current;
 
-Slot& CurrentSlot() {
-    static Slot slot;
-    const std::uint64_t id = Engine::Runtime::HasCurrent() ? Engine::Runtime::Current().Id() : 0;
-    if (slot.runtimeId != id) {
-        slot = Slot{};
-        slot.runtimeId = id;
-    }
-    return slot;
+Engine::Ref<MatchClassesReferences>& CurrentSlot() {
+    return current.Get();
 }
 
 } // namespace
 
 MatchClassesReferences* MatchClassesReferences::Instance() {
-    return CurrentSlot().registry.Get();
+    return CurrentSlot().Get();
 }
 
 void MatchClassesReferences::MakeInstance() {
-    Slot& slot = CurrentSlot();
-    if (!slot.registry) {
-        slot.registry.Reset(this);
+    Engine::Ref<MatchClassesReferences>& slot = CurrentSlot();
+    if (!slot) {
+        slot.Reset(this);
     }
 }
 

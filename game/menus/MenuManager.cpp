@@ -66,15 +66,8 @@ void MenuManager::LevelSuccess() {
         return;
     }
     youWin = true;
-    if (GamePanel* panel = gamePanel.Get()) {
-        if (Engine::Object* button = panel->settingsButton.Get()) {
-            button->SetActive(false);
-        }
-    }
     const EditorGameSettings* settings = MainManager::Instance()->GetEditorGameSettings();
-    endPanelRoutine.Stop();
-    endPanelRoutine = GetRuntime().Get<Engine::Routines>().Start(
-        *this, ShowEndPanel(settings ? settings->successPanelAppearTime : 0.0f, successPanel));
+    ScheduleEndPanel(settings ? settings->successPanelAppearTime : 0.0f, successPanel);
 }
 
 void MenuManager::LevelFail() {
@@ -83,15 +76,18 @@ void MenuManager::LevelFail() {
         return;
     }
     gameOver = true;
-    if (GamePanel* panel = gamePanel.Get()) {
-        if (Engine::Object* button = panel->settingsButton.Get()) {
+    const EditorGameSettings* settings = MainManager::Instance()->GetEditorGameSettings();
+    ScheduleEndPanel(settings ? settings->failPanelAppearTime : 0.0f, failPanel);
+}
+
+void MenuManager::ScheduleEndPanel(float delaySeconds, Engine::Ref<PanelManager> panel) {
+    if (GamePanel* game = gamePanel.Get()) {
+        if (Engine::Object* button = game->settingsButton.Get()) {
             button->SetActive(false);
         }
     }
-    const EditorGameSettings* settings = MainManager::Instance()->GetEditorGameSettings();
     endPanelRoutine.Stop();
-    endPanelRoutine = GetRuntime().Get<Engine::Routines>().Start(
-        *this, ShowEndPanel(settings ? settings->failPanelAppearTime : 0.0f, failPanel));
+    endPanelRoutine = GetRuntime().Get<Engine::Routines>().Start(*this, ShowEndPanel(delaySeconds, panel));
 }
 
 Engine::Routine MenuManager::ShowEndPanel(float delaySeconds, Engine::Ref<PanelManager> panel) {

@@ -76,6 +76,8 @@ private:
     void StartPostLevelRestart();
     Engine::Routine PostLevelRestart();
     Engine::Routine ShowEndPanel(float delaySeconds, Engine::Ref<PanelManager> panel);
+    // The match is over: no pause from here, and the end panel after its delay.
+    void ScheduleEndPanel(float delaySeconds, Engine::Ref<PanelManager> panel);
 
     Engine::RoutineHandle endPanelRoutine;
     Engine::RoutineHandle postRestartRoutine;

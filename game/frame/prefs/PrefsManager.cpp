@@ -20,13 +20,12 @@ template <typename List> auto* FindRecord(List& list, const char* name) {
 } // namespace
 
 PrefsManager* PrefsManager::Instance() {
-    return instanceRuntime == Engine::Runtime::Current().Id() ? instance : nullptr;
+    return instance.Get();
 }
 
 void PrefsManager::Initialize() {
     if (!Instance()) {
-        instance = this;
-        instanceRuntime = Engine::Runtime::Current().Id();
+        instance.Get() = this;
     }
     auto& store = SavedSettings::Store();
     for (auto& r : StringPrefs) {

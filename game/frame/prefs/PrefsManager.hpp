@@ -2,9 +2,9 @@
 // A generic table of typed preference records, looked up by id name. The
 // game's own code does not use it; the records are data.
 
+#include "engine/core/PerRuntime.hpp"
 #include "game/frame/prefs/PrefRecords.hpp"
 
-#include <cstdint>
 #include <vector>
 
 namespace Vond::Managers {
@@ -28,8 +28,7 @@ public:
     void SetString(PrefStringID id, const std::string& value);
 
 private:
-    static inline PrefsManager* instance = nullptr;
-    static inline std::uint64_t instanceRuntime = 0;
+    static inline Engine::PerRuntime<PrefsManager*> instance;
 };
 
 } // namespace Vond::Managers
