@@ -71,6 +71,10 @@ void AthletePoser::Start() {
 }
 
 void AthletePoser::LateUpdate() {
+    // Nothing in play reads the joints: a headless match has no one to show them to.
+    if (!GetRuntime().GetScreen().drawn) {
+        return;
+    }
     if (!found) {
         FindJoints();
     }

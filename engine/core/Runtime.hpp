@@ -23,6 +23,9 @@ struct Screen {
     int width = 1080;  // pixels
     int height = 1920; // pixels
     float dpi = 160.0f;
+    // True while a back end draws every frame. Headless runs leave it off, so
+    // work that only changes what the picture looks like can be skipped there.
+    bool drawn = false;
 };
 
 struct ApplicationSettings {

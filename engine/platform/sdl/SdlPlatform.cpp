@@ -222,6 +222,7 @@ void SdlPlatform::UpdateScreen(Runtime& runtime) {
     Screen& screen = runtime.GetScreen();
     screen.width = d.drawableWidth;
     screen.height = d.drawableHeight;
+    screen.drawn = true;
     float ddpi = 0.0f;
     const int display = SDL_GetWindowDisplayIndex(d.window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) {

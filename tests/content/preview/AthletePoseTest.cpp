@@ -132,6 +132,7 @@ constexpr const char* kController = R"({
 class PosedAthlete : public ::testing::Test {
 protected:
     void SetUp() override {
+        runtime.GetScreen().drawn = true;
         athlete = &runtime.CreateObject("Athlete");
         MakeAthleteTemplate(AthleteLook{}).build(*athlete);
     }
@@ -176,6 +177,12 @@ TEST_F(PosedAthlete, WithoutAnAnimatorItBreathesInTheIdleStance) {
     Frames(9); // a quarter of a breath later
     EXPECT_NE(a, athlete->FindChild("Body")->LocalPosition().y);
     EXPECT_NEAR(LowestFoot(*athlete), 0.0f, 0.03f);
+
+    // Headless, nobody sees the joints: they hold still.
+    runtime.GetScreen().drawn = false;
+    const float held = athlete->FindChild("Body")->LocalPosition().y;
+    Frames(9);
+    EXPECT_EQ(held, athlete->FindChild("Body")->LocalPosition().y);
 }
 
 TEST(BallSpin, RollsOverItsTopAcrossTheFlightAndRestsWhenHeld) {
