@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraImpulses.hpp"
 #include "engine/camera/VirtualCamera.hpp"
+#include "engine/camera/VirtualCameras.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/VMath.hpp"
 #include "engine/graphics/Camera.hpp"
@@ -10,19 +11,11 @@ namespace Engine {
 
 VirtualCamera* CameraBrain::FindLive() const {
     VirtualCamera* best = nullptr;
-    const std::uint64_t version = GetRuntime().HierarchyVersion();
-    if (version != candidatesVersion) {
-        candidates.clear();
-        for (VirtualCamera* found : GetRuntime().FindAll<VirtualCamera>(true)) {
-            candidates.emplace_back(found);
-        }
-        candidatesVersion = version;
+    const auto* cameras = GetRuntime().Find<VirtualCameras>();
+    if (!cameras) {
+        return nullptr;
     }
-    for (const Ref<VirtualCamera>& ref : candidates) {
-        VirtualCamera* candidate = ref.Get();
-        if (!candidate || !candidate->IsActiveAndEnabled()) {
-            continue;
-        }
+    for (VirtualCamera* candidate : cameras->Enabled()) {
         if (!best || candidate->priority > best->priority ||
             (candidate->priority == best->priority &&
              candidate->ActivationStamp() > best->ActivationStamp())) {

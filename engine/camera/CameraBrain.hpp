@@ -10,9 +10,6 @@
 #include "engine/core/Ref.hpp"
 #include "engine/tween/Ease.hpp"
 
-#include <cstdint>
-#include <vector>
-
 namespace Engine {
 
 class VirtualCamera;
@@ -41,10 +38,6 @@ private:
     void Write(const CameraPose& pose, glm::vec3 shake);
 
     Ref<VirtualCamera> live;
-    // Every virtual camera in the loaded scenes, re-listed only when the hierarchy
-    // changes: searching the scenes twice a frame was most of a headless match's time.
-    mutable std::vector<Ref<VirtualCamera>> candidates;
-    mutable std::uint64_t candidatesVersion = ~std::uint64_t{0};
     CameraPose blendFrom;
     CameraPose output;
     glm::vec3 lastShake{0.0f};

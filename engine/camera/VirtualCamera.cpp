@@ -1,5 +1,7 @@
 #include "engine/camera/VirtualCamera.hpp"
 
+#include "engine/camera/VirtualCameras.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/core/VMath.hpp"
 
 #include <cmath>
@@ -20,6 +22,13 @@ float Drift(double t, float f1, float f2, float phase) {
 
 void VirtualCamera::OnEnable() {
     activationStamp = ++nextActivation;
+    GetRuntime().Get<VirtualCameras>().Add(*this);
+}
+
+void VirtualCamera::OnDisable() {
+    if (auto* cameras = GetRuntime().Find<VirtualCameras>()) {
+        cameras->Remove(*this);
+    }
 }
 
 CameraPose VirtualCamera::State() const {

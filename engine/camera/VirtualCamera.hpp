@@ -43,6 +43,7 @@ public:
     std::uint64_t ActivationStamp() const { return activationStamp; }
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::uint64_t activationStamp = 0;

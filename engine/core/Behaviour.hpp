@@ -26,9 +26,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults tell the runtime the type does not use the phase, and
+    // it stops visiting the behaviour there. An override must not call them.
+    virtual void FixedUpdate() { unusedPhases |= kFixedUpdatePhase; }
+    virtual void Update() { unusedPhases |= kUpdatePhase; }
+    virtual void LateUpdate() { unusedPhases |= kLateUpdatePhase; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -37,11 +39,11 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
-    // Which per-frame phases the runtime calls on this behaviour. A behaviour
-    // whose type leaves FixedUpdate/Update/LateUpdate empty says so in its
-    // constructor, so the frame loop never visits it there; a subclass that
-    // does update puts the phase back in its own constructor. Read once, when
-    // the behaviour is added to its object.
+    // Which per-frame phases the runtime calls on this behaviour. Types that
+    // leave a phase at its default drop out of it after the first call; a
+    // behaviour may also say so up front in its constructor, and a subclass
+    // that does update puts the phase back in its own. Read once, when the
+    // behaviour is added to its object.
     enum UpdatePhase : std::uint8_t {
         kFixedUpdatePhase = 1,
         kUpdatePhase = 2,
@@ -62,6 +64,7 @@ private:
     bool enabledState = false; // OnEnable delivered and not yet matched by OnDisable
     std::uint32_t enableGeneration = 0;
     std::uint8_t updatePhases = kAllUpdatePhases;
+    std::uint8_t unusedPhases = 0; // phases whose default the runtime has reached
     std::size_t registryIndex = 0;
     std::size_t phaseIndex[3] = {0, 0, 0}; // slot in each phase list the behaviour is in
 };

@@ -231,7 +231,8 @@ void Runtime::Sweep() {
 
 void Runtime::RunPhase(int phase) {
     // Behaviours added during the phase wait for the next one, as they have not started.
-    const std::vector<Behaviour*>& list = phaseLists[phase];
+    std::vector<Behaviour*>& list = phaseLists[phase];
+    const auto bit = static_cast<std::uint8_t>(1u << phase);
     std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
@@ -246,6 +247,11 @@ void Runtime::RunPhase(int phase) {
             default:
                 b->LateUpdate();
                 break;
+            }
+            // The call reached the empty default: the type has nothing to do here.
+            if ((b->unusedPhases & bit) && list[i] == b) {
+                list[i] = nullptr;
+                ++freedPhaseSlots[phase];
             }
         }
     }
