@@ -350,6 +350,10 @@ void UiSystem::OnLateFrame() {
             c->FaceCamera();
         }
     }
+    // Tints only colour what is drawn; headless there is nobody to show them to.
+    if (!runtime.GetScreen().drawn) {
+        return;
+    }
     if (!tintValid || tintVersion != runtime.HierarchyVersion() || tintCanvases != live) {
         tintControls.clear();
         for (Canvas* c : live) {

@@ -95,6 +95,12 @@ TEST_F(UiFixture, TintFollowsControlsAddedMovedHiddenAndDestroyedAfterFramesRan)
     rt.Step(1.0 / 60.0);
     EXPECT_EQ(image.tint, button.disabledColor);
 
+    rt.GetScreen().drawn = false;
+    image.tint = untouched;
+    rt.Step(1.0 / 60.0);
+    EXPECT_EQ(image.tint, untouched) << "headless: nothing is drawn, nothing tinted";
+    rt.GetScreen().drawn = true;
+
     Object::Destroy(&b);
     rt.Step(1.0 / 60.0);
     rt.Step(1.0 / 60.0); // a stale list would tint a freed control here

@@ -38,7 +38,7 @@ struct UiFixture : ::testing::Test {
     Runtime rt;
     std::vector<std::string> log;
 
-    UiFixture() { rt.GetScreen() = {1080, 1920, 160.0f}; }
+    UiFixture() { rt.GetScreen() = {1080, 1920, 160.0f, true}; }
 
     Object& MakeCanvas(const std::string& name, int sortOrder = 0) {
         Object& o = rt.CreateObject(name);
