@@ -272,6 +272,11 @@ void AudioMixer::ReleaseFinishedClips() {
     for (int v = 0; v < kMaxVoices; ++v) {
         sounding[v] = engine->VoicePlay(v);
     }
+    if (consumed == scannedConsumed && sounding == scannedSounding) {
+        return;
+    }
+    scannedConsumed = consumed;
+    scannedSounding = sounding;
     std::erase_if(retained, [&](const Retained& r) {
         return r.seq <= consumed && std::find(sounding.begin(), sounding.end(), r.seq) == sounding.end();
     });

@@ -14,6 +14,7 @@
 #include "engine/audio/detail/CommandQueue.hpp"
 #include "engine/core/System.hpp"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -103,6 +104,10 @@ private:
     std::vector<Exposed> exposed;
     std::vector<AudioSource*> sources; // by slot; null where free
     std::vector<Retained> retained;    // clips the audio thread may still read
+    // What the audio side reported at the last release pass: while it reports the
+    // same, nothing more can be released (no device at all, or a quiet spell).
+    std::uint64_t scannedConsumed = ~std::uint64_t{0};
+    std::array<std::uint64_t, kMaxVoices> scannedSounding{};
     std::uint64_t nextSeq = 0;
     std::unique_ptr<detail::MixEngine> engine;
     detail::CommandQueue queue;

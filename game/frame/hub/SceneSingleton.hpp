@@ -22,9 +22,13 @@ public:
             runtimeId = runtime.Id();
             m_Instance.Reset();
             m_ShuttingDown = false;
+            m_Stale = false;
         }
-        if (!m_Instance || m_ShuttingDown) {
+        // Searched again only once the instance is going: searching the scenes on
+        // every call after a level reload was a twentieth of a headless match.
+        if (!m_Instance || m_Stale) {
             m_Instance.Reset(runtime.FindFirst<T>(false));
+            m_Stale = false;
         }
         if (!m_Instance) {
             Engine::Object& object = runtime.CreateObject(std::string(T::kTypeName) + " (Singleton)");
@@ -35,11 +39,18 @@ public:
     }
     static bool ShuttingDown() { return m_ShuttingDown; }
 
-    void OnApplicationQuit() override { m_ShuttingDown = true; }
-    void OnDestroy() override { m_ShuttingDown = true; }
+    void OnApplicationQuit() override {
+        m_ShuttingDown = true;
+        m_Stale = true;
+    }
+    void OnDestroy() override {
+        m_ShuttingDown = true;
+        m_Stale = true;
+    }
 
 private:
     static inline bool m_ShuttingDown = false;
+    static inline bool m_Stale = false; // the held instance is quitting or destroyed
     static inline std::mutex m_Lock;
     static inline Engine::Ref<T> m_Instance;
     static inline std::uint64_t runtimeId = 0;
