@@ -23,7 +23,10 @@ public:
     float emission = 0.0f;
     // Per-pixel brightness noise, 0..1 (sand grain), scaled by world position.
     float grain = 0.0f;
-    // Lower values draw first among transparent surfaces at the same depth.
+    // Lower values draw first within their pass, before the distance order (opaque
+    // surfaces nearest first, transparent ones farthest first). Ground that
+    // everything stands on takes a higher value, so what stands on it hides its
+    // pixels before they are shaded.
     int renderQueue = 0;
 
     void SetColor(const std::string& name, glm::vec4 value) { colors[name] = value; }

@@ -27,7 +27,15 @@
 namespace Engine {
 
 struct GlRenderer::Impl {
-    detail::GlProgram lit;
+    // The lit program specialised by material: index 1 = lit, 2 = sand grain. Built on first use.
+    struct LitVariant {
+        detail::GlProgram program;
+        bool tried = false;
+        std::uint64_t frameSet = 0; // the frame whose shared uniforms it holds
+    };
+    std::array<LitVariant, 4> lit;
+    detail::GlProgram* current = nullptr;
+    Lighting lighting;
     detail::GlProgram sky;
     detail::SpriteBatch sprites;
     detail::UiRenderer ui;
@@ -53,6 +61,12 @@ struct GlRenderer::Impl {
     std::vector<Draw> opaque;
     std::vector<Draw> transparent;
 
+    static int VariantOf(const Material& material) {
+        return (material.lit ? 1 : 0) | (material.grain > 0.0f ? 2 : 0);
+    }
+    bool BuildVariant(int index, std::string& error);
+    // The program for `material`, in use with this frame's camera and light.
+    detail::GlProgram* UseLit(const Material& material);
     void DrawMesh(const MeshPtr& mesh, const Material& material, const glm::mat4& model, RenderStats& stats);
     void DrawShadows(Runtime& runtime, RenderStats& stats);
 };
@@ -65,9 +79,48 @@ GlRenderer::~GlRenderer() {
     }
 }
 
+bool GlRenderer::Impl::BuildVariant(int index, std::string& error) {
+    LitVariant& v = lit[static_cast<std::size_t>(index)];
+    if (!v.tried) {
+        v.tried = true;
+        const std::string defines = std::string("#define LIT ") + ((index & 1) ? "1" : "0") +
+                                    "\n#define GRAIN " + ((index & 2) ? "1" : "0") + "\n";
+        if (!v.program.Build(detail::Shaders::kLitVertex, detail::Shaders::kLitFragment, defines)) {
+            error = "lit program: " + v.program.Error();
+        }
+    }
+    return v.program.Ok();
+}
+
+detail::GlProgram* GlRenderer::Impl::UseLit(const Material& material) {
+    std::string error;
+    int index = VariantOf(material);
+    if (!BuildVariant(index, error)) {
+        index = 1; // built and checked by Init
+    }
+    LitVariant& v = lit[static_cast<std::size_t>(index)];
+    if (current != &v.program) {
+        v.program.Use();
+        current = &v.program;
+    }
+    if (v.frameSet != frame) {
+        v.frameSet = frame;
+        detail::GlProgram& p = v.program;
+        p.Set("uViewProj", viewProj);
+        p.Set("uSunDirection", lighting.sunDirection);
+        p.Set("uSunColour", lighting.sunColour);
+        p.Set("uSkyAmbient", lighting.skyAmbient);
+        p.Set("uGroundAmbient", lighting.groundAmbient);
+        p.Set("uCameraPosition", eye);
+        p.Set("uFogColour", fogColour);
+        p.Set("uFog", fog);
+    }
+    return current;
+}
+
 bool GlRenderer::Init(std::string& error) {
-    if (!impl->lit.Build(detail::Shaders::kLitVertex, detail::Shaders::kLitFragment)) {
-        error = "lit program: " + impl->lit.Error();
+    // The plain lit program is the fall-back of the others: it must build here.
+    if (!impl->BuildVariant(1, error)) {
         return false;
     }
     if (!impl->sky.Build(detail::Shaders::kSkyVertex, detail::Shaders::kSkyFragment)) {
@@ -93,10 +146,10 @@ void GlRenderer::Impl::DrawMesh(const MeshPtr& mesh, const Material& material, c
     if (!gl) {
         return;
     }
+    detail::GlProgram& lit = *UseLit(material);
     lit.Set("uModel", model);
     lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
     lit.Set("uColour", material.color);
-    lit.Set("uLit", material.lit ? 1 : 0);
     lit.Set("uUseFog", material.fog ? 1 : 0);
     lit.Set("uEmission", material.emission);
     lit.Set("uGrain", material.grain);
@@ -191,20 +244,23 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
             }
             const glm::mat4 model = r->Owner().LocalToWorld();
             const glm::vec3 at(model[3]);
-            Impl::Draw draw{r, model, glm::length(at - d.eye)};
+            const float distance = glm::length(at - d.eye);
+            // A broken transform must not break the sort's ordering.
+            Impl::Draw draw{r, model, std::isfinite(distance) ? distance : 0.0f};
             (r->material->transparent ? d.transparent : d.opaque).push_back(draw);
         }
         stats.meshRenderers = static_cast<int>(d.opaque.size() + d.transparent.size());
 
-        d.lit.Use();
-        d.lit.Set("uViewProj", d.viewProj);
-        d.lit.Set("uSunDirection", lighting.sunDirection);
-        d.lit.Set("uSunColour", lighting.sunColour);
-        d.lit.Set("uSkyAmbient", lighting.skyAmbient);
-        d.lit.Set("uGroundAmbient", lighting.groundAmbient);
-        d.lit.Set("uCameraPosition", d.eye);
-        d.lit.Set("uFogColour", d.fogColour);
-        d.lit.Set("uFog", d.fog);
+        d.lighting = lighting;
+        d.current = nullptr;
+        // Nearest first, so what stands in front hides the pixels behind before they are shaded;
+        // a material's queue goes before distance (the sand draws after all that stands on it).
+        std::sort(d.opaque.begin(), d.opaque.end(), [](const Impl::Draw& a, const Impl::Draw& b) {
+            if (a.renderer->material->renderQueue != b.renderer->material->renderQueue) {
+                return a.renderer->material->renderQueue < b.renderer->material->renderQueue;
+            }
+            return a.distance < b.distance;
+        });
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -226,7 +282,7 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
             glBindVertexArray(d.emptyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
             ++stats.drawCalls;
-            d.lit.Use();
+            d.current = nullptr;
         }
 
         // Everything from here blends over the opaque scene and leaves depth alone.

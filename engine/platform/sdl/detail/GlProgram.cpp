@@ -1,14 +1,20 @@
 #include "engine/platform/sdl/detail/GlProgram.hpp"
 
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
 namespace Engine::detail {
 namespace {
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
+GLuint Compile(GLenum kind, const char* source, const std::string& defines, std::string& error) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    // The #version line must stay first; the defines follow it.
+    const char* body = std::strchr(source, '\n');
+    const std::string text =
+        body ? std::string(source, body + 1) + defines + (body + 1) : std::string(source);
+    const char* all = text.c_str();
+    glShaderSource(shader, 1, &all, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -35,12 +41,12 @@ GlProgram::~GlProgram() {
     }
 }
 
-bool GlProgram::Build(const char* vertexSource, const char* fragmentSource) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, const std::string& defines) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, defines, error);
     if (vs == 0) {
         return false;
     }
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, defines, error);
     if (fs == 0) {
         glDeleteShader(vs);
         return false;
@@ -68,12 +74,17 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource) {
 }
 
 GLint GlProgram::Location(const char* name) {
-    auto it = locations.find(name);
-    if (it != locations.end()) {
-        return it->second;
+    // Thousands of uniform sets a frame: hashing a pointer beats building a string for each.
+    auto hit = byAddress.find(name);
+    if (hit != byAddress.end()) {
+        return hit->second;
     }
-    GLint loc = glGetUniformLocation(program, name);
-    locations.emplace(name, loc);
+    auto it = locations.find(name);
+    GLint loc = it != locations.end() ? it->second : glGetUniformLocation(program, name);
+    if (it == locations.end()) {
+        locations.emplace(name, loc);
+    }
+    byAddress.emplace(name, loc);
     return loc;
 }
 

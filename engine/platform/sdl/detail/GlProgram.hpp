@@ -19,11 +19,14 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     // Attribute locations are fixed by `layout(location = n)` in the sources.
-    bool Build(const char* vertexSource, const char* fragmentSource);
+    // `defines` ("#define NAME value" lines) go right after each source's
+    // #version line, so one source builds several specialised programs.
+    bool Build(const char* vertexSource, const char* fragmentSource, const std::string& defines = {});
     bool Ok() const { return program != 0; }
     const std::string& Error() const { return error; }
     void Use() const { glUseProgram(program); }
 
+    // Names are string literals: looked up by address first, by text on a miss.
     GLint Location(const char* name);
     void Set(const char* name, int v) { glUniform1i(Location(name), v); }
     void Set(const char* name, float v) { glUniform1f(Location(name), v); }
@@ -36,6 +39,7 @@ public:
 private:
     GLuint program = 0;
     std::string error;
+    std::unordered_map<const char*, GLint> byAddress;
     std::unordered_map<std::string, GLint> locations;
 };
 

@@ -32,6 +32,9 @@ void main() {
 }
 )";
 
+// Built once per LIT (0/1) and GRAIN (0/1) pair: a software rasteriser runs both
+// sides of a branch on every pixel, so the unlit and grain-free surfaces get
+// programs without the code they never use.
 inline constexpr const char* kLitFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
@@ -39,7 +42,6 @@ in vec3 vNormal;
 in vec4 vColour;
 in float vFog;
 uniform vec4 uColour;
-uniform int uLit;
 uniform float uEmission;
 uniform float uGrain;
 uniform vec3 uSunDirection; // toward the sun
@@ -50,36 +52,43 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColour;
 out vec4 fragColour;
 
+#if GRAIN
 // Arithmetic only: sin() of large arguments is slow on software GL.
 float Hash(vec2 p) {
     vec3 q = fract(vec3(p.xyx) * 0.1031);
     q += dot(q, q.yzx + 33.33);
     return fract((q.x + q.y) * q.z);
 }
+#endif
 
 void main() {
     vec4 base = vColour * uColour;
-    if (uGrain > 0.0) {
-        // Grain finer than a pixel only flickers, so it fades out with distance.
-        float near = 1.0 - smoothstep(8.0, 30.0, length(vWorld - uCameraPosition));
-        float fine = Hash(floor(vWorld.xz * 38.0)) - 0.5;
-        float coarse = Hash(floor(vWorld.xz * 7.0)) - 0.5;
-        base.rgb *= 1.0 + uGrain * (fine * 0.7 * near + coarse * 0.3);
-    }
+#if GRAIN
+    // Grain finer than a pixel only flickers, so it fades out with distance.
+    float near = 1.0 - smoothstep(8.0, 30.0, length(vWorld - uCameraPosition));
+    float fine = Hash(floor(vWorld.xz * 38.0)) - 0.5;
+    float coarse = Hash(floor(vWorld.xz * 7.0)) - 0.5;
+    base.rgb *= 1.0 + uGrain * (fine * 0.7 * near + coarse * 0.3);
+#endif
     vec3 colour = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) {
-            n = -n;
-        }
-        vec3 toEye = normalize(uCameraPosition - vWorld);
-        float wrapped = clamp((dot(n, uSunDirection) + 0.3) / 1.3, 0.0, 1.0);
-        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        float facing = 1.0 - max(dot(n, toEye), 0.0);
-        float rim = facing * facing * facing * 0.22;
-        float highlight = pow(max(dot(n, normalize(uSunDirection + toEye)), 0.0), 40.0) * 0.10;
-        colour = base.rgb * (ambient + uSunColour * wrapped) + uSunColour * highlight + uSkyAmbient * rim;
-    }
+#if LIT
+    vec3 n = normalize(vNormal);
+    n = gl_FrontFacing ? n : -n;
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    float wrapped = clamp((dot(n, uSunDirection) + 0.3) / 1.3, 0.0, 1.0);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    float facing = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = facing * facing * facing * 0.22;
+    // x^40 by squaring: pow() costs a log and an exp per pixel on a CPU rasteriser.
+    float h = max(dot(n, normalize(uSunDirection + toEye)), 0.0);
+    float h2 = h * h;
+    float h8 = h2 * h2;
+    h8 *= h8;
+    float h32 = h8 * h8;
+    h32 *= h32;
+    float highlight = h32 * h8 * 0.10;
+    colour = base.rgb * (ambient + uSunColour * wrapped) + uSunColour * highlight + uSkyAmbient * rim;
+#endif
     colour += base.rgb * uEmission;
     colour = mix(colour, uFogColour, vFog);
     fragColour = vec4(colour, base.a);
@@ -170,9 +179,11 @@ void main() {
 )";
 
 // UI elements: screen pixels for overlays, metres for world-space canvases. The fragment shader draws the
-// element's shape as a signed distance so edges stay smooth at any scale: uShape 0 rectangle, 1 rounded
-// rectangle (uRadius), 2 ellipse, 3 ring (uThickness), 4 texture (text), where uSoftness > 0 blurs the edge
-// for drop shadows.
+// element's shape as a signed distance so edges stay smooth at any scale: SHAPE 0 rectangle, 1 rounded
+// rectangle (uRadius), 2 ellipse, 3 ring (uThickness), 4 texture (text), 5 flag, 6 coin, 7 glyph, 8 arrow,
+// where uSoftness > 0 blurs the edge for drop shadows. SHAPE and FILL (-1 none, 0 horizontal, 1 vertical,
+// 2 radial) are defined per program: a software rasteriser runs every branch on every pixel, so each
+// shape gets a program holding only its own code.
 inline constexpr const char* kUiVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -188,13 +199,11 @@ inline constexpr const char* kUiFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 uniform vec4 uColour;
-uniform int uShape;
 uniform vec2 uSize;       // element size in canvas units (the shape's own units)
 uniform float uRadius;    // corner radius, canvas units
 uniform float uThickness; // ring width, canvas units
 uniform float uSoftness;  // edge blur, canvas units
 uniform float uInset;     // the shape is this much smaller than the quad on every side (room for blur)
-uniform int uFillMethod;  // -1 none, 0 horizontal, 1 vertical, 2 radial
 uniform float uFillAmount;
 uniform int uFillOrigin;
 uniform int uFillClockwise;
@@ -339,30 +348,30 @@ vec4 CoinColour(vec2 q, float r) {
 }
 
 void main() {
-    if (uFillMethod == 0 && (uFillOrigin == 0 ? vUv.x > uFillAmount : vUv.x < 1.0 - uFillAmount)) discard;
-    if (uFillMethod == 1 && (uFillOrigin == 0 ? vUv.y > uFillAmount : vUv.y < 1.0 - uFillAmount)) discard;
-    if (uFillMethod == 2) {
+    if (FILL == 0 && (uFillOrigin == 0 ? vUv.x > uFillAmount : vUv.x < 1.0 - uFillAmount)) discard;
+    if (FILL == 1 && (uFillOrigin == 0 ? vUv.y > uFillAmount : vUv.y < 1.0 - uFillAmount)) discard;
+    if (FILL == 2) {
         vec2 d = vUv - 0.5;
         float turn = atan(d.x, d.y) / 6.2831853; // 0 at the top, growing clockwise
         turn = turn < 0.0 ? turn + 1.0 : turn;
         if (uFillClockwise == 1 ? turn > uFillAmount : turn < 1.0 - uFillAmount) discard;
     }
     vec4 colour = uColour;
-    if (uShape == 4) {
+    if (SHAPE == 4) {
         colour.a *= texture(uTexture, vUv).a;
-    } else if (uShape >= 5) {
+    } else if (SHAPE >= 5) {
         vec2 p = (vUv - 0.5) * uSize;
         float half_ = 0.5 * min(uSize.x, uSize.y);
         vec2 q = p / half_;
         float d;
-        if (uShape == 5) {
+        if (SHAPE == 5) {
             colour.rgb *= FlagColour(vUv);
             d = RoundBox(p, uSize * 0.5, min(uRadius, half_));
-        } else if (uShape == 6) {
+        } else if (SHAPE == 6) {
             float r = length(q);
             colour *= CoinColour(q, r);
             d = (r - 1.0) * half_;
-        } else if (uShape == 7) {
+        } else if (SHAPE == 7) {
             d = Glyph(q) * half_;
         } else {
             // An arrow up the rectangle: a head of fixed proportions at the top over a
@@ -377,19 +386,19 @@ void main() {
         }
         float aa = max(fwidth(d), 1e-4);
         colour.a *= clamp(0.5 - d / aa, 0.0, 1.0);
-    } else if (uShape != 0 || uSoftness > 0.0) {
+    } else if (SHAPE != 0 || uSoftness > 0.0) {
         vec2 p = (vUv - 0.5) * uSize;
         vec2 halfSize = max(uSize * 0.5 - uInset, vec2(0.001));
         float d;
-        if (uShape == 2 || uShape == 3) {
+        if (SHAPE == 2 || SHAPE == 3) {
             // Distance to an ellipse, good enough near its edge.
             float k = length(p / halfSize);
             d = (k - 1.0) * min(halfSize.x, halfSize.y);
-            if (uShape == 3) {
+            if (SHAPE == 3) {
                 d = abs(d + uThickness * 0.5) - uThickness * 0.5;
             }
         } else {
-            d = RoundBox(p, halfSize, uShape == 1 ? min(uRadius, min(halfSize.x, halfSize.y)) : 0.0);
+            d = RoundBox(p, halfSize, SHAPE == 1 ? min(uRadius, min(halfSize.x, halfSize.y)) : 0.0);
         }
         float aa = max(fwidth(d), 1e-4);
         float edge = uSoftness > 0.0 ? 1.0 - smoothstep(-uSoftness, uSoftness, d)

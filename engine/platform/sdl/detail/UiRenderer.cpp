@@ -19,9 +19,36 @@ UiRenderer::~UiRenderer() {
     }
 }
 
+GlProgram* UiRenderer::Select(int shape, int fill) {
+    if (shape < 0 || shape >= kShapes || fill < -1 || fill > 2) {
+        shape = 0;
+        fill = -1;
+    }
+    const auto index = static_cast<std::size_t>(shape * 4 + fill + 1);
+    if (!tried[index]) {
+        tried[index] = true;
+        auto built = std::make_unique<GlProgram>();
+        const std::string defines =
+            "#define SHAPE " + std::to_string(shape) + "\n#define FILL (" + std::to_string(fill) + ")\n";
+        if (built->Build(Shaders::kUiVertex, Shaders::kUiFragment, defines)) {
+            programs[index] = std::move(built);
+        } else {
+            Log::Error("UI program for shape " + std::to_string(shape) + ": " + built->Error());
+        }
+    }
+    program = programs[index].get();
+    if (program) {
+        program->Use();
+        program->Set("uMatrix", toClip);
+        program->Set("uTexture", 0);
+    }
+    return program;
+}
+
 bool UiRenderer::Init(std::string& error) {
-    if (!program.Build(Shaders::kUiVertex, Shaders::kUiFragment)) {
-        error = "UI program: " + program.Error();
+    // The plain rectangle is built now so a context that cannot run the UI says so at start.
+    if (!Select(0, -1)) {
+        error = "UI program does not build";
         return false;
     }
     glGenVertexArrays(1, &vao);
@@ -91,9 +118,7 @@ void UiRenderer::Draw(const Ui::UiDrawItem& item, const std::array<glm::vec3, 4>
     pixelsPerUnit = std::clamp(ppu, 0.02f, 16.0f);
     frame = frameNumber;
     stats = &frameStats;
-    program.Use();
-    program.Set("uMatrix", toClip);
-    program.Set("uTexture", 0);
+    this->toClip = toClip;
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const Area area{corners[0], corners[3] - corners[0], corners[1] - corners[0]};
@@ -130,44 +155,49 @@ void UiRenderer::DrawImage(const Ui::Image& image, const Area& area, glm::vec2 s
     if (fillMethod >= 0 && image.FillAmount() <= 0.0f) {
         return;
     }
-    program.Set("uThickness", shape.thickness);
-    program.Set("uRadius", shape.radius);
 
     if (shape.shadowAlpha > 0.0f && fillMethod < 0) {
         // Drop shadow: the same shape blurred, a little lower; the quad grows so the blur has room.
         const float pad = shape.shadowSoftness * 2.0f;
         const glm::vec2 grow = glm::vec2(pad) / size;
         const glm::vec2 drop(0.0f, -shape.shadowOffset / size.y);
-        program.Set("uShape", static_cast<int>(shape.kind == ShapeKind::Ellipse ? ShapeKind::Ellipse
-                                                                                : ShapeKind::Rounded));
-        program.Set("uColour", glm::vec4(0.04f, 0.07f, 0.16f, shape.shadowAlpha * colour.a));
-        program.Set("uSize", size + glm::vec2(pad * 2.0f));
-        program.Set("uInset", pad);
-        program.Set("uSoftness", shape.shadowSoftness);
-        program.Set("uFillMethod", -1);
+        if (!Select(
+                static_cast<int>(shape.kind == ShapeKind::Ellipse ? ShapeKind::Ellipse : ShapeKind::Rounded),
+                -1)) {
+            return;
+        }
+        program->Set("uThickness", shape.thickness);
+        program->Set("uRadius", shape.radius);
+        program->Set("uColour", glm::vec4(0.04f, 0.07f, 0.16f, shape.shadowAlpha * colour.a));
+        program->Set("uSize", size + glm::vec2(pad * 2.0f));
+        program->Set("uInset", pad);
+        program->Set("uSoftness", shape.shadowSoftness);
         Submit(area, -grow + drop, glm::vec2(1.0f) + grow + drop, {0, 0}, {1, 1});
     }
 
-    program.Set("uShape", static_cast<int>(shape.kind));
-    if (shape.kind == ShapeKind::Flag) {
-        program.Set("uPattern", static_cast<int>(shape.flag.pattern));
-        program.Set("uColA", shape.flag.colours[0]);
-        program.Set("uColB", shape.flag.colours[1]);
-        program.Set("uColC", shape.flag.colours[2]);
-        program.Set("uEmblem", shape.flag.emblem);
-        program.Set("uParam", shape.flag.param);
-        program.Set("uStripes", shape.flag.stripes);
-    } else if (shape.kind == ShapeKind::Icon) {
-        program.Set("uPattern", shape.glyph);
+    if (!Select(static_cast<int>(shape.kind), fillMethod)) {
+        return;
     }
-    program.Set("uColour", colour);
-    program.Set("uSize", size);
-    program.Set("uInset", 0.0f);
-    program.Set("uSoftness", shape.softness);
-    program.Set("uFillMethod", fillMethod);
-    program.Set("uFillAmount", image.FillAmount());
-    program.Set("uFillOrigin", image.fillOrigin);
-    program.Set("uFillClockwise", image.fillClockwise ? 1 : 0);
+    program->Set("uThickness", shape.thickness);
+    program->Set("uRadius", shape.radius);
+    if (shape.kind == ShapeKind::Flag) {
+        program->Set("uPattern", static_cast<int>(shape.flag.pattern));
+        program->Set("uColA", shape.flag.colours[0]);
+        program->Set("uColB", shape.flag.colours[1]);
+        program->Set("uColC", shape.flag.colours[2]);
+        program->Set("uEmblem", shape.flag.emblem);
+        program->Set("uParam", shape.flag.param);
+        program->Set("uStripes", shape.flag.stripes);
+    } else if (shape.kind == ShapeKind::Icon) {
+        program->Set("uPattern", shape.glyph);
+    }
+    program->Set("uColour", colour);
+    program->Set("uSize", size);
+    program->Set("uInset", 0.0f);
+    program->Set("uSoftness", shape.softness);
+    program->Set("uFillAmount", image.FillAmount());
+    program->Set("uFillOrigin", image.fillOrigin);
+    program->Set("uFillClockwise", image.fillClockwise ? 1 : 0);
     Submit(area, {0, 0}, {1, 1}, {0, 0}, {1, 1});
 }
 
@@ -192,10 +222,11 @@ void UiRenderer::DrawText(const Ui::Text& label, const Area& area, glm::vec2 siz
     const glm::vec2 min((1.0f - textSize.x) * Ui::AlignmentX(label.alignment),
                         (1.0f - textSize.y) * Ui::AlignmentY(label.alignment));
     glActiveTexture(GL_TEXTURE0);
-    program.Set("uShape", 4);
-    program.Set("uSoftness", 0.0f);
-    program.Set("uInset", 0.0f);
-    program.Set("uFillMethod", -1);
+    if (!Select(4, -1)) {
+        return;
+    }
+    program->Set("uSoftness", 0.0f);
+    program->Set("uInset", 0.0f);
     if (outline > 0) {
         const TextImage& ring = text.Get({label.text, pixelSize, bold, outline, wrap, column}, frame);
         if (ring.texture != 0) {
@@ -203,12 +234,12 @@ void UiRenderer::DrawText(const Ui::Text& label, const Area& area, glm::vec2 siz
             const glm::vec2 ringMin = min + (textSize - ringSize) * 0.5f;
             glm::vec4 oc = label.outlineColor;
             oc.a *= colour.a;
-            program.Set("uColour", oc);
+            program->Set("uColour", oc);
             glBindTexture(GL_TEXTURE_2D, ring.texture);
             Submit(area, ringMin, ringMin + ringSize, {0, 1}, {1, 0}); // image rows run top down
         }
     }
-    program.Set("uColour", colour);
+    program->Set("uColour", colour);
     glBindTexture(GL_TEXTURE_2D, body.texture);
     Submit(area, min, min + textSize, {0, 1}, {1, 0});
     ++stats->textsDrawn;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <memory>
 
 namespace Engine::Ui {
 class Image;
@@ -55,7 +56,15 @@ private:
     // Draws the part of `area` between `uvMin` and `uvMax`, with texture coordinates `tex0`..`tex1`.
     void Submit(const Area& area, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec2 tex0, glm::vec2 tex1);
 
-    GlProgram program;
+    // The program drawing `shape` (ShapeKind, 4 text) with `fill` (-1 none, 0..2 the fill
+    // methods), built on first use and in use when it returns; null if it does not build.
+    GlProgram* Select(int shape, int fill);
+
+    static constexpr int kShapes = 9;
+    std::array<std::unique_ptr<GlProgram>, kShapes * 4> programs;
+    std::array<bool, kShapes * 4> tried{};
+    GlProgram* program = nullptr; // the selected one
+    glm::mat4 toClip{1.0f};
     GLuint vao = 0;
     GLuint vbo = 0;
     TextCache text;
