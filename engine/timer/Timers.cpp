@@ -26,7 +26,7 @@ double Timers::Now(TimerClock clock) const {
     return clock == TimerClock::Real ? t.UnscaledTimeD() : t.GameTimeD();
 }
 
-Subscription Timers::Add(detail::TimerKind kind, double seconds, std::function<void()> callback,
+Subscription Timers::Add(detail::TimerKind kind, double seconds, Callback<void()> callback,
                          TimerClock clock) {
     if (!callback) {
         return {};
@@ -41,23 +41,23 @@ Subscription Timers::Add(detail::TimerKind kind, double seconds, std::function<v
     return Subscription(store, index, e.serial);
 }
 
-Subscription Timers::After(float seconds, std::function<void()> callback, TimerClock clock) {
+Subscription Timers::After(float seconds, Callback<void()> callback, TimerClock clock) {
     return Add(detail::TimerKind::Once, NonNegative(seconds), std::move(callback), clock);
 }
 
-Subscription Timers::Every(float seconds, std::function<void()> callback, TimerClock clock) {
+Subscription Timers::Every(float seconds, Callback<void()> callback, TimerClock clock) {
     return Add(detail::TimerKind::Repeat, NonNegative(seconds), std::move(callback), clock);
 }
 
-Subscription Timers::EveryFrame(std::function<void()> callback) {
+Subscription Timers::EveryFrame(Callback<void()> callback) {
     return Add(detail::TimerKind::Frame, 0.0, std::move(callback), TimerClock::Game);
 }
 
-Subscription Timers::EveryLateFrame(std::function<void()> callback) {
+Subscription Timers::EveryLateFrame(Callback<void()> callback) {
     return Add(detail::TimerKind::LateFrame, 0.0, std::move(callback), TimerClock::Game);
 }
 
-Subscription Timers::EveryFixedStep(std::function<void()> callback) {
+Subscription Timers::EveryFixedStep(Callback<void()> callback) {
     return Add(detail::TimerKind::FixedStep, 0.0, std::move(callback), TimerClock::Game);
 }
 

@@ -17,12 +17,12 @@
 //  - A callback may create, cancel or detach any timer, itself included. Timers
 //    created during a pass first run in a later pass.
 
+#include "engine/core/Callback.hpp"
 #include "engine/core/System.hpp"
 #include "engine/timer/Subscription.hpp"
 #include "engine/timer/TimerClock.hpp"
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -43,12 +43,12 @@ public:
     SystemOrder Order() const override { return SystemOrder::Timers; }
 
     // Calls `callback` once, `seconds` after now (negative counts as 0).
-    Subscription After(float seconds, std::function<void()> callback, TimerClock clock = TimerClock::Game);
+    Subscription After(float seconds, Callback<void()> callback, TimerClock clock = TimerClock::Game);
     // Calls `callback` every `seconds` (at most once a frame; 0 or less: every frame).
-    Subscription Every(float seconds, std::function<void()> callback, TimerClock clock = TimerClock::Game);
-    Subscription EveryFrame(std::function<void()> callback);
-    Subscription EveryLateFrame(std::function<void()> callback);
-    Subscription EveryFixedStep(std::function<void()> callback);
+    Subscription Every(float seconds, Callback<void()> callback, TimerClock clock = TimerClock::Game);
+    Subscription EveryFrame(Callback<void()> callback);
+    Subscription EveryLateFrame(Callback<void()> callback);
+    Subscription EveryFixedStep(Callback<void()> callback);
 
     // Timers still waiting to fire (owners checked), for tests and the debug overlay.
     std::size_t ActiveCount() const;
@@ -58,8 +58,7 @@ public:
     void OnLateFrame() override;
 
 private:
-    Subscription Add(detail::TimerKind kind, double seconds, std::function<void()> callback,
-                     TimerClock clock);
+    Subscription Add(detail::TimerKind kind, double seconds, Callback<void()> callback, TimerClock clock);
     double Now(TimerClock clock) const;
     void Run(std::uint8_t list, std::uint64_t tick);
 

@@ -79,7 +79,7 @@ Tween& Tween::SetUpdate(TweenUpdate update) {
     return *this;
 }
 
-Tween& Tween::OnUpdate(std::function<void()> callback) {
+Tween& Tween::OnUpdate(Callback<void()> callback) {
     std::shared_ptr<detail::TweenStore> locked;
     detail::TweenRecord* r = Lock(locked);
     if (!r) {
@@ -89,7 +89,7 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(Callback<void()> callback) {
     std::shared_ptr<detail::TweenStore> locked;
     detail::TweenRecord* r = Lock(locked);
     if (!r) {
@@ -176,7 +176,7 @@ Tween& Tween::AppendInterval(float seconds) {
     return *this;
 }
 
-Tween& Tween::AppendCallback(std::function<void()> callback) {
+Tween& Tween::AppendCallback(Callback<void()> callback) {
     std::shared_ptr<detail::TweenStore> locked;
     detail::TweenRecord* r = Lock(locked);
     if (!r) {

@@ -9,11 +9,11 @@
 // same tween. Set a tween up in the frame you create it: it starts counting in the
 // next update of its clock, and captures its start value when its delay is over.
 
+#include "engine/core/Callback.hpp"
 #include "engine/tween/Ease.hpp"
 #include "engine/tween/TweenUpdate.hpp"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -43,8 +43,8 @@ public:
     Tween& SetSpeedBased(bool speedBased = true);
     Tween& SetUpdate(TweenUpdate update);
     // Called after every update, and once more with the final value on completion.
-    Tween& OnUpdate(std::function<void()> callback);
-    Tween& OnComplete(std::function<void()> callback);
+    Tween& OnUpdate(Callback<void()> callback);
+    Tween& OnComplete(Callback<void()> callback);
     // Ends the tween silently when `object` is destroyed (for value tweens whose
     // setter writes into that object; transform tweens are linked to their target).
     Tween& LinkTo(Object& object);
@@ -56,7 +56,7 @@ public:
     Tween& Join(Tween child); // starts together with the item appended last
     Tween& Insert(float atSeconds, Tween child);
     Tween& AppendInterval(float seconds);
-    Tween& AppendCallback(std::function<void()> callback);
+    Tween& AppendCallback(Callback<void()> callback);
 
     // Ends the tween. With `complete`, it jumps to its end value first and calls
     // OnUpdate and OnComplete (a sequence completes all its children in order).

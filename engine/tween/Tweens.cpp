@@ -105,8 +105,8 @@ Tween Tweens::PunchScale(Object& target, glm::vec3 punch, float duration, int vi
     return t;
 }
 
-Tween Tweens::Float(Runtime& runtime, std::function<float()> getter, std::function<void(float)> setter,
-                    float to, float duration) {
+Tween Tweens::Float(Runtime& runtime, Callback<float()> getter, Callback<void(float)> setter, float to,
+                    float duration) {
     Tweens& self = runtime.Get<Tweens>();
     Tween t = self.Create(detail::TweenKind::Float, nullptr, duration);
     detail::TweenRecord& r = self.store->records[t.index];
@@ -116,8 +116,7 @@ Tween Tweens::Float(Runtime& runtime, std::function<float()> getter, std::functi
     return t;
 }
 
-Tween Tweens::Float(Runtime& runtime, float from, float to, float duration,
-                    std::function<void(float)> setter) {
+Tween Tweens::Float(Runtime& runtime, float from, float to, float duration, Callback<void(float)> setter) {
     Tween t = Float(runtime, nullptr, std::move(setter), to, duration);
     detail::TweenRecord& r = runtime.Get<Tweens>().store->records[t.index];
     r.fromF = from;
@@ -181,11 +180,13 @@ void Tweens::OnObjectDestroyed(Object& object) {
     }
 }
 
-std::size_t Tweens::KillMatching(bool complete,
-                                 const std::function<bool(const detail::TweenRecord&)>& match) {
+std::size_t Tweens::KillMatching(bool complete, const Callback<bool(const detail::TweenRecord&)>& match) {
     // Chosen up front: tweens that completion callbacks start are left alone.
     detail::TweenStore& s = *store;
+    // Reused between calls; a completion callback that kills more takes a list of its own.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> chosen;
+    chosen.swap(killScratch);
+    chosen.clear();
     for (std::uint32_t i = 0; i < s.records.size(); ++i) {
         if (s.records[i].live && match(s.records[i])) {
             chosen.emplace_back(i, s.records[i].serial);
@@ -196,7 +197,11 @@ std::size_t Tweens::KillMatching(bool complete,
             s.Kill(index, complete);
         }
     }
-    return chosen.size();
+    const std::size_t killed = chosen.size();
+    if (chosen.capacity() > killScratch.capacity()) {
+        chosen.swap(killScratch);
+    }
+    return killed;
 }
 
 std::size_t Tweens::Kill(Object& target, bool complete) {

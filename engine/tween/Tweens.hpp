@@ -10,14 +10,17 @@
 //  - Callbacks may create, kill and complete any tween, their own included.
 //    Tweens created during a pass first move in a later one.
 
+#include "engine/core/Callback.hpp"
 #include "engine/core/System.hpp"
 #include "engine/tween/Tween.hpp"
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -55,11 +58,10 @@ public:
     static Tween PunchScale(Object& target, glm::vec3 punch, float duration, int vibrato = 10,
                             float elasticity = 1.0f);
     // From getter() at start (after the delay) to `to`, written through `setter`.
-    static Tween Float(Runtime& runtime, std::function<float()> getter, std::function<void(float)> setter,
-                       float to, float duration);
+    static Tween Float(Runtime& runtime, Callback<float()> getter, Callback<void(float)> setter, float to,
+                       float duration);
     // From `from` to `to`.
-    static Tween Float(Runtime& runtime, float from, float to, float duration,
-                       std::function<void(float)> setter);
+    static Tween Float(Runtime& runtime, float from, float to, float duration, Callback<void(float)> setter);
     // The game's time scale, on the unscaled clock so it can reach 0 and come back.
     static Tween TimeScale(Runtime& runtime, float to, float duration);
     static Tween Sequence(Runtime& runtime);
@@ -75,11 +77,12 @@ public:
 
 private:
     Tween Create(detail::TweenKind kind, Object* target, float duration);
-    std::size_t KillMatching(bool complete, const std::function<bool(const detail::TweenRecord&)>& match);
+    std::size_t KillMatching(bool complete, const Callback<bool(const detail::TweenRecord&)>& match);
     void Run(bool fixedStep);
 
     Runtime& runtime;
     std::shared_ptr<detail::TweenStore> store;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> killScratch; // (index, serial) chosen by a kill
 };
 
 } // namespace Engine

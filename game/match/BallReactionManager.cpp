@@ -27,7 +27,7 @@ using Vond::Managers::Events::Listener;
 namespace {
 
 // A one-shot game-time timer that ends if `owner` is disabled; nobody else holds it.
-void After(Engine::Behaviour& owner, float seconds, std::function<void()> callback) {
+void After(Engine::Behaviour& owner, float seconds, Engine::Callback<void()> callback) {
     Engine::Subscription timer =
         owner.GetRuntime().Get<Engine::Timers>().After(seconds, std::move(callback)).EndWith(owner);
     timer.Detach();

@@ -53,7 +53,7 @@ void Character::AnimationSettrigger(const std::string& trigger) {
 }
 
 Engine::Tween Character::ChangeRotationWithJumpAnim(glm::vec3 targetPosition,
-                                                    std::function<void()> completedAction, float time,
+                                                    Engine::Callback<void()> completedAction, float time,
                                                     float delay, Engine::Ease ease) {
     AnimationSettrigger("RotationIdle");
     rotationTween.Kill();

@@ -5,12 +5,12 @@
 // animation controller stands at playback speed 0).
 
 #include "engine/core/Behaviour.hpp"
+#include "engine/core/Callback.hpp"
 #include "engine/tween/Tween.hpp"
 #include "game/frame/events/EventArgs.hpp"
 #include "game/match/CharacterType.hpp"
 #include "game/match/MoveControllerStatus.hpp"
 
-#include <functional>
 #include <glm/vec3.hpp>
 #include <string>
 
@@ -42,7 +42,7 @@ public:
     // Turns on the spot to face `targetPosition` (its height ignored) over
     // `time` s after `delay` s; a turn still running is killed without its callback.
     virtual Engine::Tween ChangeRotationWithJumpAnim(glm::vec3 targetPosition,
-                                                     std::function<void()> completedAction, float time,
+                                                     Engine::Callback<void()> completedAction, float time,
                                                      float delay, Engine::Ease ease);
 
     void AnimationSettrigger(const std::string& trigger);

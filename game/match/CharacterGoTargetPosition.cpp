@@ -31,7 +31,7 @@ void CharacterGoTargetPosition::WriteSpeed(float value) {
 }
 
 void CharacterGoTargetPosition::GoToTargetPosition(glm::vec3 targetPosition, float speed, float forceTime,
-                                                   std::function<void()> completedAction) {
+                                                   Engine::Callback<void()> completedAction) {
     Character* athlete = Athlete();
     if (!athlete || athlete->AnimationHalted()) {
         return;
@@ -47,10 +47,14 @@ void CharacterGoTargetPosition::GoToTargetPosition(glm::vec3 targetPosition, flo
                               .SetSpeedBased(forceTime == 0.0f)
                               .SetEase(Engine::Ease::Linear)
                               .SetDelay(kStartDelay);
-    tween.OnComplete([this, completedAction = std::move(completedAction)] {
+    arrivalAction = std::move(completedAction);
+    tween.OnComplete([this] {
+        // Taken out first: the action may start the next move.
+        Engine::Callback<void()> action = std::move(arrivalAction);
+        arrivalAction = nullptr;
         CompletedMove();
-        if (completedAction) {
-            completedAction();
+        if (action) {
+            action();
         }
     });
     moveTween = tween;

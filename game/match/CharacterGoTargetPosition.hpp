@@ -6,10 +6,10 @@
 // is then never called.
 
 #include "engine/core/Behaviour.hpp"
+#include "engine/core/Callback.hpp"
 #include "engine/timer/Subscription.hpp"
 #include "engine/tween/Tween.hpp"
 
-#include <functional>
 #include <glm/vec3.hpp>
 
 namespace Vond::Dunewave {
@@ -27,6 +27,9 @@ public:
     float animationMoveSpeed = 0.0f; // copy of the animation float "Speed", 0 standing to 1 running
     float distanceValue = 0.0f;      // m to the target in the last frame
     Engine::Tween moveTween;
+    // Called once the current move arrives; held here rather than in the tween's
+    // callback so that callback stays small enough not to allocate.
+    Engine::Callback<void()> arrivalAction;
     Engine::Tween rotationTween;
     Engine::Tween animationSpeedTween;
 
@@ -35,7 +38,7 @@ public:
     // `speed` m/s decides the run's duration unless `forceTime` s is not 0.
     // Ignored entirely (no run, no callback) while the animation stands at playback speed 0.
     void GoToTargetPosition(glm::vec3 targetPosition, float speed, float forceTime,
-                            std::function<void()> completedAction);
+                            Engine::Callback<void()> completedAction);
     void MoveUpdate(glm::vec3 targetPosition);
     void CompletedMove();
     bool IsRunning() const { return moveTween.IsActive(); }

@@ -180,7 +180,7 @@ void EnemyManager::CancelWalkBacks() {
 }
 
 void EnemyManager::CharacterGoToPosition(EnemyCharacterController& enemy, glm::vec3 targetPosition,
-                                         std::function<void()> targetAction) {
+                                         Engine::Callback<void()> targetAction) {
     const float speed = Difficulty()->GetEnemySpeed();
     if (CharacterGoTargetPosition* mover = enemy.Mover()) {
         mover->GoToTargetPosition(targetPosition, speed, 0.0f, std::move(targetAction));

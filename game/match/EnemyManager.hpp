@@ -9,9 +9,9 @@
 // tier's EnemyDifficultyData, fetched anew at every use.
 
 #include "engine/core/Behaviour.hpp"
+#include "engine/core/Callback.hpp"
 #include "engine/timer/Subscription.hpp"
 
-#include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
@@ -57,7 +57,7 @@ public:
     int CircleRuns() const { return circleRuns; }
     // Runs at the tier's enemy speed (m/s); `targetAction` on arrival.
     void CharacterGoToPosition(EnemyCharacterController& enemy, glm::vec3 targetPosition,
-                               std::function<void()> targetAction);
+                               Engine::Callback<void()> targetAction);
     void Enemy1GoToWaitPosition();
     void Enemy2GoToWaitPosition();
     // The ball has landed: pending walks back are called off.

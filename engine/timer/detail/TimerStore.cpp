@@ -4,7 +4,7 @@
 
 namespace Engine::detail {
 
-std::uint32_t TimerStore::Add(TimerKind kind, std::function<void()> callback, std::uint64_t tick) {
+std::uint32_t TimerStore::Add(TimerKind kind, Callback<void()> callback, std::uint64_t tick) {
     std::uint32_t index;
     if (!freeSlots.empty()) {
         index = freeSlots.back();
@@ -44,7 +44,7 @@ void TimerStore::Compact(TimerList list) {
     // refers to the list, so that is safe.
     for (std::uint32_t index : scratch) {
         TimerEntry& e = entries[index];
-        std::function<void()> dying = std::move(e.callback);
+        Callback<void()> dying = std::move(e.callback);
         e.callback = nullptr;
         e.behaviour.Reset();
         e.object.Reset();

@@ -5,6 +5,7 @@
 // so a callback may cancel itself or anything else while it runs.
 
 #include "engine/core/Behaviour.hpp"
+#include "engine/core/Callback.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/timer/TimerClock.hpp"
@@ -12,7 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <vector>
 
 namespace Engine::detail {
@@ -23,7 +23,7 @@ enum class TimerKind : std::uint8_t { Once, Repeat, Frame, LateFrame, FixedStep 
 enum TimerList : std::uint8_t { kFrameList = 0, kLateList = 1, kFixedList = 2, kListCount = 3 };
 
 struct TimerEntry {
-    std::function<void()> callback;
+    Callback<void()> callback;
     double due = 0;                // seconds on the entry's clock
     double period = 0;             // seconds, repeating timers only
     std::uint64_t createdTick = 0; // frame count, or physics step count for FixedStep
@@ -91,7 +91,7 @@ struct TimerStore {
         }
     }
 
-    std::uint32_t Add(TimerKind kind, std::function<void()> callback, std::uint64_t tick);
+    std::uint32_t Add(TimerKind kind, Callback<void()> callback, std::uint64_t tick);
 
     // Frees the dead entries of one list; must not run while that list is iterated.
     void Compact(TimerList list);

@@ -1,13 +1,13 @@
 #pragma once
 // One tween, sequence or sequence callback as the store keeps it.
 
+#include "engine/core/Callback.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/tween/Ease.hpp"
 #include "engine/tween/TweenUpdate.hpp"
 
 #include <cstdint>
-#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
@@ -37,10 +37,10 @@ struct SequenceItem {
 };
 
 struct TweenRecord {
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
-    std::function<float()> getter;
-    std::function<void(float)> setter;
+    Callback<void()> onUpdate;
+    Callback<void()> onComplete;
+    Callback<float()> getter;
+    Callback<void(float)> setter;
     std::vector<SequenceItem> items;
     Ref<Object> target;
     glm::vec3 fromV{0.0f};

@@ -26,7 +26,7 @@ bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
 
 } // namespace
 
-std::int32_t Delayer::Delay(float duration, std::function<void()> action) {
+std::int32_t Delayer::Delay(float duration, Engine::Callback<void()> action) {
     Engine::Runtime& runtime = Engine::Runtime::Current();
     std::int32_t id = 0;
     do {

@@ -11,19 +11,20 @@ Engine::Timers& Clock() {
 }
 } // namespace
 
-Engine::Subscription TimerUtils::Delay(float second, std::function<void()> action) {
+Engine::Subscription TimerUtils::Delay(float second, Engine::Callback<void()> action) {
     return Clock().After(second, std::move(action));
 }
 
-Engine::Subscription TimerUtils::Interval(float second, std::function<void()> action) {
+Engine::Subscription TimerUtils::Interval(float second, Engine::Callback<void()> action) {
     return Clock().Every(second, std::move(action));
 }
 
-Engine::Subscription TimerUtils::Delay(float second, std::function<void()> action, Engine::Object& obj) {
+Engine::Subscription TimerUtils::Delay(float second, Engine::Callback<void()> action, Engine::Object& obj) {
     return Clock().After(second, std::move(action)).EndWith(obj);
 }
 
-Engine::Subscription TimerUtils::Interval(float second, std::function<void()> action, Engine::Object& obj) {
+Engine::Subscription TimerUtils::Interval(float second, Engine::Callback<void()> action,
+                                          Engine::Object& obj) {
     return Clock().Every(second, std::move(action)).EndWith(obj);
 }
 

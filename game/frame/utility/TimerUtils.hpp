@@ -2,9 +2,8 @@
 // Shortcuts for the engine's reactive timers on game time. The returned
 // subscription owns the timer: keep it, Detach() it, or the timer stops.
 
+#include "engine/core/Callback.hpp"
 #include "engine/timer/Subscription.hpp"
-
-#include <functional>
 
 namespace Engine {
 class Object;
@@ -15,12 +14,12 @@ namespace Vond::Utility {
 class TimerUtils {
 public:
     // Calls `action` once after `second` seconds.
-    static Engine::Subscription Delay(float second, std::function<void()> action);
+    static Engine::Subscription Delay(float second, Engine::Callback<void()> action);
     // Calls `action` every `second` seconds.
-    static Engine::Subscription Interval(float second, std::function<void()> action);
+    static Engine::Subscription Interval(float second, Engine::Callback<void()> action);
     // The same, ending early when the scene object `obj` is destroyed.
-    static Engine::Subscription Delay(float second, std::function<void()> action, Engine::Object& obj);
-    static Engine::Subscription Interval(float second, std::function<void()> action, Engine::Object& obj);
+    static Engine::Subscription Delay(float second, Engine::Callback<void()> action, Engine::Object& obj);
+    static Engine::Subscription Interval(float second, Engine::Callback<void()> action, Engine::Object& obj);
 };
 
 } // namespace Vond::Utility
