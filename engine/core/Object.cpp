@@ -52,7 +52,8 @@ void Object::PropagateActive(bool wasActive) {
     if (ActiveInHierarchy() == wasActive || destroyed) {
         return;
     }
-    std::vector<Behaviour*> affected;
+    Runtime::ScratchList scratch(*runtime);
+    std::vector<Behaviour*>& affected = scratch.list;
     Visit(true, [&](const Object& o) {
         for (auto& c : o.components) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
@@ -118,7 +119,8 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
 }
 
 void Object::NotifyParentChanged() {
-    std::vector<Behaviour*> affected;
+    Runtime::ScratchList scratch(*runtime);
+    std::vector<Behaviour*>& affected = scratch.list;
     Visit(true, [&](const Object& o) {
         for (auto& c : o.components) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken) {

@@ -10,6 +10,7 @@
 #include "engine/core/Time.hpp"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -183,6 +184,27 @@ private:
     std::size_t freedPhaseSlots[3] = {0, 0, 0};
     std::vector<Behaviour*> pendingWake;
     std::vector<Behaviour*> pendingStart;
+    // Lists reused by object-wide notifications (switching on and off,
+    // reparenting), one per nesting level since an OnEnable may switch another
+    // object, so a warm frame allocates nothing.
+    std::deque<std::vector<Behaviour*>> scratchLists;
+    std::size_t scratchDepth = 0;
+    struct ScratchList {
+        explicit ScratchList(Runtime& r) : runtime(r), list(r.TakeScratch()) {}
+        ~ScratchList() { --runtime.scratchDepth; }
+        ScratchList(const ScratchList&) = delete;
+        ScratchList& operator=(const ScratchList&) = delete;
+        Runtime& runtime;
+        std::vector<Behaviour*>& list;
+    };
+    std::vector<Behaviour*>& TakeScratch() {
+        if (scratchLists.size() <= scratchDepth) {
+            scratchLists.emplace_back();
+        }
+        std::vector<Behaviour*>& list = scratchLists[scratchDepth++];
+        list.clear();
+        return list;
+    }
     std::vector<Object*> destroyQueue;
     int buildDepth = 0;
     bool quitRequested = false;

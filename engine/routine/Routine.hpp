@@ -14,6 +14,7 @@
 // a compile error), because the runner must know what each suspension waits for.
 
 #include "engine/routine/RoutineWait.hpp"
+#include "engine/routine/detail/RoutineFrames.hpp"
 #include "engine/routine/detail/RoutineState.hpp"
 
 #include <coroutine>
@@ -38,6 +39,11 @@ public:
         detail::RoutineState own;
         detail::RoutineState* state = &own; // a nested routine points at its root's
         Handle parent;
+
+        static void* operator new(std::size_t bytes) { return detail::RoutineFrames::Take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept {
+            detail::RoutineFrames::Give(frame, bytes);
+        }
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -241,7 +241,18 @@ void UiSystem::Down(int id, glm::vec2 position) {
         p.click = Bubble<IPointerClickHandler>(o);
         p.canvas = detail::RootCanvasOf(*o);
     }
-    presses[id] = p;
+    if (auto it = presses.find(id); it != presses.end()) {
+        it->second = p;
+    } else if (!spareNodes.empty()) {
+        // Reuses a released press's map node: a tap in a warm match allocates nothing.
+        std::map<int, Press>::node_type node = std::move(spareNodes.back());
+        spareNodes.pop_back();
+        node.key() = id;
+        node.mapped() = p;
+        presses.insert(std::move(node));
+    } else {
+        presses.emplace(id, p);
+    }
     if (!hit) {
         return;
     }
@@ -279,7 +290,12 @@ void UiSystem::Up(int id, glm::vec2 position, bool cancelled) {
         return;
     }
     Press p = it->second;
-    presses.erase(it);
+    if (spareNodes.size() < kSpareNodes) {
+        spareNodes.push_back(presses.extract(it));
+        spareNodes.back().mapped() = Press{};
+    } else {
+        presses.erase(it);
+    }
     PointerEventData e;
     e.pointerId = id;
     e.position = position;

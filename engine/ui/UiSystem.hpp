@@ -75,6 +75,8 @@ private:
     Runtime& runtime;
     std::vector<Canvas*> canvases; // enable order
     std::map<int, Press> presses;  // by touch id
+    static constexpr std::size_t kSpareNodes = 10;
+    std::vector<std::map<int, Press>::node_type> spareNodes; // released presses' nodes, for the next
     // The root canvases among them, in enable order, as of a hierarchy version.
     mutable std::vector<Canvas*> roots;
     mutable std::uint64_t rootsVersion = 0;
