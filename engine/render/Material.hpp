@@ -19,6 +19,9 @@ public:
     bool transparent = false; // alpha blended, drawn after opaque surfaces, back to front
     bool fog = true;          // fades toward the horizon colour with distance
     bool doubleSided = false;
+    // Light worked out at the vertices instead of each pixel: for wide, flat, finely
+    // tessellated ground (the sand) whose light hardly changes across a triangle.
+    bool lightPerVertex = false;
     // Extra emission added after lighting, 0..1; makes a surface glow a little.
     float emission = 0.0f;
     // Per-pixel brightness noise, 0..1 (sand grain), scaled by world position.

@@ -27,13 +27,14 @@
 namespace Engine {
 
 struct GlRenderer::Impl {
-    // The lit program specialised by material: index 1 = lit, 2 = sand grain. Built on first use.
+    // The lit program specialised by material: bit 0 lit, bit 1 sand grain, bit 2 light per vertex.
+    // Built on first use.
     struct LitVariant {
         detail::GlProgram program;
         bool tried = false;
         std::uint64_t frameSet = 0; // the frame whose shared uniforms it holds
     };
-    std::array<LitVariant, 4> lit;
+    std::array<LitVariant, 8> lit;
     detail::GlProgram* current = nullptr;
     Lighting lighting;
     detail::GlProgram sky;
@@ -62,7 +63,8 @@ struct GlRenderer::Impl {
     std::vector<Draw> transparent;
 
     static int VariantOf(const Material& material) {
-        return (material.lit ? 1 : 0) | (material.grain > 0.0f ? 2 : 0);
+        return (material.lit ? 1 : 0) | (material.grain > 0.0f ? 2 : 0) |
+               (material.lit && material.lightPerVertex ? 4 : 0);
     }
     bool BuildVariant(int index, std::string& error);
     // The program for `material`, in use with this frame's camera and light.
@@ -84,7 +86,8 @@ bool GlRenderer::Impl::BuildVariant(int index, std::string& error) {
     if (!v.tried) {
         v.tried = true;
         const std::string defines = std::string("#define LIT ") + ((index & 1) ? "1" : "0") +
-                                    "\n#define GRAIN " + ((index & 2) ? "1" : "0") + "\n";
+                                    "\n#define GRAIN " + ((index & 2) ? "1" : "0") +
+                                    "\n#define VERTEX_LIGHT " + ((index & 4) ? "1" : "0") + "\n";
         if (!v.program.Build(detail::Shaders::kLitVertex, detail::Shaders::kLitFragment, defines)) {
             error = "lit program: " + v.program.Error();
         }

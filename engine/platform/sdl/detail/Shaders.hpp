@@ -20,11 +20,29 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
 out float vFog;
+#if VERTEX_LIGHT
+// The fragment program's light, evaluated at the vertices: multiplier and added glow.
+uniform vec3 uSunDirection;
+uniform vec3 uSunColour;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+out vec3 vLight;
+out vec3 vGlow;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColour = aColour;
+#if VERTEX_LIGHT
+    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uCameraPosition - world.xyz);
+    float wrapped = clamp((dot(n, uSunDirection) + 0.3) / 1.3, 0.0, 1.0);
+    float facing = 1.0 - max(dot(n, toEye), 0.0);
+    float highlight = pow(max(dot(n, normalize(uSunDirection + toEye)), 0.0), 40.0) * 0.10;
+    vLight = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColour * wrapped;
+    vGlow = uSunColour * highlight + uSkyAmbient * (facing * facing * facing * 0.22);
+#endif
     // Fog changes over tens of metres: per vertex is enough and saves every pixel the work.
     float f = clamp((length(world.xyz - uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     vFog = uUseFog == 1 ? f * f * (3.0 - 2.0 * f) * uFog.z : 0.0;
@@ -32,9 +50,11 @@ void main() {
 }
 )";
 
-// Built once per LIT (0/1) and GRAIN (0/1) pair: a software rasteriser runs both
-// sides of a branch on every pixel, so the unlit and grain-free surfaces get
-// programs without the code they never use.
+// Built once per LIT (0/1), GRAIN (0/1) and VERTEX_LIGHT (0/1, with LIT) set: a
+// software rasteriser runs both sides of a branch on every pixel, so each kind of
+// surface gets a program without the code it never uses. VERTEX_LIGHT takes the
+// light from the vertices, for wide flat ground whose light barely changes across
+// a triangle.
 inline constexpr const char* kLitFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
@@ -51,6 +71,10 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColour;
 out vec4 fragColour;
+#if VERTEX_LIGHT
+in vec3 vLight;
+in vec3 vGlow;
+#endif
 
 #if GRAIN
 // Arithmetic only: sin() of large arguments is slow on software GL.
@@ -71,7 +95,9 @@ void main() {
     base.rgb *= 1.0 + uGrain * (fine * 0.7 * near + coarse * 0.3);
 #endif
     vec3 colour = base.rgb;
-#if LIT
+#if LIT && VERTEX_LIGHT
+    colour = base.rgb * vLight + vGlow;
+#elif LIT
     vec3 n = normalize(vNormal);
     n = gl_FrontFacing ? n : -n;
     vec3 toEye = normalize(uCameraPosition - vWorld);
