@@ -152,7 +152,8 @@ void BM_PlayQuality(benchmark::State& state) {
         BootedGame game(1000u + static_cast<std::uint32_t>(tier), tier);
         AutoplayRunner runner(game.runtime, Settings(matches, 1000u + static_cast<std::uint32_t>(tier)));
         long rallies = 0, touchesPlayer = 0, touchesEnemy = 0, wins = 0, partnerRuns = 0, partnerReached = 0,
-             enemyRuns = 0, enemyReached = 0, dunksPlayer = 0, dunksEnemy = 0, servesOut = 0, serves = 0;
+             enemyRuns = 0, enemyReached = 0, dunksPlayer = 0, dunksEnemy = 0, servesOut = 0, serves = 0,
+             overLimit = 0;
         double longest = 0.0, gameSeconds = 0.0;
         runner.Run(game.platform, [&](const MatchRecord& r) {
             rallies += r.rallies;
@@ -168,6 +169,7 @@ void BM_PlayQuality(benchmark::State& state) {
             servesOut += r.servesOut;
             serves += r.servesPlayer;
             longest = std::max(longest, r.longestRallySeconds);
+            overLimit += r.longestRallySeconds > 60.0 ? 1 : 0;
             gameSeconds += r.gameSeconds;
         });
         auto ratio = [](long a, long b) { return b ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
@@ -177,6 +179,7 @@ void BM_PlayQuality(benchmark::State& state) {
         state.counters["enemy_reach_%"] = 100.0 * ratio(enemyReached, enemyRuns);
         state.counters["player_win_%"] = 100.0 * ratio(wins, matches);
         state.counters["longest_rally_s"] = longest;
+        state.counters["matches_with_rally_over_60s"] = static_cast<double>(overLimit);
         state.counters["dunks/match_player"] = ratio(dunksPlayer, matches);
         state.counters["dunks/match_enemy"] = ratio(dunksEnemy, matches);
         state.counters["serves_out_%"] = 100.0 * ratio(servesOut, serves);

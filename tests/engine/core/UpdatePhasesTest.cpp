@@ -62,3 +62,28 @@ TEST(UpdatePhases, DestroyingManyKeepsSurvivorsInOrder) {
     rt.Step(0.0);
     EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "last.Update", "late.Update", "last.Late"}));
 }
+
+namespace {
+// Overrides only Update; the other two phases stay at their defaults.
+struct UpdateOnly : Behaviour {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+} // namespace
+
+// A behaviour leaves the phases its type does not override after their first
+// call, and the ones it does override keep running through a switch off and on.
+TEST(UpdatePhases, DefaultPhasesDropOutAfterTheirFirstCall) {
+    Runtime rt;
+    Object& o = rt.CreateObject("o");
+    auto& b = o.AddComponent<UpdateOnly>();
+    rt.Step(0.02);
+    o.SetActive(false);
+    rt.Step(0.02);
+    o.SetActive(true);
+    for (int i = 0; i < 3; ++i) {
+        rt.Step(0.02);
+    }
+    EXPECT_EQ(b.updates, 4);
+    EXPECT_EQ(b.UpdatePhases(), Behaviour::kAllUpdatePhases) << "what it declared is untouched";
+}

@@ -1,4 +1,5 @@
 #include "engine/routine/Routines.hpp"
+#include "engine/routine/detail/RoutineFrames.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -311,4 +312,19 @@ TEST(Routines, HandlesOutliveTheRuntimeHarmlessly) {
     EXPECT_EQ(destroyed, 1);
     EXPECT_FALSE(h.IsRunning());
     h.Stop();
+}
+
+TEST(RoutineFrames, AFreedFrameServesTheNextOfItsSizeAndOversizedOnesPassThrough) {
+    using Engine::detail::RoutineFrames;
+    void* a = RoutineFrames::Take(200);
+    RoutineFrames::Give(a, 200);
+    void* b = RoutineFrames::Take(250); // the same 64-byte class (193 to 256 bytes)
+    EXPECT_EQ(a, b);
+    void* c = RoutineFrames::Take(200);
+    EXPECT_NE(b, c) << "a frame in use is never handed out twice";
+    RoutineFrames::Give(b, 250);
+    RoutineFrames::Give(c, 200);
+    void* huge = RoutineFrames::Take(1 << 20);
+    ASSERT_NE(huge, nullptr);
+    RoutineFrames::Give(huge, 1 << 20);
 }
