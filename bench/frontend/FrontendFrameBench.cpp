@@ -11,9 +11,10 @@
 //
 //   frontend_bench [--frames N] [--size WxH]     prints the figures
 //
-// Resident memory is the peak (VmHWM) from /proc/self/status at the end; CPU
-// seconds per wall second cover the measured frames and include the
-// rasteriser's worker threads.
+// Resident memory is the peak (VmHWM) from /proc/self/status at the end, with
+// the resident size after each start-up step; CPU seconds per wall second (and
+// per frame, steadier on a shared machine) cover the measured frames and
+// include the rasteriser's worker threads.
 
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
@@ -97,6 +98,8 @@ int Child(int frames, int width, int height, long long execNs) {
     // The autopilot taps to start and plays the player's side, so the frames are rallies, not a title card.
     Vond::DevTools::Autopilot autopilot(runtime, 0.8f, 11);
     const double scenesMs = static_cast<double>(MonotonicNs() - execNs) / 1e6;
+    const double scenesMiB = StatusMiB("VmRSS:");
+    double firstFrameMiB = 0.0;
 
     std::vector<double> logicMs;
     std::vector<double> frameMs;
@@ -121,6 +124,7 @@ int Child(int frames, int width, int height, long long execNs) {
         const long long c = MonotonicNs();
         if (i == 0) {
             startupMs = static_cast<double>(c - execNs) / 1e6;
+            firstFrameMiB = StatusMiB("VmRSS:");
         }
         if (i >= kWarmup) {
             logicMs.push_back(static_cast<double>(b - a) / 1e6);
@@ -140,9 +144,13 @@ int Child(int frames, int width, int height, long long execNs) {
     std::printf("  exec to first presented frame ms:    %.1f  (GL context and programs ready %.1f, scenes "
                 "built %.1f)\n",
                 startupMs, platformMs, scenesMs);
-    std::printf("  peak resident MiB (VmHWM):           %.1f  (now %.1f; %.1f with the GL context alone)\n",
-                StatusMiB("VmHWM:"), StatusMiB("VmRSS:"), platformMiB);
-    std::printf("  CPU seconds per wall second:         %.2f\n", wall > 0.0 ? cpu / wall : 0.0);
+    std::printf(
+        "  peak resident MiB (VmHWM):           %.1f  (now %.1f; %.1f with the GL context alone, %.1f "
+        "with the scenes, %.1f after the first frame)\n",
+        StatusMiB("VmHWM:"), StatusMiB("VmRSS:"), platformMiB, scenesMiB, firstFrameMiB);
+    std::printf("  CPU seconds per wall second:         %.2f  (%.1f CPU ms per frame)\n",
+                wall > 0.0 ? cpu / wall : 0.0,
+                frameMs.empty() ? 0.0 : cpu * 1e3 / static_cast<double>(frameMs.size()));
     std::printf("  last frame: %d draw calls, %d triangles, %d mesh renderers\n", stats.drawCalls,
                 stats.triangles, stats.meshRenderers);
     std::error_code ignored;

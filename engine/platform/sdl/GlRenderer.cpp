@@ -139,7 +139,6 @@ bool GlRenderer::Init(std::string& error) {
     disc->Append(MeshBuilder::Ring(0.45f, 0.75f, 32, glm::vec4(1.0f), glm::vec4(1, 1, 1, 0.55f)));
     disc->Append(MeshBuilder::Ring(0.75f, 1.0f, 32, glm::vec4(1, 1, 1, 0.55f), glm::vec4(1, 1, 1, 0.0f)));
     impl->shadowDisc = disc;
-    stats.textAvailable = impl->ui.Text().Available();
     return true;
 }
 
@@ -208,9 +207,9 @@ void GlRenderer::Impl::DrawShadows(Runtime& runtime, RenderStats& stats) {
 void GlRenderer::Render(Runtime& runtime, int width, int height) {
     Impl& d = *impl;
     ++d.frame;
-    const bool textAvailable = stats.textAvailable;
     stats = RenderStats{};
-    stats.textAvailable = textAvailable;
+    // Asked per frame, not at start: the font search runs while the scenes are built.
+    stats.textAvailable = d.ui.Text().Available();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

@@ -39,7 +39,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // Compiles the programs and opens the fonts. False with a message when the
-    // GL context cannot run them; text alone failing is not an error (Stats says so).
+    // GL context cannot run them; text alone failing is not an error (Stats says so
+    // from the first frame on).
     bool Init(std::string& error);
     // Draws one frame into the bound framebuffer of `width` × `height` pixels.
     void Render(Runtime& runtime, int width, int height);

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/detail/TextCache.hpp"
 
+#include "engine/core/Log.hpp"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -15,15 +17,10 @@ bool FileExists(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &st) == 0;
 }
 
-} // namespace
-
-std::string TextCache::FindFontFile(const std::string& pattern) {
+// The file `config` picks for a pattern such as "DejaVu Sans:bold", or "".
+std::string FindFontFile(FcConfig* config, const char* pattern) {
     std::string found;
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) {
-        return found;
-    }
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (pat) {
         FcConfigSubstitute(config, pat, FcMatchPattern);
         FcDefaultSubstitute(pat);
@@ -38,8 +35,28 @@ std::string TextCache::FindFontFile(const std::string& pattern) {
         }
         FcPatternDestroy(pat);
     }
-    FcConfigDestroy(config);
     return FileExists(found) ? found : std::string();
+}
+
+} // namespace
+
+TextCache::FontFiles TextCache::FindFontFiles() {
+    FontFiles files;
+    // One configuration for both lookups: loading it is most of the cost.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) {
+        return files;
+    }
+    files.bold = FindFontFile(config, "DejaVu Sans:bold");
+    files.regular = FindFontFile(config, "DejaVu Sans:book");
+    FcConfigDestroy(config);
+    if (files.bold.empty()) {
+        files.bold = files.regular;
+    }
+    if (files.regular.empty()) {
+        files.regular = files.bold;
+    }
+    return files;
 }
 
 TextCache::~TextCache() {
@@ -60,20 +77,27 @@ bool TextCache::Init(std::string& error) {
         return false;
     }
     ttfStarted = true;
-    boldPath = FindFontFile("DejaVu Sans:bold");
-    regularPath = FindFontFile("DejaVu Sans:book");
-    if (boldPath.empty()) {
-        boldPath = regularPath;
-    }
-    if (regularPath.empty()) {
-        regularPath = boldPath;
-    }
-    if (boldPath.empty()) {
-        error = "no DejaVu Sans font found through fontconfig (install fonts-dejavu-core)";
-        return false;
-    }
-    available = true;
+    search = std::async(std::launch::async, &TextCache::FindFontFiles);
     return true;
+}
+
+void TextCache::FinishSearch() {
+    if (!search.valid()) {
+        return;
+    }
+    const FontFiles files = search.get();
+    boldPath = files.bold;
+    regularPath = files.regular;
+    available = !boldPath.empty();
+    if (!available) {
+        Log::Warning(
+            "Text disabled: no DejaVu Sans font found through fontconfig (install fonts-dejavu-core)");
+    }
+}
+
+bool TextCache::Available() {
+    FinishSearch();
+    return available;
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
@@ -91,7 +115,7 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
 }
 
 const TextImage& TextCache::Get(const TextKey& key, std::uint64_t frame) {
-    if (!available || key.text.empty() || key.pixelSize <= 0) {
+    if (!Available() || key.text.empty() || key.pixelSize <= 0) {
         return empty;
     }
     auto it = images.find(key);

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
@@ -40,18 +41,27 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // Starts SDL_ttf and finds the fonts; false (text disabled) when either fails.
+    // Starts SDL_ttf and the font search; false (text disabled) when SDL_ttf fails.
+    // The search (fontconfig loads its whole configuration, some 15 ms) runs on its
+    // own thread while the game builds its scenes; the first text waits for it.
     bool Init(std::string& error);
-    bool Available() const { return available; }
+    // True once the fonts are found; waits for the search the first time.
+    bool Available();
     // White glyphs with alpha; a zero-size image for empty text or on failure.
     const TextImage& Get(const TextKey& key, std::uint64_t frame);
     void Collect(std::uint64_t frame, std::uint64_t maxIdleFrames = 240);
     std::size_t Size() const { return images.size(); }
 
-    // The file fontconfig picks for a pattern such as "DejaVu Sans:bold", or "".
-    static std::string FindFontFile(const std::string& pattern);
+    struct FontFiles {
+        std::string bold;
+        std::string regular;
+    };
+    // The files fontconfig picks for DejaVu Sans bold and book, "" where none; one
+    // stands in for the other when only one is installed.
+    static FontFiles FindFontFiles();
 
 private:
+    void FinishSearch();
     TTF_Font* Font(int pixelSize, bool bold, int outline);
     struct Entry {
         TextImage image;
@@ -59,6 +69,7 @@ private:
     };
     bool available = false;
     bool ttfStarted = false;
+    std::future<FontFiles> search;
     std::string boldPath;
     std::string regularPath;
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
