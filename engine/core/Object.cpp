@@ -97,6 +97,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     from.erase(it);
 
     parent = newParent;
+    TransformChanged();
     runtime->TouchHierarchy();
     if (newParent) {
         if (newParent->scene != scene) {
@@ -110,9 +111,9 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
-        localScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
-                               parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
-                               parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+        SetLocalScale(glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+                                parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
+                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f));
     }
     NotifyParentChanged();
     PropagateActive(wasActive);
@@ -184,6 +185,7 @@ glm::vec3 Object::LocalEulerAngles() const {
 }
 void Object::SetLocalEulerAngles(glm::vec3 degrees) {
     localRotation = Math::Euler(degrees);
+    TransformChanged();
 }
 
 glm::vec3 Object::Position() const {
@@ -192,14 +194,34 @@ glm::vec3 Object::Position() const {
 
 void Object::SetPosition(glm::vec3 p) {
     localPosition = parent ? glm::vec3(parent->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
+    TransformChanged();
 }
 
 glm::quat Object::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    if (worldStale) {
+        RefreshWorld();
+    }
+    return worldRotation;
 }
 
 void Object::SetRotation(glm::quat q) {
     localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * q : q);
+    TransformChanged();
+}
+
+void Object::MarkWorldStale() {
+    worldStale = true;
+    for (auto& c : children) {
+        c->TransformChanged();
+    }
+}
+
+void Object::RefreshWorld() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                            glm::scale(glm::mat4(1.0f), localScale);
+    worldMatrix = parent ? parent->LocalToWorld() * local : local;
+    worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+    worldStale = false;
 }
 
 glm::vec3 Object::EulerAngles() const {
@@ -236,9 +258,10 @@ void Object::LookAt(glm::vec3 worldPoint) {
 }
 
 glm::mat4 Object::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return parent ? parent->LocalToWorld() * local : local;
+    if (worldStale) {
+        RefreshWorld();
+    }
+    return worldMatrix;
 }
 
 glm::mat4 Object::WorldToLocal() const {

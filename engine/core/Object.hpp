@@ -52,11 +52,20 @@ public:
 
     // Transform. Local values are relative to the parent.
     glm::vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(glm::vec3 p) { localPosition = p; }
+    void SetLocalPosition(glm::vec3 p) {
+        localPosition = p;
+        TransformChanged();
+    }
     glm::quat LocalRotation() const { return localRotation; }
-    void SetLocalRotation(glm::quat q) { localRotation = glm::normalize(q); }
+    void SetLocalRotation(glm::quat q) {
+        localRotation = glm::normalize(q);
+        TransformChanged();
+    }
     glm::vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(glm::vec3 s) { localScale = s; }
+    void SetLocalScale(glm::vec3 s) {
+        localScale = s;
+        TransformChanged();
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 Position() const;
@@ -179,6 +188,19 @@ private:
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
+    // The world transform, worked out when first asked for after a change here
+    // or above. A stale object's descendants are all stale too, so marking can
+    // stop at the first one already marked.
+    mutable glm::mat4 worldMatrix{1.0f};
+    mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool worldStale = true;
+    void TransformChanged() {
+        if (!worldStale) {
+            MarkWorldStale();
+        }
+    }
+    void MarkWorldStale();
+    void RefreshWorld() const;
     std::vector<std::unique_ptr<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
     Lifetime lifetime;

@@ -120,6 +120,29 @@ TEST(Object, WorldTransformFollowsParents) {
     EXPECT_NEAR(c.LossyScale().x, 2.0f, 1e-5);
 }
 
+// World transforms are remembered between reads; every change above an object
+// must still reach it, however deep, and whichever setter made it.
+TEST(Object, RememberedWorldTransformsFollowEveryChangeAbove) {
+    Runtime rt;
+    Object& root = rt.CreateObject("Root");
+    Object& mid = root.CreateChild("Mid");
+    Object& leaf = mid.CreateChild("Leaf");
+    leaf.SetLocalPosition({0, 0, 1});
+    EXPECT_NEAR(leaf.Position().z, 1.0f, 1e-5);
+    root.SetLocalPosition({5, 0, 0});
+    EXPECT_NEAR(leaf.Position().x, 5.0f, 1e-5) << "a move two levels up";
+    mid.SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NEAR(leaf.Position().x, 6.0f, 1e-5) << "a turn one level up";
+    EXPECT_NEAR(glm::dot(leaf.Rotation(), Math::Euler(0, 90, 0)), 1.0f, 1e-5);
+    root.SetLocalScale({3, 3, 3});
+    EXPECT_NEAR(leaf.Position().x, 8.0f, 1e-5) << "a scale above";
+    Object& other = rt.CreateObject("Other");
+    other.SetPosition({0, 10, 0});
+    mid.SetParent(&other, false);
+    EXPECT_NEAR(leaf.Position().y, 10.0f, 1e-5) << "a new parent";
+    EXPECT_NEAR(leaf.Position().x, 1.0f, 1e-5);
+}
+
 TEST(Object, ParentChangeIsReported) {
     std::vector<std::string> log; // outlives the runtime, whose teardown still reports
     Runtime rt;
