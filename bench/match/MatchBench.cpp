@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 namespace {
@@ -73,34 +74,47 @@ AutoplaySettings Settings(int matches, std::uint32_t seed) {
     return settings;
 }
 
+// The thread's own CPU seconds: on a shared machine wall time also counts
+// whatever else runs, and the figure wanted is what one core does.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // One seeded match per iteration, from boot to its end. "speedup" is game
-// seconds played per wall second spent inside the run, level load included;
-// "speedup_in_play" counts only the frames between LevelStart and the end.
+// seconds played per CPU second spent inside the run, level load included;
+// "speedup_in_play" counts only the frames between LevelStart and the end;
+// "speedup_wall" is the first against wall time.
 void BM_AutopilotMatch(benchmark::State& state) {
     QuietLog quiet;
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;
     double playSeconds = 0.0;
     std::uint32_t seed = 1;
     for (auto _ : state) {
         BootedGame game(seed, 1);
         AutoplayRunner runner(game.runtime, Settings(1, seed));
         const auto start = std::chrono::steady_clock::now();
-        auto last = start;
+        const double cpuStart = CpuSeconds();
+        double last = cpuStart;
         runner.Run(
             game.platform, [&](const MatchRecord& record) { gameSeconds += record.gameSeconds; },
             [&] {
-                const auto now = std::chrono::steady_clock::now();
+                const double now = CpuSeconds();
                 if (runner.Stats().InMatch()) {
-                    playSeconds += std::chrono::duration<double>(now - last).count();
+                    playSeconds += now - last;
                 }
                 last = now;
             });
+        cpuSeconds += CpuSeconds() - cpuStart;
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++seed;
     }
     state.counters["game_s/match"] = gameSeconds / static_cast<double>(state.iterations());
-    state.counters["speedup"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+    state.counters["speedup"] = cpuSeconds > 0.0 ? gameSeconds / cpuSeconds : 0.0;
+    state.counters["speedup_wall"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
     state.counters["speedup_in_play"] = playSeconds > 0.0 ? gameSeconds / playSeconds : 0.0;
 }
 BENCHMARK(BM_AutopilotMatch)->Unit(benchmark::kMillisecond);
