@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/GlRenderer.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/graphics/LineRenderer.hpp"
@@ -90,6 +91,12 @@ bool GlRenderer::Impl::BuildVariant(int index, std::string& error) {
                                     "\n#define VERTEX_LIGHT " + ((index & 4) ? "1" : "0") + "\n";
         if (!v.program.Build(detail::Shaders::kLitVertex, detail::Shaders::kLitFragment, defines)) {
             error = "lit program: " + v.program.Error();
+            if (index != 1) {
+                Log::Error("Lit program variant " + std::to_string(index) +
+                           " does not build, drawing with the "
+                           "plain one: " +
+                           v.program.Error());
+            }
         }
     }
     return v.program.Ok();

@@ -1,6 +1,7 @@
 #include "content/preview/Court.hpp"
 #include "content/preview/MatchCamera.hpp"
 #include "content/preview/PreviewScene.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/graphics/Camera.hpp"
@@ -35,6 +36,7 @@ struct Rgb8 {
 class OffscreenRender : public ::testing::Test {
 protected:
     void SetUp() override {
+        log = std::make_unique<LogCapture>();
         SdlPlatformOptions options;
         options.offscreen = true;
         options.windowWidth = kWidth;
@@ -50,6 +52,11 @@ protected:
         }
     }
     void TearDown() override {
+        // Every program a scene needs (one per material kind and interface shape) must build:
+        // a broken one would only show as a fall-back look or a missing element.
+        for (const LogLine& line : log->Lines()) {
+            EXPECT_NE(line.level, LogLevel::Error) << line.text;
+        }
         platform.reset();
         runtime.reset();
         std::remove(screenshotPath.c_str());
@@ -98,6 +105,7 @@ protected:
     static bool Navy(Rgb8 c) { return c.b >= c.r && c.r < 110 && c.g < 120 && c.b < 150; }
 
     std::string screenshotPath = ::testing::TempDir() + "offscreen_render_test.png";
+    std::unique_ptr<LogCapture> log;
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<SdlPlatform> platform;
 };
