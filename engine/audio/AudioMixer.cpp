@@ -38,6 +38,7 @@ float ClampVolume(float db) {
 
 AudioMixer::AudioMixer(Runtime& /*runtime*/) : engine(std::make_unique<MixEngine>()) {
     sources.assign(kMaxSources, nullptr);
+    dirtySlots.reserve(2 * kMaxSources);
     Configure(AudioMixerSetup::Default());
 }
 
@@ -157,11 +158,13 @@ std::optional<float> AudioMixer::GetFloat(std::string_view name) const {
 }
 
 void AudioMixer::Flush() {
-    for (AudioSource* s : sources) {
+    for (int slot : dirtySlots) {
+        AudioSource* s = slot >= 0 && slot < static_cast<int>(sources.size()) ? sources[slot] : nullptr;
         if (s && s->dirty) {
             SendSourceState(*s);
         }
     }
+    dirtySlots.clear();
     ReleaseFinishedClips();
     if (queue.Pending().size() > kCompactThreshold) {
         CompactPending();
@@ -188,6 +191,7 @@ void AudioMixer::Register(AudioSource& source) {
     source.mixer = this;
     source.slot = static_cast<int>(free - sources.begin());
     source.dirty = true;
+    NoteDirty(source.slot);
 }
 
 void AudioMixer::Unregister(AudioSource& source) {

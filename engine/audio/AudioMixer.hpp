@@ -103,7 +103,9 @@ private:
     std::vector<GroupValues> values; // by group index
     std::vector<Exposed> exposed;
     std::vector<AudioSource*> sources; // by slot; null where free
-    std::vector<Retained> retained;    // clips the audio thread may still read
+    std::vector<int> dirtySlots;       // slots whose source changed since the last flush
+    void NoteDirty(int slot) { dirtySlots.push_back(slot); }
+    std::vector<Retained> retained; // clips the audio thread may still read
     // What the audio side reported at the last release pass: while it reports the
     // same, nothing more can be released (no device at all, or a quiet spell).
     std::uint64_t scannedConsumed = ~std::uint64_t{0};

@@ -11,6 +11,13 @@
 
 namespace Engine {
 
+void AudioSource::MarkDirty() {
+    if (!dirty && mixer) {
+        mixer->NoteDirty(slot);
+    }
+    dirty = true;
+}
+
 AudioSource::~AudioSource() {
     if (mixer) {
         mixer->Unregister(*this);

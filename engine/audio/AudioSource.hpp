@@ -55,7 +55,7 @@ private:
     friend class AudioMixer;
     bool CanPlay() const;
     AudioMixer* Connect();
-    void MarkDirty() { dirty = true; }
+    void MarkDirty();
 
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;

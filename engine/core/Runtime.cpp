@@ -20,6 +20,7 @@ Runtime::Runtime(std::uint32_t seed) : id(++generation), random(seed), scenes(*t
 Runtime::~Runtime() {
     quitting = true;
     scenes.UnloadAll();
+    systemsGoing = true;
     systems.clear();
     if (current == this) {
         current = previous;

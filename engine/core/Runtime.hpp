@@ -112,20 +112,26 @@ public:
 
     // The system of type T, created on first use.
     template <typename T> T& Get() {
+        if (T* known = Remembered<T>()) {
+            return *known;
+        }
         for (auto& s : systems) {
             if (s.type == std::type_index(typeid(T))) {
-                return static_cast<T&>(*s.system);
+                return Remember(static_cast<T&>(*s.system));
             }
         }
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
         AddSystem(std::type_index(typeid(T)), std::move(owned));
-        return ref;
+        return Remember(ref);
     }
     template <typename T> T* Find() const {
+        if (T* known = Remembered<T>()) {
+            return known;
+        }
         for (auto& s : systems) {
             if (s.type == std::type_index(typeid(T))) {
-                return static_cast<T*>(s.system.get());
+                return &Remember(static_cast<T&>(*s.system));
             }
         }
         return nullptr;
@@ -148,6 +154,25 @@ private:
     friend class Object;
     friend class Behaviour;
     friend class SceneManager;
+    // The last system of each type found, per thread, tagged with the runtime it
+    // belongs to: comparing type names against every system on each lookup was
+    // a visible share of a headless frame. Systems live as long as their runtime.
+    template <typename T> struct SystemMemo {
+        std::uint64_t runtime = 0;
+        T* system = nullptr;
+    };
+    template <typename T> static SystemMemo<T>& Memo() {
+        static thread_local SystemMemo<T> memo;
+        return memo;
+    }
+    template <typename T> T* Remembered() const {
+        const SystemMemo<T>& m = Memo<T>();
+        return m.runtime == id && !systemsGoing ? m.system : nullptr;
+    }
+    template <typename T> T& Remember(T& system) const {
+        Memo<T>() = {id, &system};
+        return system;
+    }
     struct SystemSlot {
         std::type_index type;
         std::unique_ptr<System> system;
@@ -209,6 +234,7 @@ private:
     int buildDepth = 0;
     bool quitRequested = false;
     bool quitting = false;
+    bool systemsGoing = false; // the destructor is freeing the systems: look them up the long way
     Runtime* previous = nullptr;
 };
 
