@@ -115,9 +115,10 @@ void Runtime::RunStarts() {
             b->Start();
         }
     }
-    // Keep the ones that were disabled before their first frame for later.
+    // Those switched off before their first frame leave too: switching on again
+    // queues them anew, and a pooled crowd of them is not walked every frame.
     pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(),
-                                      [](Behaviour* b) { return !b || b->started; }),
+                                      [](Behaviour* b) { return !b || b->started || !b->enabledState; }),
                        pendingStart.end());
 }
 

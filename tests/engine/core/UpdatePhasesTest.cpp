@@ -87,3 +87,32 @@ TEST(UpdatePhases, DefaultPhasesDropOutAfterTheirFirstCall) {
     EXPECT_EQ(b.updates, 4);
     EXPECT_EQ(b.UpdatePhases(), Behaviour::kAllUpdatePhases) << "what it declared is untouched";
 }
+
+namespace {
+struct Starter : Behaviour {
+    int starts = 0;
+    int updates = 0;
+    void Start() override { ++starts; }
+    void Update() override { ++updates; }
+};
+} // namespace
+
+// Switched off before its first frame, a behaviour starts once it is back on,
+// however many frames later, and only once.
+TEST(UpdatePhases, DisabledBeforeItsFirstFrameStartsWhenSwitchedBackOn) {
+    Runtime rt;
+    Object& o = rt.CreateObject("o");
+    auto& b = o.AddComponent<Starter>();
+    b.SetEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        rt.Step(0.02);
+    }
+    EXPECT_EQ(b.starts, 0);
+    b.SetEnabled(true);
+    rt.Step(0.02);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    rt.Step(0.02);
+    EXPECT_EQ(b.starts, 1);
+    EXPECT_EQ(b.updates, 2);
+}
