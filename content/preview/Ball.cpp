@@ -49,6 +49,10 @@ float BallSpin::RollDegrees(glm::vec3 velocity, float seconds, float perMetre, g
 }
 
 void BallSpin::Update() {
+    // The spin is only seen; a headless match has no picture to turn.
+    if (!GetRuntime().GetScreen().drawn) {
+        return;
+    }
     Engine::Object* mesh = Owner().FindChild("Mesh");
     if (!mesh) {
         return;

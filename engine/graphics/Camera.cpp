@@ -77,24 +77,32 @@ Camera* Camera::Main() {
 }
 
 namespace {
-// Every camera in the scenes, in search order, for one runtime at one hierarchy
-// version. Any camera added or freed moves the version, so the pointers stay
-// valid while it holds; enabled state and tags are read fresh on every call.
+// Every camera in the scenes, in search order, for one runtime while no camera
+// has been made or freed (the hierarchy version moved too often in play to key
+// on it). Enabled state and tags are read fresh on every call.
 struct CameraList {
     std::uint64_t runtimeId = 0;
-    std::uint64_t version = 0;
+    std::uint64_t epoch = 0;
     bool valid = false;
     std::vector<Camera*> cameras;
 };
 CameraList cameraList;
+std::uint64_t cameraEpoch = 0; // grows whenever a camera is made or freed
 } // namespace
 
+Camera::Camera() {
+    ++cameraEpoch;
+}
+
+Camera::~Camera() {
+    ++cameraEpoch;
+}
+
 Camera* Camera::Main(Runtime& runtime) {
-    if (!cameraList.valid || cameraList.runtimeId != runtime.Id() ||
-        cameraList.version != runtime.HierarchyVersion()) {
+    if (!cameraList.valid || cameraList.runtimeId != runtime.Id() || cameraList.epoch != cameraEpoch) {
         cameraList.cameras = runtime.FindAll<Camera>();
         cameraList.runtimeId = runtime.Id();
-        cameraList.version = runtime.HierarchyVersion();
+        cameraList.epoch = cameraEpoch;
         cameraList.valid = true;
     }
     Camera* first = nullptr;

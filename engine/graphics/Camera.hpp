@@ -15,6 +15,11 @@ class Runtime;
 
 class Camera : public Behaviour {
 public:
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     float fieldOfView = 60.0f;                            // vertical, degrees
     float nearClip = 0.3f;                                // metres
     float farClip = 1000.0f;                              // metres

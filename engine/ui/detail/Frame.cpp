@@ -69,13 +69,42 @@ Frame ChildFrame(const Frame& parent, const Object& child) {
 }
 
 Frame FrameOf(const Object& object) {
-    if (const Canvas* c = object.GetComponent<Canvas>(); c && RootCanvasOf(object) == c) {
-        return RootFrame(*c);
+    // One walk up to find the topmost canvas, then the frames folded back down:
+    // asking each ancestor for its root canvas again made deep panels quadratic.
+    constexpr int kMaxDepth = 64;
+    const Object* chain[kMaxDepth];
+    int depth = 0;
+    int top = -1; // index in `chain` of the topmost object holding a canvas
+    const Canvas* topCanvas = nullptr;
+    for (const Object* o = &object; o; o = o->Parent()) {
+        if (depth == kMaxDepth) {
+            // Deeper than any real layout: fall back to the plain recursion.
+            if (const Canvas* c = object.GetComponent<Canvas>(); c && RootCanvasOf(object) == c) {
+                return RootFrame(*c);
+            }
+            return object.Parent() ? ChildFrame(FrameOf(*object.Parent()), object)
+                                   : ChildFrame(Frame{}, object);
+        }
+        chain[depth] = o;
+        if (const Canvas* c = o->GetComponent<Canvas>()) {
+            top = depth;
+            topCanvas = c;
+        }
+        ++depth;
     }
-    if (!object.Parent()) {
-        return ChildFrame(Frame{}, object); // not on a canvas: relative to an empty parent
+    Frame f;
+    int i = 0;
+    if (top >= 0) {
+        f = RootFrame(*topCanvas);
+        i = top - 1;
+    } else {
+        f = ChildFrame(Frame{}, *chain[depth - 1]); // not on a canvas: relative to an empty parent
+        i = depth - 2;
     }
-    return ChildFrame(FrameOf(*object.Parent()), object);
+    for (; i >= 0; --i) {
+        f = ChildFrame(f, *chain[i]);
+    }
+    return f;
 }
 
 GroupState ApplyGroup(GroupState parent, const Object& object) {

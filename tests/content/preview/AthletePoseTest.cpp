@@ -196,6 +196,7 @@ TEST(BallSpin, RollsOverItsTopAcrossTheFlightAndRestsWhenHeld) {
     EXPECT_EQ(BallSpin::RollDegrees({NAN, 0.0f, 1.0f}, 1.0f / 60.0f, 190.0f, axis), 0.0f);
 
     Engine::Runtime runtime(1);
+    runtime.GetScreen().drawn = true;
     Engine::Object& ball = runtime.CreateObject("Ball");
     MakeBallTemplate().build(ball);
     auto& body = ball.AddComponent<Engine::Rigidbody>();
