@@ -222,6 +222,7 @@ void Object::RefreshWorld() const {
     worldMatrix = parent ? parent->LocalToWorld() * local : local;
     worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
     worldStale = false;
+    ++worldSerial;
 }
 
 glm::vec3 Object::EulerAngles() const {

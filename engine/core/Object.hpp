@@ -7,6 +7,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -81,6 +82,14 @@ public:
     glm::vec3 Up() const;
     void LookAt(glm::vec3 worldPoint);
     glm::mat4 LocalToWorld() const;
+    // Changes whenever the world transform (position, rotation or scale, here
+    // or above) has changed since it was last read: cheap change detection.
+    std::uint64_t WorldSerial() const {
+        if (worldStale) {
+            RefreshWorld();
+        }
+        return worldSerial;
+    }
     glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(glm::vec3 p) const;
     glm::vec3 InverseTransformPoint(glm::vec3 p) const;
@@ -194,6 +203,7 @@ private:
     mutable glm::mat4 worldMatrix{1.0f};
     mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldStale = true;
+    mutable std::uint64_t worldSerial = 0;
     void TransformChanged() {
         if (!worldStale) {
             MarkWorldStale();

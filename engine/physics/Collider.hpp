@@ -27,6 +27,9 @@ public:
 
     // The shape in world space, as the physics step sees it.
     virtual detail::WorldShape WorldShape() const = 0;
+    // The same, remembered while neither the object's world transform nor the
+    // collider's own sizes change: most colliders stand still most steps.
+    const detail::WorldShape& CurrentShape() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -35,6 +38,16 @@ public:
 protected:
     Collider() { SetUpdatePhases(0); } // stepped by the physics system
 
+    // The collider's own sizes, local to its object.
+    struct ShapeInputs {
+        glm::vec3 center{0.0f};
+        glm::vec3 size{0.0f};
+        float radius = 0.0f;
+        float height = 0.0f;
+        bool operator==(const ShapeInputs&) const = default;
+    };
+    virtual ShapeInputs Inputs() const = 0;
+
 private:
     friend class PhysicsSystem;
     bool trigger = false;
@@ -42,6 +55,10 @@ private:
     PhysicsMaterial material;
     Rigidbody* body = nullptr;
     std::uint32_t id = 0; // unique within the physics system, never reused
+    mutable detail::WorldShape shape;
+    mutable ShapeInputs shapeInputs;
+    mutable std::uint64_t shapeSerial = 0;
+    mutable bool shapeKnown = false;
 };
 
 } // namespace Engine

@@ -219,7 +219,7 @@ bool PhysicsSystem::BodiesCollide(const Collider& a, const Collider& b) const {
 void PhysicsSystem::ResolveContacts() {
     shapes.resize(colliders.size());
     for (std::size_t i = 0; i < colliders.size(); ++i) {
-        shapes[i] = colliders[i]->WorldShape();
+        shapes[i] = colliders[i]->CurrentShape();
     }
     auto bodyIndex = [&](const Rigidbody* b) {
         return static_cast<std::size_t>(std::find(bodies.begin(), bodies.end(), b) - bodies.begin());

@@ -9,6 +9,9 @@ namespace Engine {
 class PlaneCollider : public Collider {
 public:
     detail::WorldShape WorldShape() const override;
+
+protected:
+    ShapeInputs Inputs() const override { return {}; }
 };
 
 } // namespace Engine

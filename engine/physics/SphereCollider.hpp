@@ -13,6 +13,9 @@ public:
     glm::vec3 center; // local offset from the object, metres
 
     detail::WorldShape WorldShape() const override;
+
+protected:
+    ShapeInputs Inputs() const override { return {center, glm::vec3(0.0f), radius, 0.0f}; }
 };
 
 } // namespace Engine

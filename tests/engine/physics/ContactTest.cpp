@@ -1,4 +1,5 @@
 #include "PhysicsTestScene.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
 
 #include <gtest/gtest.h>
 
@@ -110,3 +111,20 @@ TEST(PhysicsSystem, LayerMatrixIsSymmetricAndIgnoresLayersOutOfRange) {
 }
 
 } // namespace
+
+// Colliders remember their world shape between steps; a move of the object or a
+// parent, and a change to the collider's own size, must each show at once.
+TEST(Collider, RememberedShapeFollowsMovesAndSizeChanges) {
+    Engine::Runtime rt;
+    Engine::Object& rig = rt.CreateObject("Rig");
+    Engine::Object& athlete = rig.CreateChild("Athlete");
+    auto& capsule = athlete.AddComponent<Engine::CapsuleCollider>(0.3f, 1.8f, glm::vec3(0.0f, 0.9f, 0.0f));
+    EXPECT_NEAR(capsule.CurrentShape().center.y, 0.9f, 1e-5f);
+    rig.SetPosition({2.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(capsule.CurrentShape().center.x, 2.0f, 1e-5f) << "the parent moved";
+    athlete.SetLocalScale({2.0f, 2.0f, 2.0f});
+    EXPECT_NEAR(capsule.CurrentShape().radius, 0.6f, 1e-5f) << "scaled";
+    capsule.radius = 0.1f;
+    EXPECT_NEAR(capsule.CurrentShape().radius, 0.2f, 1e-5f) << "its own size edited";
+    EXPECT_NEAR(capsule.CurrentShape().center.y, capsule.WorldShape().center.y, 1e-6f);
+}
