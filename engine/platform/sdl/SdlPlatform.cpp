@@ -25,7 +25,8 @@ struct SdlPlatform::Devices {
     bool vsyncActive = false;
     std::unique_ptr<detail::GlFramebuffer> framebuffer = std::make_unique<detail::GlFramebuffer>();
     bool framebufferOk = false;
-    bool softwareGl = false; // the rasteriser runs on the CPU (Mesa llvmpipe and the like)
+    bool softwareGl = false;     // the rasteriser runs on the CPU (Mesa llvmpipe and the like)
+    bool windowHasDepth = false; // the window's framebuffer got the depth buffer asked for
     detail::FrameThrottle throttle;
 
     SDL_AudioDeviceID audio = 0;
@@ -127,7 +128,9 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // depth lives in the off-screen target
+    // A frame without multisampling is drawn straight into the window, which then needs the depth;
+    // multisampled frames keep theirs in the off-screen target.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.offscreen) {
         flags |= SDL_WINDOW_HIDDEN;
@@ -158,6 +161,11 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
         return;
     }
     d.softwareGl = detail::IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    GLint windowDepthBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &windowDepthBits);
+    d.windowHasDepth = glGetError() == GL_NO_ERROR && windowDepthBits >= 16;
     d.vsyncActive = !options.offscreen && options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!d.vsyncActive) {
         SDL_GL_SetSwapInterval(0);
@@ -421,7 +429,14 @@ void SdlPlatform::Present(Runtime& runtime) {
     const int w = d.drawableWidth;
     const int h = d.drawableHeight;
     const int samples = detail::ChooseSamples(options.msaaSamples, w, h, d.softwareGl);
-    d.framebufferOk = d.framebuffer->Ensure(w, h, samples);
+    if (samples == 0 && d.windowHasDepth) {
+        // Nothing to resolve: drawing into the window itself saves a full-screen copy per frame and
+        // the target's memory (8 MB at 1080 × 1920).
+        d.framebuffer->Release();
+        d.framebufferOk = false;
+    } else {
+        d.framebufferOk = d.framebuffer->Ensure(w, h, samples);
+    }
     if (d.framebufferOk) {
         d.framebuffer->BindForDrawing();
     } else {
@@ -437,6 +452,7 @@ void SdlPlatform::Present(Runtime& runtime) {
             captured = d.framebuffer->Read();
         } else {
             captured.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+            glPixelStorei(GL_PACK_ALIGNMENT, 4);
             glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, captured.data());
             const std::size_t row = static_cast<std::size_t>(w) * 4;
             for (int y = 0; y < h / 2; ++y) {
@@ -445,6 +461,10 @@ void SdlPlatform::Present(Runtime& runtime) {
                     captured.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
                     captured.begin() +
                         static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(h - 1 - y)));
+            }
+            // The window shows an opaque frame; the blended alpha channel means nothing in a picture.
+            for (std::size_t i = 3; i < captured.size(); i += 4) {
+                captured[i] = 255;
             }
         }
         capturedWidth = w;

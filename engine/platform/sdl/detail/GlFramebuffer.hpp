@@ -27,9 +27,10 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     int Samples() const { return samples; }
+    // Frees the targets (a frame drawn straight into the window needs none); safe without any.
+    void Release();
 
 private:
-    void Release();
     GLuint msFbo = 0;
     GLuint msColour = 0;
     GLuint msDepth = 0;
