@@ -80,20 +80,22 @@ void BuildHair(Object& head, const AthleteLook& look) {
         AddPart(head, "Hat", std::move(hat), {0.0f, 0.34f, -0.02f});
     }
     if (look.hairClip) {
-        Engine::Mesh clip = MB::Sphere(0.038f, 10, 8, look.clipColour);
-        clip.Append(MB::Sphere(0.03f, 10, 8, look.clipColour), MB::At({0.0f, 0.045f, -0.03f}));
+        Engine::Mesh clip = MB::Sphere(0.038f, 8, 6, look.clipColour);
+        clip.Append(MB::Sphere(0.03f, 8, 6, look.clipColour), MB::At({0.0f, 0.045f, -0.03f}));
         AddPart(head, "HairClip", std::move(clip), {0.19f, 0.3f, 0.03f});
     }
 }
 
+// Limb capsules keep 14 sides for a round silhouette but only 3 rings per cap: their ends sit
+// inside the shoulder, hand, hip or foot, where nobody sees them.
 void BuildArm(Object& torso, const AthleteLook& look, float side) {
     Object& shoulder = Joint(torso, side < 0 ? "ShoulderL" : "ShoulderR", {side * 0.285f, 0.46f, 0.0f});
     AddPart(shoulder, "Shoulder", MB::Sphere(0.085f, 14, 10, look.shirtColour));
-    AddPart(shoulder, "UpperArm", MB::Capsule(0.068f, 0.38f, 14, 5, look.skin), {0.0f, -0.17f, 0.0f});
+    AddPart(shoulder, "UpperArm", MB::Capsule(0.068f, 0.38f, 14, 3, look.skin), {0.0f, -0.17f, 0.0f});
     if (look.clothes != ClothesStyle::Tank) {
         // Sleeves: short on tees and jerseys (with a hem band on jerseys), to the elbow on rash guards.
         const float length = look.clothes == ClothesStyle::RashGuard ? 0.36f : 0.2f;
-        Engine::Mesh sleeve = MB::Capsule(0.082f, length, 14, 5, look.shirtColour);
+        Engine::Mesh sleeve = MB::Capsule(0.082f, length, 14, 3, look.shirtColour);
         if (look.clothes == ClothesStyle::Jersey) {
             sleeve.Append(MB::Cylinder(0.085f, 0.035f, 14, Shade(look.shirtColour, 0.7f)),
                           MB::At({0.0f, -length * 0.5f + 0.03f, 0.0f}));
@@ -102,9 +104,9 @@ void BuildArm(Object& torso, const AthleteLook& look, float side) {
     }
     Object& elbow = Joint(shoulder, side < 0 ? "ElbowL" : "ElbowR", {0.0f, -0.33f, 0.0f});
     if (look.clothes == ClothesStyle::RashGuard) {
-        AddPart(elbow, "Cuff", MB::Capsule(0.07f, 0.2f, 14, 5, look.shirtColour), {0.0f, -0.07f, 0.0f});
+        AddPart(elbow, "Cuff", MB::Capsule(0.07f, 0.2f, 14, 3, look.shirtColour), {0.0f, -0.07f, 0.0f});
     }
-    Engine::Mesh forearm = MB::Capsule(0.062f, 0.36f, 14, 5, look.skin);
+    Engine::Mesh forearm = MB::Capsule(0.062f, 0.36f, 14, 3, look.skin);
     forearm.Append(MB::Sphere(0.07f, 12, 8, look.skin), MB::At({0.0f, -0.2f, 0.01f}));
     AddPart(elbow, "Forearm", std::move(forearm), {0.0f, -0.16f, 0.0f});
     if (look.armPads) {
@@ -114,10 +116,10 @@ void BuildArm(Object& torso, const AthleteLook& look, float side) {
 
 void BuildLeg(Object& hips, const AthleteLook& look, float side) {
     Object& hip = Joint(hips, side < 0 ? "HipL" : "HipR", {side * 0.11f, -0.02f, 0.0f});
-    AddPart(hip, "Thigh", MB::Capsule(0.088f, kThigh + 0.1f, 14, 5, look.skin), {0.0f, -kThigh * 0.5f, 0.0f});
-    AddPart(hip, "ShortsLeg", MB::Capsule(0.1f, 0.26f, 14, 5, look.shortsColour), {0.0f, -0.08f, 0.0f});
+    AddPart(hip, "Thigh", MB::Capsule(0.088f, kThigh + 0.1f, 14, 3, look.skin), {0.0f, -kThigh * 0.5f, 0.0f});
+    AddPart(hip, "ShortsLeg", MB::Capsule(0.1f, 0.26f, 14, 3, look.shortsColour), {0.0f, -0.08f, 0.0f});
     Object& knee = Joint(hip, side < 0 ? "KneeL" : "KneeR", {0.0f, -kThigh, 0.0f});
-    Engine::Mesh shin = MB::Capsule(0.078f, kShin + 0.06f, 14, 5, look.skin);
+    Engine::Mesh shin = MB::Capsule(0.078f, kShin + 0.06f, 14, 3, look.skin);
     AddPart(knee, "Shin", std::move(shin), {0.0f, -kShin * 0.5f, 0.0f});
     AddPart(knee, "Foot", MB::RoundedBox({0.12f, 0.07f, 0.24f}, 0.035f, 4, Shade(look.skin, 0.95f)),
             {0.0f, -kShin + 0.0f, 0.05f});
@@ -156,11 +158,11 @@ void BuildAthlete(Object& root, const AthleteLook& look) {
     Object& head = Joint(torso, "Head", {0.0f, 0.64f, 0.0f});
     Engine::Mesh face;
     face.Append(MB::Sphere(0.21f, 18, 12, look.skin), MB::At({0.0f, 0.21f, 0.0f}));
-    face.Append(MB::Sphere(0.04f, 10, 8, Shade(look.skin, 0.93f)), MB::At({0.0f, 0.17f, 0.205f}));
+    face.Append(MB::Sphere(0.04f, 8, 6, Shade(look.skin, 0.93f)), MB::At({0.0f, 0.17f, 0.205f}));
     for (float s : {-1.0f, 1.0f}) {
-        face.Append(MB::Ellipsoid({0.024f, 0.036f, 0.014f}, 10, 8, glm::vec4(0.12f, 0.1f, 0.12f, 1.0f)),
+        face.Append(MB::Ellipsoid({0.024f, 0.036f, 0.014f}, 8, 6, glm::vec4(0.12f, 0.1f, 0.12f, 1.0f)),
                     MB::At({s * 0.075f, 0.235f, 0.19f}, {-10, s * 20, 0}));
-        face.Append(MB::Sphere(0.045f, 10, 8, look.skin), MB::At({s * 0.205f, 0.2f, 0.0f}));
+        face.Append(MB::Sphere(0.045f, 8, 6, look.skin), MB::At({s * 0.205f, 0.2f, 0.0f}));
     }
     // The head sits on the neck joint, its centre one radius above it.
     AddPart(head, "Face", std::move(face), {0.0f, 0.0f, 0.0f});

@@ -126,7 +126,7 @@ Object& BuildNet(Object& parent) {
     for (float side : {-1.0f, 1.0f}) {
         Engine::Mesh antenna;
         for (int i = 0; i < 18; ++i) {
-            antenna.Append(MB::Cylinder(0.02f, 0.1f, 10, i % 2 == 0 ? Palette::kAntennaRed : white),
+            antenna.Append(MB::Cylinder(0.02f, 0.1f, 8, i % 2 == 0 ? Palette::kAntennaRed : white),
                            MB::At({0.0f, bottom + 0.05f + 0.1f * static_cast<float>(i), 0.0f}));
         }
         AddPart(net, side < 0 ? "AntennaLeft" : "AntennaRight", std::move(antenna),

@@ -54,13 +54,14 @@ void Palm(Object& parent, glm::vec3 at, float height, float lean, float turn) {
     for (int i = 0; i < 8; ++i) {
         const float yaw = static_cast<float>(i) * 45.0f + 10.0f;
         const float droop = 28.0f + static_cast<float>(i % 3) * 9.0f;
-        Engine::Mesh frond = MB::Ellipsoid({0.32f, 0.04f, 1.35f}, 8, 6, greens[i % 2]);
+        // Rings run across the 4 cm thickness, where more of them add nothing to a leaf.
+        Engine::Mesh frond = MB::Ellipsoid({0.32f, 0.04f, 1.35f}, 8, 4, greens[i % 2]);
         // Fronds grow out from the top and hang down toward their tips.
         crown.Append(frond, MB::At(top, {droop, yaw, 0.0f}) * MB::At({0.0f, 0.0f, 1.15f}));
     }
     for (int i = 0; i < 3; ++i) {
         const float a = static_cast<float>(i) * 2.1f;
-        crown.Append(MB::Sphere(0.11f, 10, 8, Engine::Rgb(0x6B4A2B)),
+        crown.Append(MB::Sphere(0.11f, 8, 6, Engine::Rgb(0x6B4A2B)),
                      MB::At(top + glm::vec3(std::cos(a) * 0.16f, -0.15f, std::sin(a) * 0.16f)));
     }
     AddPart(palm, "Crown", std::move(crown), {}, {}, SharedLitDoubleSided());
@@ -79,7 +80,8 @@ void Umbrella(Object& parent, glm::vec3 at, glm::vec4 colour, float tilt) {
 }
 
 void Board(Object& parent, glm::vec3 at, glm::vec3 euler, glm::vec4 colour) {
-    Engine::Mesh board = MB::Ellipsoid({0.27f, 1.05f, 0.045f}, 20, 14, colour);
+    // Sides go around the thin cross-section; the rings along the length draw the outline.
+    Engine::Mesh board = MB::Ellipsoid({0.27f, 1.05f, 0.045f}, 12, 14, colour);
     for (std::size_t i = 0; i < board.positions.size(); ++i) {
         if (std::abs(board.positions[i].x) < 0.035f) {
             board.colours[i] = Engine::Rgb(0xFFFFFF); // the stringer
@@ -105,7 +107,8 @@ void Cloud(Object& parent, glm::vec3 at, float size) {
                                {0.4f, 0.45f, 0, 0.7f},
                                {-0.5f, 0.3f, 0.2f, 0.6f}};
     for (const auto& p : puffs) {
-        cloud.Append(MB::Ellipsoid(glm::vec3(1.3f, 0.8f, 0.9f) * p[3] * size, 10, 7, Engine::Rgb(0xFFFFFF)),
+        // Some 300 m out: a few pixels per facet even at 1080 across.
+        cloud.Append(MB::Ellipsoid(glm::vec3(1.3f, 0.8f, 0.9f) * p[3] * size, 8, 5, Engine::Rgb(0xFFFFFF)),
                      MB::At(glm::vec3(p[0], p[1], p[2]) * size));
     }
     auto material = Engine::Material::Unlit(glm::vec4(1.0f, 1.0f, 1.0f, 1.0f));
