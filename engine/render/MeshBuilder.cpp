@@ -3,13 +3,49 @@
 #include "engine/core/VMath.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
+#include <initializer_list>
+#include <map>
+#include <mutex>
+#include <vector>
 
 namespace Engine::MeshBuilder {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+
+// Every athlete, palm and level load asks for the same shapes again: each
+// distinct one is built once per process and copied after that. Keys are the
+// arguments' bits, so a NaN argument is still a valid key.
+template <typename Build> Mesh Remembered(std::initializer_list<float> arguments, Build&& build) {
+    constexpr std::size_t kMaxShapes = 1024; // per call site; more distinct ones are built every time
+    static std::mutex lock;
+    static std::map<std::vector<std::uint32_t>, Mesh> made;
+    std::vector<std::uint32_t> key;
+    key.reserve(arguments.size());
+    for (float a : arguments) {
+        key.push_back(std::bit_cast<std::uint32_t>(a));
+    }
+    {
+        std::lock_guard hold(lock);
+        if (auto it = made.find(key); it != made.end()) {
+            return it->second;
+        }
+    }
+    Mesh mesh = build();
+    std::lock_guard hold(lock);
+    if (made.size() < kMaxShapes) {
+        made.emplace(std::move(key), mesh);
+    }
+    return mesh;
+}
+
+float F(int value) {
+    return static_cast<float>(value);
+}
 
 std::uint32_t AddVertex(Mesh& m, glm::vec3 p, glm::vec3 n, glm::vec4 c, glm::vec2 uv = glm::vec2(0.0f)) {
     m.positions.push_back(p);
@@ -66,7 +102,7 @@ Mesh Box(glm::vec3 size, glm::vec4 colour) {
     return m;
 }
 
-Mesh RoundedBox(glm::vec3 size, float radius, int segments, glm::vec4 colour) {
+static Mesh MadeRoundedBox(glm::vec3 size, float radius, int segments, glm::vec4 colour) {
     Mesh m;
     segments = std::max(segments, 2);
     const glm::vec3 h = size * 0.5f;
@@ -91,7 +127,7 @@ Mesh RoundedBox(glm::vec3 size, float radius, int segments, glm::vec4 colour) {
     return m;
 }
 
-Mesh Ellipsoid(glm::vec3 radii, int segments, int rings, glm::vec4 colour) {
+static Mesh MadeEllipsoid(glm::vec3 radii, int segments, int rings, glm::vec4 colour) {
     Mesh m;
     segments = std::max(segments, 3);
     rings = std::max(rings, 2);
@@ -111,7 +147,7 @@ Mesh Sphere(float radius, int segments, int rings, glm::vec4 colour) {
     return Ellipsoid(glm::vec3(radius), segments, rings, colour);
 }
 
-Mesh Capsule(float radius, float height, int segments, int capRings, glm::vec4 colour) {
+static Mesh MadeCapsule(float radius, float height, int segments, int capRings, glm::vec4 colour) {
     Mesh m;
     segments = std::max(segments, 3);
     capRings = std::max(capRings, 1);
@@ -138,7 +174,7 @@ Mesh Capsule(float radius, float height, int segments, int capRings, glm::vec4 c
     return m;
 }
 
-Mesh Frustum(float bottomRadius, float topRadius, float height, int segments, glm::vec4 colour) {
+static Mesh MadeFrustum(float bottomRadius, float topRadius, float height, int segments, glm::vec4 colour) {
     Mesh m;
     segments = std::max(segments, 3);
     const float hy = height * 0.5f;
@@ -182,7 +218,8 @@ Mesh Cone(float radius, float height, int segments, glm::vec4 colour) {
     return Frustum(radius, 0.0f, height, segments, colour);
 }
 
-Mesh Torus(float majorRadius, float minorRadius, int majorSegments, int minorSegments, glm::vec4 colour) {
+static Mesh MadeTorus(float majorRadius, float minorRadius, int majorSegments, int minorSegments,
+                      glm::vec4 colour) {
     Mesh m;
     majorSegments = std::max(majorSegments, 3);
     minorSegments = std::max(minorSegments, 3);
@@ -258,6 +295,34 @@ glm::mat4 At(glm::vec3 position) {
 glm::mat4 At(glm::vec3 position, glm::vec3 eulerDegrees, glm::vec3 scale) {
     return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(Math::Euler(eulerDegrees)) *
            glm::scale(glm::mat4(1.0f), scale);
+}
+
+Mesh RoundedBox(glm::vec3 size, float radius, int segments, glm::vec4 colour) {
+    return Remembered({size.x, size.y, size.z, radius, F(segments), colour.r, colour.g, colour.b, colour.a},
+                      [&] { return MadeRoundedBox(size, radius, segments, colour); });
+}
+
+Mesh Ellipsoid(glm::vec3 radii, int segments, int rings, glm::vec4 colour) {
+    return Remembered(
+        {radii.x, radii.y, radii.z, F(segments), F(rings), colour.r, colour.g, colour.b, colour.a},
+        [&] { return MadeEllipsoid(radii, segments, rings, colour); });
+}
+
+Mesh Capsule(float radius, float height, int segments, int capRings, glm::vec4 colour) {
+    return Remembered({radius, height, F(segments), F(capRings), colour.r, colour.g, colour.b, colour.a},
+                      [&] { return MadeCapsule(radius, height, segments, capRings, colour); });
+}
+
+Mesh Frustum(float bottomRadius, float topRadius, float height, int segments, glm::vec4 colour) {
+    return Remembered({bottomRadius, topRadius, height, F(segments), colour.r, colour.g, colour.b, colour.a},
+                      [&] { return MadeFrustum(bottomRadius, topRadius, height, segments, colour); });
+}
+
+Mesh Torus(float majorRadius, float minorRadius, int majorSegments, int minorSegments, glm::vec4 colour) {
+    return Remembered(
+        {majorRadius, minorRadius, F(majorSegments), F(minorSegments), colour.r, colour.g, colour.b,
+         colour.a},
+        [&] { return MadeTorus(majorRadius, minorRadius, majorSegments, minorSegments, colour); });
 }
 
 } // namespace Engine::MeshBuilder
