@@ -39,6 +39,18 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspective(glm::radians(fov), Aspect(), nearPlane, farPlane);
 }
 
+glm::mat4 Camera::ViewProjectionMatrix() const {
+    const std::uint64_t serial = Owner().WorldSerial();
+    const glm::vec4 lens(fieldOfView, nearClip, farClip, Aspect());
+    if (!viewProjectionKnown || serial != viewProjectionSerial || lens != viewProjectionLens) {
+        viewProjection = ProjectionMatrix() * ViewMatrix();
+        viewProjectionSerial = serial;
+        viewProjectionLens = lens;
+        viewProjectionKnown = true;
+    }
+    return viewProjection;
+}
+
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     glm::vec4 clip = ViewProjectionMatrix() * glm::vec4(world, 1.0f);
     float depth = glm::dot(world - Owner().Position(), Owner().Forward());

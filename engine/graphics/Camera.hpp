@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/graphics/Ray.hpp"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 namespace Engine {
@@ -37,7 +38,8 @@ public:
     glm::mat4 ViewMatrix() const;
     // OpenGL clip space, depth -1..1.
     glm::mat4 ProjectionMatrix() const;
-    glm::mat4 ViewProjectionMatrix() const { return ProjectionMatrix() * ViewMatrix(); }
+    // Remembered while the camera neither moves nor changes its lens.
+    glm::mat4 ViewProjectionMatrix() const;
 
     // x, y in pixels (origin bottom-left); z = distance in metres in front of the
     // camera along its forward. z <= 0 means the point is behind the camera and
@@ -53,6 +55,12 @@ public:
     // the hierarchy changes.
     static Camera* Main();
     static Camera* Main(Runtime& runtime);
+
+private:
+    mutable glm::mat4 viewProjection{1.0f};
+    mutable glm::vec4 viewProjectionLens{0.0f}; // field of view, near, far, aspect it was made for
+    mutable std::uint64_t viewProjectionSerial = 0;
+    mutable bool viewProjectionKnown = false;
 };
 
 } // namespace Engine
