@@ -98,16 +98,26 @@ void BM_AutopilotMatch(benchmark::State& state) {
         AutoplayRunner runner(game.runtime, Settings(1, seed));
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = CpuSeconds();
-        double last = cpuStart;
+        // The clock is read only when play starts or stops: reading the thread's
+        // CPU time is a system call, too dear to make every frame.
+        double mark = cpuStart;
+        bool playing = false;
         runner.Run(
             game.platform, [&](const MatchRecord& record) { gameSeconds += record.gameSeconds; },
             [&] {
-                const double now = CpuSeconds();
-                if (runner.Stats().InMatch()) {
-                    playSeconds += now - last;
+                const bool now = runner.Stats().InMatch();
+                if (now != playing) {
+                    const double t = CpuSeconds();
+                    if (playing) {
+                        playSeconds += t - mark;
+                    }
+                    mark = t;
+                    playing = now;
                 }
-                last = now;
             });
+        if (playing) {
+            playSeconds += CpuSeconds() - mark;
+        }
         cpuSeconds += CpuSeconds() - cpuStart;
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++seed;
