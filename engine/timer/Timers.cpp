@@ -85,6 +85,7 @@ void Timers::Run(std::uint8_t listIndex, std::uint64_t tick) {
         }
         if (detail::TimerStore::OwnerGone(e)) {
             e.live = false;
+            ++s.endings;
             continue;
         }
         switch (e.kind) {
@@ -93,6 +94,7 @@ void Timers::Run(std::uint8_t listIndex, std::uint64_t tick) {
                 continue;
             }
             e.live = false; // reads as ended inside its own callback
+            ++s.endings;
             e.callback();
             break;
         case detail::TimerKind::Repeat: {

@@ -26,7 +26,7 @@ std::uint32_t TimerStore::Add(TimerKind kind, Callback<void()> callback, std::ui
 }
 
 void TimerStore::Compact(TimerList list) {
-    if (iterating[list]) {
+    if (iterating[list] || compactedAt[list] == endings) {
         return;
     }
     auto& order = lists[list];
@@ -40,6 +40,7 @@ void TimerStore::Compact(TimerList list) {
         }
     }
     order.resize(kept);
+    compactedAt[list] = endings; // endings the destructors below cause wait for the next pass
     // A callback's destructor may cancel or add timers; by now nothing above
     // refers to the list, so that is safe.
     for (std::uint32_t index : scratch) {

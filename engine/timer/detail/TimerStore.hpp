@@ -43,6 +43,10 @@ struct TimerStore {
     std::vector<std::uint32_t> freeSlots;
     std::array<std::vector<std::uint32_t>, kListCount> lists;
     std::array<bool, kListCount> iterating{};
+    // Entries ended so far, and how many had ended when each list was last
+    // compacted: a list with no new endings is left as it is.
+    std::uint64_t endings = 0;
+    std::array<std::uint64_t, kListCount> compactedAt{};
     std::vector<std::uint32_t> scratch;
 
     static TimerList ListOf(TimerKind kind) {
@@ -87,7 +91,10 @@ struct TimerStore {
 
     void Cancel(std::uint32_t index, std::uint32_t serial) {
         if (TimerEntry* e = Find(index, serial)) {
-            e->live = false; // the callback is dropped at the next compaction
+            if (e->live) {
+                e->live = false; // the callback is dropped at the next compaction
+                ++endings;
+            }
         }
     }
 

@@ -219,6 +219,7 @@ void TweenStore::Goto(std::uint32_t index, double local) {
     }
     if (done) {
         r.live = false; // reads as over inside its own completion callback
+        ++endings;
         if (r.onComplete) {
             r.onComplete();
         }
@@ -254,6 +255,7 @@ void TweenStore::KillSilently(std::uint32_t index) {
         return;
     }
     r.live = false;
+    ++endings;
     for (std::size_t k = 0; k < r.items.size(); ++k) {
         SequenceItem item = r.items[k];
         if (Find(item.index, item.serial)) {
@@ -286,7 +288,7 @@ bool TweenStore::Place(std::uint32_t seq, std::uint32_t child, double at) {
 }
 
 void TweenStore::Compact() {
-    if (iterating) {
+    if (iterating || compactedAt == endings) {
         return;
     }
     scratch.clear();
@@ -299,6 +301,7 @@ void TweenStore::Compact() {
         }
     }
     order.resize(kept);
+    compactedAt = endings; // endings the destructors below cause wait for the next pass
     for (std::uint32_t index : scratch) {
         TweenRecord& r = records[index];
         // Moved out first: their destructors may touch the store.

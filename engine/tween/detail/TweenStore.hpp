@@ -18,6 +18,9 @@ struct TweenStore {
     std::vector<std::uint32_t> order;
     std::vector<std::uint32_t> scratch;
     bool iterating = false;
+    // Records ended so far, and how many had ended at the last compaction.
+    std::uint64_t endings = 0;
+    std::uint64_t compactedAt = 0;
 
     static bool TargetGone(const TweenRecord& r) {
         if (!r.hasTarget) {
