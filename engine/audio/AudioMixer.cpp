@@ -270,17 +270,19 @@ void AudioMixer::ReleaseFinishedClips() {
     if (retained.empty()) {
         return;
     }
+    // Read before the state they vouch for: a change in between only makes the next pass look again.
+    const std::uint64_t changes = engine->VoiceChanges();
     // Consumed first: a play it covers has already claimed its voice.
     const std::uint64_t consumed = engine->ConsumedSeq();
+    if (consumed == scannedConsumed && changes == scannedChanges) {
+        return;
+    }
+    scannedConsumed = consumed;
+    scannedChanges = changes;
     std::array<std::uint64_t, kMaxVoices> sounding{};
     for (int v = 0; v < kMaxVoices; ++v) {
         sounding[v] = engine->VoicePlay(v);
     }
-    if (consumed == scannedConsumed && sounding == scannedSounding) {
-        return;
-    }
-    scannedConsumed = consumed;
-    scannedSounding = sounding;
     std::erase_if(retained, [&](const Retained& r) {
         return r.seq <= consumed && std::find(sounding.begin(), sounding.end(), r.seq) == sounding.end();
     });

@@ -109,7 +109,7 @@ private:
     // What the audio side reported at the last release pass: while it reports the
     // same, nothing more can be released (no device at all, or a quiet spell).
     std::uint64_t scannedConsumed = ~std::uint64_t{0};
-    std::array<std::uint64_t, kMaxVoices> scannedSounding{};
+    std::uint64_t scannedChanges = ~std::uint64_t{0};
     std::uint64_t nextSeq = 0;
     std::unique_ptr<detail::MixEngine> engine;
     detail::CommandQueue queue;

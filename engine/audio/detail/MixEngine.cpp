@@ -146,6 +146,7 @@ void MixEngine::StartVoice(const MixCommand& c, bool main) {
     voice.main = main;
     voice.active = true;
     voicePlay[v].store(c.seq, std::memory_order_release);
+    voiceChanges.fetch_add(1, std::memory_order_release);
     slotVoices[c.index].store(slotVoices[c.index].load(std::memory_order_relaxed) + 1,
                               std::memory_order_relaxed);
     activeVoices.store(activeVoices.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
@@ -157,6 +158,7 @@ void MixEngine::EndVoice(int v) {
     voice.samples = nullptr;
     // Release: every read of the clip above happens before the game may drop it.
     voicePlay[v].store(0, std::memory_order_release);
+    voiceChanges.fetch_add(1, std::memory_order_release);
     slotVoices[voice.slot].store(slotVoices[voice.slot].load(std::memory_order_relaxed) - 1,
                                  std::memory_order_relaxed);
     activeVoices.store(activeVoices.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);

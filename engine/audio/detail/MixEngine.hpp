@@ -35,6 +35,8 @@ public:
     std::uint64_t VoicePlay(int v) const { return voicePlay[v].load(std::memory_order_acquire); }
     int SlotVoices(int slot) const { return slotVoices[slot].load(std::memory_order_relaxed); }
     int ActiveVoices() const { return activeVoices.load(std::memory_order_relaxed); }
+    // Grows whenever a voice starts or ends, so the game can tell nothing moved.
+    std::uint64_t VoiceChanges() const { return voiceChanges.load(std::memory_order_acquire); }
 
 private:
     struct Voice {
@@ -79,6 +81,7 @@ private:
     std::array<std::atomic<std::uint64_t>, kMaxVoices> voicePlay{};
     std::array<std::atomic<int>, kMaxSources> slotVoices{};
     std::atomic<std::uint64_t> consumed{0};
+    std::atomic<std::uint64_t> voiceChanges{0};
     std::atomic<int> activeVoices{0};
     std::uint64_t startCounter = 0;
 };
