@@ -4,6 +4,7 @@
 #include "app/Autoplay.hpp"
 #include "app/GameApp.hpp"
 #include "app/Options.hpp"
+#include "content/audio/GameSounds.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
         std::printf("%s", Dunewave::UsageText().c_str());
         return 0;
     }
+    // The sounds take tens of milliseconds to make: start now, alongside the window.
+    Dunewave::Content::GameSounds::Prepare();
     auto seed = options.seedGiven
                     ? options.seed
                     : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -16,6 +16,7 @@
 // per frame, steadier on a shared machine) cover the measured frames and
 // include the rasteriser's worker threads.
 
+#include "content/audio/GameSounds.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Runtime.hpp"
@@ -78,6 +79,7 @@ double Percentile(std::vector<double> v, double p) {
 int Child(int frames, int width, int height, long long execNs) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("dunewave-frontend-bench-" + std::to_string(getpid()));
+    Dunewave::Content::GameSounds::Prepare(); // as the game does: the sounds are made while the window opens
     Engine::Runtime runtime(7);
     Engine::SdlPlatformOptions options;
     options.offscreen = true;

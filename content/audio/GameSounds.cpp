@@ -3,7 +3,10 @@
 #include "content/audio/detail/Generators.hpp"
 
 #include <chrono>
+#include <future>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace Dunewave::Content {
 
@@ -22,10 +25,11 @@ GameSounds GameSounds::Generate() {
     for (int i = 0; i < detail::kVoiceCallCount; ++i) {
         set(static_cast<AudioID>(static_cast<int>(AudioID::Girl1) + i), detail::VoiceCall(i));
     }
-    set(AudioID::MenuMusic, detail::MusicLoop(0));
-    set(AudioID::Music1, detail::MusicLoop(1));
-    set(AudioID::Music2, detail::MusicLoop(2));
-    set(AudioID::Music3, detail::MusicLoop(3));
+    // The four loops are most of the work and independent of each other.
+    std::future<std::vector<float>> loops[] = {std::async(std::launch::async, detail::MusicLoop, 0),
+                                               std::async(std::launch::async, detail::MusicLoop, 1),
+                                               std::async(std::launch::async, detail::MusicLoop, 2),
+                                               std::async(std::launch::async, detail::MusicLoop, 3)};
     set(AudioID::WhistleLong, detail::Whistle(detail::WhistleKind::Long));
     set(AudioID::WhistleShort, detail::Whistle(detail::WhistleKind::Short));
     set(AudioID::WhistleFinish, detail::Whistle(detail::WhistleKind::Finish));
@@ -33,14 +37,30 @@ GameSounds GameSounds::Generate() {
     set(AudioID::Buy, detail::Buy());
     set(AudioID::ChestOpen, detail::ChestOpen());
     set(AudioID::Collect, detail::Collect());
+    set(AudioID::MenuMusic, loops[0].get());
+    set(AudioID::Music1, loops[1].get());
+    set(AudioID::Music2, loops[2].get());
+    set(AudioID::Music3, loops[3].get());
     sounds.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     return sounds;
 }
 
-const GameSounds& GameSounds::Shared() {
-    static const GameSounds sounds = Generate();
+namespace {
+std::once_flag preparing;
+std::shared_future<GameSounds>& Prepared() {
+    static std::shared_future<GameSounds> sounds;
     return sounds;
+}
+} // namespace
+
+void GameSounds::Prepare() {
+    std::call_once(preparing, [] { Prepared() = std::async(std::launch::async, Generate).share(); });
+}
+
+const GameSounds& GameSounds::Shared() {
+    Prepare();
+    return Prepared().get();
 }
 
 } // namespace Dunewave::Content

@@ -20,6 +20,9 @@ public:
     static GameSounds Generate();
     // Made on first use, then shared; clips never change, so every runtime may share them.
     static const GameSounds& Shared();
+    // Starts making the shared clips on a thread of their own, so the work
+    // overlaps opening the window; Shared() then waits only for what is left.
+    static void Prepare();
 
     const Clip& Get(AudioID id) const { return clips[static_cast<std::size_t>(id)]; }
     const std::array<Clip, kAudioIDCount>& All() const { return clips; }
