@@ -2,6 +2,7 @@
 
 #include "content/audio/GameAudio.hpp"
 #include "content/currency/CurrencyTemplates.hpp"
+#include "content/match/BallContactFx.hpp"
 #include "content/menus/MenuCanvases.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -51,7 +52,7 @@ void BuildManagerScene(Engine::Scene& scene) {
     Engine::Object& poolObject = child("PoolingManager");
     auto& pools = poolObject.AddComponent<PoolingManager>();
     pools.poolingData = std::make_shared<Pool::ScriptablePooling>();
-    FillPoolTable(*pools.poolingData);
+    FillPoolTable(*pools.poolingData, BallContactFxTemplate());
     pools.poolParent.Reset(&poolObject.CreateChild("Pool"));
     hub.poolingManager.Reset(&pools);
     hub.audioManager.Reset(&child("AudioManager").AddComponent<AudioManager>());
