@@ -22,6 +22,9 @@ public:
     bool loop = false;
 
     void SetPositions(std::vector<glm::vec3> points) { positions = std::move(points); }
+    // Takes `points` and hands back the previous ones, so a caller that redraws
+    // every frame reuses the same two buffers.
+    void SwapPositions(std::vector<glm::vec3>& points) { positions.swap(points); }
     const std::vector<glm::vec3>& Positions() const { return positions; }
     std::size_t PositionCount() const { return positions.size(); }
     // Grows with copies of the last point (or the origin) or drops points from the end.

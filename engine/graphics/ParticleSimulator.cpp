@@ -20,8 +20,10 @@ void ParticleSimulator::Remove(ParticleEmitter& emitter) {
 void ParticleSimulator::OnFrame() {
     float dt = runtime.GetTime().DeltaTime();
     // An emitter may disable another from nowhere but its own behaviour code,
-    // which does not run here; still iterate over a copy so Remove is always safe.
-    std::vector<ParticleEmitter*> current = emitters;
+    // which does not run here; still iterate over a copy so Remove is always
+    // safe. The copy's room is kept between frames.
+    std::vector<ParticleEmitter*>& current = simulating;
+    current.assign(emitters.begin(), emitters.end());
     for (ParticleEmitter* e : current) {
         if (std::find(emitters.begin(), emitters.end(), e) != emitters.end()) {
             e->Simulate(dt);

@@ -25,6 +25,7 @@ public:
 private:
     Runtime& runtime;
     std::vector<ParticleEmitter*> emitters;
+    std::vector<ParticleEmitter*> simulating; // this frame's copy of `emitters`
 };
 
 } // namespace Engine

@@ -75,6 +75,13 @@ void BallTrajectory::TrajectoryOpen(const Vond::Managers::Events::EventArgs* /*a
 std::vector<glm::vec3> BallTrajectory::CurvePoints(glm::vec3 start, glm::vec3 middle, glm::vec3 end,
                                                    float vertexCount) {
     std::vector<glm::vec3> points;
+    CurvePoints(start, middle, end, vertexCount, points);
+    return points;
+}
+
+void BallTrajectory::CurvePoints(glm::vec3 start, glm::vec3 middle, glm::vec3 end, float vertexCount,
+                                 std::vector<glm::vec3>& points) {
+    points.clear();
     const float step = 1.0f / vertexCount;
     for (float s = 0.0f; s <= 1.0f; s += step) {
         const float h = std::fmin(std::fmax(s, 0.0f), 1.0f);
@@ -82,7 +89,6 @@ std::vector<glm::vec3> BallTrajectory::CurvePoints(glm::vec3 start, glm::vec3 mi
         const glm::vec3 b = middle + (end - middle) * h;
         points.push_back(a + (b - a) * h);
     }
-    return points;
 }
 
 void BallTrajectory::TrajectoryUpdate(const Vond::Managers::Events::Vector3Args* args) {
@@ -107,7 +113,8 @@ void BallTrajectory::TrajectoryUpdate(const Vond::Managers::Events::Vector3Args*
     if (Engine::Object* p = point2.Get()) {
         p->SetPosition(middlePosition);
     }
-    std::vector<glm::vec3> points = CurvePoints(start, middlePosition, end, Steps());
+    std::vector<glm::vec3>& points = curveScratch;
+    CurvePoints(start, middlePosition, end, Steps(), points);
     // Never more dots than points (a float step can fall one short); spare dots wait at the end.
     for (std::size_t i = 0; i < dots.size(); ++i) {
         if (Engine::Object* d = dots[i].Get()) {
@@ -115,7 +122,7 @@ void BallTrajectory::TrajectoryUpdate(const Vond::Managers::Events::Vector3Args*
         }
     }
     if (Engine::LineRenderer* line = TrajectoryLine.Get()) {
-        line->SetPositions(std::move(points));
+        line->SwapPositions(points);
     }
 }
 

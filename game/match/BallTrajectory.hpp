@@ -72,9 +72,14 @@ public:
     // accumulated in 32-bit floats (13 points for n = 12, the last just short of 1).
     static std::vector<glm::vec3> CurvePoints(glm::vec3 start, glm::vec3 middle, glm::vec3 end,
                                               float vertexCount);
+    // The same into `points`, reusing its room.
+    static void CurvePoints(glm::vec3 start, glm::vec3 middle, glm::vec3 end, float vertexCount,
+                            std::vector<glm::vec3>& points);
     float Steps() const;
 
 private:
+    // Swapped with the line's points on each update, so a held aim allocates nothing.
+    std::vector<glm::vec3> curveScratch;
     Engine::Routine DotRoutine(bool value);
     Engine::Routine TrajectoryPuch(int starter);
     void MarkerTo(glm::vec3 scale);

@@ -200,13 +200,15 @@ Engine::Routine ServeManager::ServeAction(Engine::Ref<Character> server,
     const glm::vec3 toss = TossPoint(selectedServicesPoint, record->BallTargetJumpPosition, playerCharacter);
     if (ball) {
         ball->Owner().SetParent(nullptr, true);
-        // The strike works on its own copy: the record may be re-read or replaced before the toss ends.
+        // The strike works on its own copy: the record may be re-read or replaced before the toss
+        // ends. One toss flies at a time (a new serve kills the last), so one copy is enough.
+        tossRecord = *record;
         tossTween =
             Engine::Tweens::Jump(ball->Owner(), toss, record->BallJumpHeight, 1, record->BallJumpPositionTime)
                 .SetEase(Engine::Ease::Linear)
-                .OnComplete([this, server, copy = ServiceInfo(*record)] {
+                .OnComplete([this, server] {
                     if (Character* who = server.Get()) {
-                        BallShot(*who, copy);
+                        BallShot(*who, tossRecord);
                     }
                 });
     } else if (server) {

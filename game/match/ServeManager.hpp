@@ -79,6 +79,7 @@ private:
     Engine::RoutineHandle serveRoutine;
     Engine::Tween runUpTween;
     Engine::Tween tossTween;
+    ServiceInfo tossRecord; // what the flying toss strikes with
 };
 
 } // namespace Vond::Dunewave

@@ -6,7 +6,7 @@ namespace Engine::detail {
 namespace {
 
 constexpr std::size_t kGrain = 64;   // bytes per size class step
-constexpr std::size_t kClasses = 32; // frames up to 2 KiB are kept; larger ones go straight back
+constexpr std::size_t kClasses = 64; // frames up to 4 KiB are kept; larger ones go straight back
 constexpr std::size_t kKeepPerClass = 64;
 
 struct FreeFrame {
