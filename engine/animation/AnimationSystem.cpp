@@ -1,9 +1,8 @@
 #include "engine/animation/AnimationSystem.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "engine/core/PointerList.hpp"
 #include "engine/core/Runtime.hpp"
-
-#include <algorithm>
 
 namespace Engine {
 
@@ -17,13 +16,11 @@ void AnimationSystem::OnFrame() {
 }
 
 void AnimationSystem::Register(Animator& animator) {
-    if (std::find(animators.begin(), animators.end(), &animator) == animators.end()) {
-        animators.push_back(&animator);
-    }
+    PointerList::AddOnce(animators, animator);
 }
 
 void AnimationSystem::Unregister(Animator& animator) {
-    animators.erase(std::remove(animators.begin(), animators.end(), &animator), animators.end());
+    PointerList::Remove(animators, animator);
 }
 
 } // namespace Engine

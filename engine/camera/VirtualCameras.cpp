@@ -1,17 +1,15 @@
 #include "engine/camera/VirtualCameras.hpp"
 
-#include <algorithm>
+#include "engine/core/PointerList.hpp"
 
 namespace Engine {
 
 void VirtualCameras::Add(VirtualCamera& camera) {
-    if (std::find(enabled.begin(), enabled.end(), &camera) == enabled.end()) {
-        enabled.push_back(&camera);
-    }
+    PointerList::AddOnce(enabled, camera);
 }
 
 void VirtualCameras::Remove(VirtualCamera& camera) {
-    enabled.erase(std::remove(enabled.begin(), enabled.end(), &camera), enabled.end());
+    PointerList::Remove(enabled, camera);
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/graphics/ParticleSimulator.hpp"
 
+#include "engine/core/PointerList.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/graphics/ParticleEmitter.hpp"
 
@@ -8,13 +9,11 @@
 namespace Engine {
 
 void ParticleSimulator::Add(ParticleEmitter& emitter) {
-    if (std::find(emitters.begin(), emitters.end(), &emitter) == emitters.end()) {
-        emitters.push_back(&emitter);
-    }
+    PointerList::AddOnce(emitters, emitter);
 }
 
 void ParticleSimulator::Remove(ParticleEmitter& emitter) {
-    emitters.erase(std::remove(emitters.begin(), emitters.end(), &emitter), emitters.end());
+    PointerList::Remove(emitters, emitter);
 }
 
 void ParticleSimulator::OnFrame() {

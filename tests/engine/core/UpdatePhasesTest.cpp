@@ -64,9 +64,11 @@ TEST(UpdatePhases, DestroyingManyKeepsSurvivorsInOrder) {
 }
 
 namespace {
-// Overrides only Update; the other two phases stay at their defaults.
-struct UpdateOnly : Behaviour {
+// Overrides Start and Update; FixedUpdate and LateUpdate stay at their defaults.
+struct Counter : Behaviour {
+    int starts = 0;
     int updates = 0;
+    void Start() override { ++starts; }
     void Update() override { ++updates; }
 };
 } // namespace
@@ -76,7 +78,7 @@ struct UpdateOnly : Behaviour {
 TEST(UpdatePhases, DefaultPhasesDropOutAfterTheirFirstCall) {
     Runtime rt;
     Object& o = rt.CreateObject("o");
-    auto& b = o.AddComponent<UpdateOnly>();
+    auto& b = o.AddComponent<Counter>();
     rt.Step(0.02);
     o.SetActive(false);
     rt.Step(0.02);
@@ -88,21 +90,12 @@ TEST(UpdatePhases, DefaultPhasesDropOutAfterTheirFirstCall) {
     EXPECT_EQ(b.UpdatePhases(), Behaviour::kAllUpdatePhases) << "what it declared is untouched";
 }
 
-namespace {
-struct Starter : Behaviour {
-    int starts = 0;
-    int updates = 0;
-    void Start() override { ++starts; }
-    void Update() override { ++updates; }
-};
-} // namespace
-
 // Switched off before its first frame, a behaviour starts once it is back on,
 // however many frames later, and only once.
 TEST(UpdatePhases, DisabledBeforeItsFirstFrameStartsWhenSwitchedBackOn) {
     Runtime rt;
     Object& o = rt.CreateObject("o");
-    auto& b = o.AddComponent<Starter>();
+    auto& b = o.AddComponent<Counter>();
     b.SetEnabled(false);
     for (int i = 0; i < 3; ++i) {
         rt.Step(0.02);
