@@ -27,23 +27,32 @@ float Smooth(float e0, float e1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+// The court is the same on every level load: each of these meshes is built
+// the first time and copied after that (one mesh per call site).
+template <typename Make> Engine::Mesh Once(Make&& make) {
+    static const Engine::Mesh mesh = make();
+    return mesh;
+}
+
 } // namespace
 
 Object& BuildSand(Object& parent) {
     constexpr float kBack = -42.0f;
     const float centreZ = (kBack + CourtSize::kShoreZ) * 0.5f;
     const float depth = CourtSize::kShoreZ - kBack;
-    Engine::Mesh sand = MB::PlaneGrid(96.0f, depth, 48, 40, glm::vec4(1.0f), [&](float x, float lz) {
-        const float z = lz + centreZ;
-        // Trodden, lighter sand on the court; darker and coarser toward the edges.
-        const float dx = std::max(std::abs(x) - 4.0f, 0.0f);
-        const float dz = std::max(std::abs(z) - 8.0f, 0.0f);
-        const float away = std::sqrt(dx * dx + dz * dz);
-        glm::vec4 c = Mix(Palette::kSand, Palette::kSandEdge, Smooth(0.0f, 9.0f, away));
-        c *= 0.97f + 0.06f * Hash(x, z);
-        c = Mix(c, Palette::kWetSand, Smooth(CourtSize::kShoreZ - 3.5f, CourtSize::kShoreZ - 0.2f, z));
-        c.a = 1.0f;
-        return c;
+    Engine::Mesh sand = Once([&] {
+        return MB::PlaneGrid(96.0f, depth, 48, 40, glm::vec4(1.0f), [&](float x, float lz) {
+            const float z = lz + centreZ;
+            // Trodden, lighter sand on the court; darker and coarser toward the edges.
+            const float dx = std::max(std::abs(x) - 4.0f, 0.0f);
+            const float dz = std::max(std::abs(z) - 8.0f, 0.0f);
+            const float away = std::sqrt(dx * dx + dz * dz);
+            glm::vec4 c = Mix(Palette::kSand, Palette::kSandEdge, Smooth(0.0f, 9.0f, away));
+            c *= 0.97f + 0.06f * Hash(x, z);
+            c = Mix(c, Palette::kWetSand, Smooth(CourtSize::kShoreZ - 3.5f, CourtSize::kShoreZ - 0.2f, z));
+            c.a = 1.0f;
+            return c;
+        });
     });
     auto material = Engine::Material::Lit(glm::vec4(1.0f));
     material->grain = 0.12f;
@@ -78,28 +87,34 @@ Object& BuildNet(Object& parent) {
     const glm::vec4 postGrey = Engine::Rgb(0xE4E8EE);
 
     for (float side : {-1.0f, 1.0f}) {
-        Engine::Mesh post;
-        post.Append(MB::Cylinder(0.055f, 2.6f, 16, postGrey), MB::At({0.0f, 1.3f, 0.0f}));
-        post.Append(MB::Sphere(0.065f, 12, 8, postGrey), MB::At({0.0f, 2.6f, 0.0f}));
-        post.Append(MB::Cylinder(0.13f, 1.85f, 20, Palette::kPad), MB::At({0.0f, 0.925f, 0.0f}));
-        post.Append(MB::Cylinder(0.135f, 0.09f, 20, white), MB::At({0.0f, 1.55f, 0.0f}));
-        post.Append(MB::Cylinder(0.135f, 0.09f, 20, white), MB::At({0.0f, 0.35f, 0.0f}));
-        post.Append(MB::Sphere(0.13f, 20, 8, Palette::kPad), MB::At({0.0f, 1.85f, 0.0f}));
-        post.Append(MB::Cone(0.42f, 0.12f, 20, Palette::kSandEdge), MB::At({0.0f, 0.02f, 0.0f}));
+        Engine::Mesh post = Once([&] { // both posts are the same
+            Engine::Mesh m;
+            m.Append(MB::Cylinder(0.055f, 2.6f, 16, postGrey), MB::At({0.0f, 1.3f, 0.0f}));
+            m.Append(MB::Sphere(0.065f, 12, 8, postGrey), MB::At({0.0f, 2.6f, 0.0f}));
+            m.Append(MB::Cylinder(0.13f, 1.85f, 20, Palette::kPad), MB::At({0.0f, 0.925f, 0.0f}));
+            m.Append(MB::Cylinder(0.135f, 0.09f, 20, white), MB::At({0.0f, 1.55f, 0.0f}));
+            m.Append(MB::Cylinder(0.135f, 0.09f, 20, white), MB::At({0.0f, 0.35f, 0.0f}));
+            m.Append(MB::Sphere(0.13f, 20, 8, Palette::kPad), MB::At({0.0f, 1.85f, 0.0f}));
+            m.Append(MB::Cone(0.42f, 0.12f, 20, Palette::kSandEdge), MB::At({0.0f, 0.02f, 0.0f}));
+            return m;
+        });
         AddPart(net, side < 0 ? "PostLeft" : "PostRight", std::move(post), {side * px, 0.0f, 0.0f});
     }
 
     // The mesh: thin navy strands on a 10 cm grid, over a faint navy sheet that
     // gives the net a body from far away.
-    Engine::Mesh mesh;
     const float width = px * 2.0f - 0.12f;
-    for (float x = -width * 0.5f; x <= width * 0.5f + 1e-3f; x += 0.1f) {
-        mesh.Append(MB::Box({0.014f, CourtSize::kNetDepth, 0.01f}, Palette::kNavy),
-                    MB::At({x, (top + bottom) * 0.5f, 0.0f}));
-    }
-    for (float y = bottom; y <= top + 1e-3f; y += 0.1f) {
-        mesh.Append(MB::Box({width, 0.014f, 0.01f}, Palette::kNavy), MB::At({0.0f, y, 0.0f}));
-    }
+    Engine::Mesh mesh = Once([&] {
+        Engine::Mesh m;
+        for (float x = -width * 0.5f; x <= width * 0.5f + 1e-3f; x += 0.1f) {
+            m.Append(MB::Box({0.014f, CourtSize::kNetDepth, 0.01f}, Palette::kNavy),
+                     MB::At({x, (top + bottom) * 0.5f, 0.0f}));
+        }
+        for (float y = bottom; y <= top + 1e-3f; y += 0.1f) {
+            m.Append(MB::Box({width, 0.014f, 0.01f}, Palette::kNavy), MB::At({0.0f, y, 0.0f}));
+        }
+        return m;
+    });
     AddPart(net, "Mesh", std::move(mesh));
     // Seen from the match camera the mesh is dense enough to read as a dark navy band.
     auto sheet = Engine::Material::Transparent(
@@ -124,11 +139,14 @@ Object& BuildNet(Object& parent) {
 
     // Antennas: 1.8 m rods above the side bands in 10 cm red and white stripes.
     for (float side : {-1.0f, 1.0f}) {
-        Engine::Mesh antenna;
-        for (int i = 0; i < 18; ++i) {
-            antenna.Append(MB::Cylinder(0.02f, 0.1f, 8, i % 2 == 0 ? Palette::kAntennaRed : white),
-                           MB::At({0.0f, bottom + 0.05f + 0.1f * static_cast<float>(i), 0.0f}));
-        }
+        Engine::Mesh antenna = Once([&] { // both antennas are the same
+            Engine::Mesh m;
+            for (int i = 0; i < 18; ++i) {
+                m.Append(MB::Cylinder(0.02f, 0.1f, 8, i % 2 == 0 ? Palette::kAntennaRed : white),
+                         MB::At({0.0f, bottom + 0.05f + 0.1f * static_cast<float>(i), 0.0f}));
+            }
+            return m;
+        });
         AddPart(net, side < 0 ? "AntennaLeft" : "AntennaRight", std::move(antenna),
                 {side * (CourtSize::kHalfWidth + 0.05f), 0.0f, 0.03f});
     }
@@ -139,15 +157,17 @@ Object& BuildSea(Object& parent) {
     Object& sea = parent.CreateChild("Sea");
     constexpr float kDepth = 600.0f;
     const float start = CourtSize::kShoreZ - 0.5f;
-    Engine::Mesh water = MB::PlaneGrid(1200.0f, kDepth, 12, 60, glm::vec4(1.0f), [&](float x, float lz) {
-        const float z = lz + kDepth * 0.5f; // metres from the water's edge
-        glm::vec4 c =
-            Mix(Palette::kSeaNear, Palette::kSeaFar, std::pow(std::clamp(z / 140.0f, 0.0f, 1.0f), 0.55f));
-        // Shallow, brighter water at the edge.
-        c = Mix(Engine::Rgb(0x7FE3E4), c, Smooth(0.0f, 5.0f, z));
-        c *= 0.985f + 0.03f * Hash(x * 0.3f, z * 0.3f);
-        c.a = 1.0f;
-        return c;
+    Engine::Mesh water = Once([&] {
+        return MB::PlaneGrid(1200.0f, kDepth, 12, 60, glm::vec4(1.0f), [&](float x, float lz) {
+            const float z = lz + kDepth * 0.5f; // metres from the water's edge
+            glm::vec4 c =
+                Mix(Palette::kSeaNear, Palette::kSeaFar, std::pow(std::clamp(z / 140.0f, 0.0f, 1.0f), 0.55f));
+            // Shallow, brighter water at the edge.
+            c = Mix(Engine::Rgb(0x7FE3E4), c, Smooth(0.0f, 5.0f, z));
+            c *= 0.985f + 0.03f * Hash(x * 0.3f, z * 0.3f);
+            c.a = 1.0f;
+            return c;
+        });
     });
     auto waterMaterial = Engine::Material::Unlit(glm::vec4(1.0f));
     AddPart(sea, "Water", std::move(water), {0.0f, -0.03f, start + kDepth * 0.5f}, {}, waterMaterial);
