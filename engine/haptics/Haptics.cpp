@@ -27,7 +27,9 @@ bool Haptics::Vibrate(const HapticPulse& pulse) {
     }
     const Time& time = runtime.GetTime();
     if (requests.size() >= kMaxRecorded) {
-        requests.pop_front();
+        requests.erase(requests.begin()); // a full record keeps its room: no allocation per pulse
+    } else if (requests.capacity() < kMaxRecorded) {
+        requests.reserve(kMaxRecorded);
     }
     requests.push_back({played, time.UnscaledTimeD(), time.FrameCount()});
     endsAt = time.UnscaledTimeD() + played.seconds;

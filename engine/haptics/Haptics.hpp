@@ -15,8 +15,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <vector>
 
 namespace Engine {
 
@@ -54,7 +54,7 @@ public:
     // True while the last accepted pulse is still running (real time).
     bool IsVibrating() const;
     // Oldest first.
-    const std::deque<Request>& Requests() const { return requests; }
+    const std::vector<Request>& Requests() const { return requests; }
     std::size_t RequestCount() const { return requests.size(); }
     void ClearRequests() { requests.clear(); }
 
@@ -63,7 +63,7 @@ private:
     Backend backend;
     bool supported = false;
     double endsAt = -1.0;
-    std::deque<Request> requests;
+    std::vector<Request> requests;
 };
 
 } // namespace Engine

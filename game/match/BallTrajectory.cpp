@@ -19,6 +19,7 @@ using Vond::Managers::Events::Listener;
 namespace Match = Vond::Dunewave;
 
 namespace {
+constexpr std::size_t kCurveRoom = 64; // room for an arc's points (vertexCount + 1); a longer one grows once
 
 BallTrajectoryDots* DotOf(const Engine::Ref<Engine::Object>& object) {
     return object ? object->GetComponent<BallTrajectoryDots>() : nullptr;
@@ -114,6 +115,7 @@ void BallTrajectory::TrajectoryUpdate(const Vond::Managers::Events::Vector3Args*
         p->SetPosition(middlePosition);
     }
     std::vector<glm::vec3>& points = curveScratch;
+    points.reserve(kCurveRoom); // both buffers the line and this swap end up with this room
     CurvePoints(start, middlePosition, end, Steps(), points);
     // Never more dots than points (a float step can fall one short); spare dots wait at the end.
     for (std::size_t i = 0; i < dots.size(); ++i) {

@@ -10,7 +10,8 @@
 namespace Engine::detail {
 namespace {
 // Children end at sums of start and length; allow for the rounding in those sums.
-constexpr double kEndTolerance = 1e-7; // seconds
+constexpr double kEndTolerance = 1e-7;   // seconds
+constexpr std::size_t kSequenceRoom = 8; // children a new record has room for before it grows
 
 bool NeedsTarget(TweenKind kind) {
     return kind != TweenKind::Float && kind != TweenKind::Sequence && kind != TweenKind::Callback;
@@ -25,6 +26,7 @@ std::uint32_t TweenStore::Add(TweenKind kind, std::uint64_t frame, std::uint64_t
     } else {
         index = static_cast<std::uint32_t>(records.size());
         records.emplace_back();
+        records.back().items.reserve(kSequenceRoom); // kept when the slot is reused
     }
     TweenRecord& r = records[index];
     std::uint32_t serial = r.serial + 1;
