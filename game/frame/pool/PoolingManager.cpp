@@ -24,12 +24,12 @@ void PoolingManager::Initialize() {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             auto id = static_cast<PoolID>(i);
             auto& queue = Queue(id);
-            queue.clear();
+            queue.Clear();
             for (int n = 0; n < entries[i].objectCount; ++n) {
                 Engine::Object& made = GetRuntime().Instantiate(entries[i].objectTemplate, poolParent.Get());
                 made.SetActive(false);
                 ElementOf(made).Initialize(entries[i].goBackOnDisable, id);
-                queue.push_back(made.Handle());
+                queue.Push(made.Handle());
             }
         }
     }
@@ -59,9 +59,9 @@ Engine::Object* PoolingManager::Take(PoolID poolId, glm::vec3 position, glm::qua
     auto& queue = Queue(poolId);
     Engine::Object* object = nullptr;
     // Objects destroyed by someone else since they returned are dropped, not handed out.
-    while (!queue.empty() && !object) {
-        Engine::Object* candidate = queue.front().Get();
-        queue.pop_front();
+    while (!queue.Empty() && !object) {
+        Engine::Object* candidate = queue.Front().Get();
+        queue.Pop();
         if (candidate && !candidate->IsDestroyed()) {
             object = candidate;
         }
@@ -125,17 +125,17 @@ Engine::Object* PoolingManager::GetParticleById(PoolID poolId, glm::vec3 positio
 }
 
 void PoolingManager::GoBackToPool(PoolElement& elementToGoBackToPool) {
-    Queue(elementToGoBackToPool.PoolId()).push_back(elementToGoBackToPool.Owner().Handle());
+    Queue(elementToGoBackToPool.PoolId()).Push(elementToGoBackToPool.Owner().Handle());
 }
 
 void PoolingManager::GoBackToPool(Engine::Object& poolObject) {
     poolObject.SetParent(poolParent.Get());
-    Queue(ElementOf(poolObject).PoolId()).push_back(poolObject.Handle());
+    Queue(ElementOf(poolObject).PoolId()).Push(poolObject.Handle());
 }
 
 void PoolingManager::GoBackToPool(PoolID poolId, Engine::Object& objectToAddPool) {
     objectToAddPool.SetActive(false);
-    Queue(poolId).push_back(objectToAddPool.Handle());
+    Queue(poolId).Push(objectToAddPool.Handle());
 }
 
 void PoolingManager::PoolElementParentChanged(PoolElement& parentChangedObject) {

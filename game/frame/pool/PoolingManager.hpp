@@ -6,10 +6,10 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Object.hpp"
 #include "game/frame/events/EventArgs.hpp"
+#include "game/frame/pool/ObjectQueue.hpp"
 #include "game/frame/pool/PoolElement.hpp"
 #include "game/frame/pool/ScriptablePooling.hpp"
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -51,9 +51,9 @@ public:
 
 private:
     Engine::Object* Take(PoolID poolId, glm::vec3 position, glm::quat rotation, const glm::vec3* scale);
-    std::deque<Engine::Ref<Engine::Object>>& Queue(PoolID poolId) { return objectPools[poolId]; }
+    Pool::ObjectQueue& Queue(PoolID poolId) { return objectPools[poolId]; }
     std::vector<Engine::Ref<Pool::PoolElement>> parentsChangedPoolObjects;
-    std::map<PoolID, std::deque<Engine::Ref<Engine::Object>>> objectPools;
+    std::map<PoolID, Pool::ObjectQueue> objectPools;
 };
 
 } // namespace Vond::Managers

@@ -56,6 +56,24 @@ TEST_F(PoolFixture, IdleObjectsComeBackFirstInFirstOut) {
     EXPECT_EQ(pool->GetObjectById(PoolID::Currency), a);
 }
 
+// Long runs of taking one and returning one wrap the idle list round many times:
+// the order and the count must survive every wrap.
+TEST_F(PoolFixture, TakingAndReturningForAWhileKeepsOrderAndCount) {
+    Engine::Object* held = pool->GetObjectById(PoolID::CurrencyText);
+    Engine::Object* waiting = nullptr;
+    for (int i = 0; i < 50; ++i) {
+        held->SetActive(false); // back in, behind the one already waiting
+        Engine::Object* next = pool->GetObjectById(PoolID::CurrencyText);
+        ASSERT_NE(next, held) << "round " << i << ": the older idle object comes out first";
+        if (waiting) {
+            ASSERT_EQ(next, waiting) << "round " << i;
+        }
+        waiting = held;
+        held = next;
+        ASSERT_EQ(pool->IdleCount(PoolID::CurrencyText), 1u) << "round " << i;
+    }
+}
+
 TEST_F(PoolFixture, LevelRestartRecallsObjectsMovedElsewhere) {
     Engine::Object& display = runtime.CreateObject("CurrencyDisplay");
     Engine::Object* icon = pool->GetObjectById(PoolID::Currency);
