@@ -47,6 +47,9 @@ public:
     int SiblingIndex() const;
     Object* FindChild(const std::string& childName) const; // direct children, then "a/b" paths
     Object& CreateChild(std::string childName);
+    // Room for `count` children, made now: an object that takes a child in play
+    // (a hand taking the ball) then allocates nothing at that moment.
+    void ReserveChildren(std::size_t count) { children.reserve(count); }
     bool IsChildOf(const Object& ancestor) const;
     Scene& GetScene() const;
     Runtime& GetRuntime() const { return *runtime; }

@@ -41,6 +41,14 @@ void BallTrajectory::Initialize() {
     Match::detail::Listen(EventTypes::TrajectoryDrawing,
                           Listener::Of<&BallTrajectory::TrajectoryUpdate>(this));
 
+    // Both buffers the arc and its line swap between get their room now, not mid-aim.
+    curveScratch.reserve(kCurveRoom);
+    if (Engine::LineRenderer* line = TrajectoryLine.Get()) {
+        line->SwapPositions(curveScratch);
+        curveScratch.reserve(kCurveRoom);
+        line->SwapPositions(curveScratch);
+        curveScratch.reserve(kCurveRoom);
+    }
     if (!std::isfinite(vertexCount) || vertexCount < 1.0f) {
         Engine::Log::Warning("BallTrajectory: vertexCount " + std::to_string(vertexCount) +
                              " is below 1; using 1");
@@ -115,7 +123,6 @@ void BallTrajectory::TrajectoryUpdate(const Vond::Managers::Events::Vector3Args*
         p->SetPosition(middlePosition);
     }
     std::vector<glm::vec3>& points = curveScratch;
-    points.reserve(kCurveRoom); // both buffers the line and this swap end up with this room
     CurvePoints(start, middlePosition, end, Steps(), points);
     // Never more dots than points (a float step can fall one short); spare dots wait at the end.
     for (std::size_t i = 0; i < dots.size(); ++i) {

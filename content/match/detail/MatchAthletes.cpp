@@ -57,6 +57,7 @@ T& Athlete(Engine::Scene& scene, const AthleteLook& look, const char* name, Char
     root.AddComponent<Engine::CapsuleCollider>(0.35f, 1.9f, glm::vec3(0.0f, 0.95f, 0.0f));
     Engine::Object& hand = root.CreateChild("BallHand");
     hand.SetLocalPosition(MatchLayout::kHandOffset);
+    hand.ReserveChildren(1); // the ball
     character.ServicesBallParent.Reset(&hand);
     return character;
 }
