@@ -12,38 +12,13 @@
 #include "engine/store/PrefsStore.hpp"
 #include "game/devtools/AutoplayRunner.hpp"
 #include "game/devtools/MatchStats.hpp"
+#include "tests/support/alloc/AllocationCounter.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocator. GCC cannot see that these two
-// belong together and warns about the free().
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -141,11 +116,11 @@ void BM_WarmMatchAllocations(benchmark::State& state) {
         long counted = 0;
         long quietFrames = 0;
         long worst = 0;
-        long last = allocations.load();
+        long last = TestSupport::AllocationCount();
         runner.Run(
             game.platform, [](const MatchRecord&) {},
             [&] {
-                const long now = allocations.load();
+                const long now = TestSupport::AllocationCount();
                 const long made = now - last;
                 last = now;
                 // Warm: from the second match on, while it is being played.

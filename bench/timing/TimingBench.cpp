@@ -7,35 +7,10 @@
 #include "engine/routine/Routines.hpp"
 #include "engine/timer/Timers.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "tests/support/alloc/AllocationCounter.hpp"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocator. GCC cannot see that these two
-// belong together and warns about the free().
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -50,14 +25,14 @@ void RunFrames(benchmark::State& state, Runtime& rt) {
     for (int i = 0; i < 10; ++i) {
         rt.Step(kFrame); // warm up: first-frame work and storage growth
     }
-    long before = allocations.load();
+    long before = TestSupport::AllocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
         rt.Step(kFrame);
         ++frames;
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+    state.counters["allocs/frame"] = static_cast<double>(TestSupport::AllocationCount() - before) /
+                                     static_cast<double>(frames ? frames : 1);
     state.SetItemsProcessed(frames * state.range(0));
 }
 
