@@ -5,6 +5,7 @@
 #include "content/preview/Ball.hpp"
 #include "content/preview/Court.hpp"
 #include "content/preview/MatchCamera.hpp"
+#include "content/preview/PlayerPairLooks.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/VMath.hpp"
 #include "engine/render/MeshBuilder.hpp"
@@ -113,23 +114,11 @@ void BuildPreviewScene(Engine::Scene& scene) {
     BuildCourt(scene);
     AddMatchCamera(scene);
 
-    AthleteLook player;
-    player.skin = SkinTone(1);
-    player.hair = HairStyle::Ponytail;
-    player.hairColour = HairColour(3);
-    player.shirtColour = ClothesColour(1);
-    player.shortsColour = ClothesColour(8);
-    player.hat = HatStyle::Visor;
-    player.hatColour = ClothesColour(7);
-    player.armPads = true;
+    // The match's pair, in jerseys.
+    AthleteLook player = PlayerLook();
     player.clothes = ClothesStyle::Jersey;
-    AthleteLook partner = player;
-    partner.skin = SkinTone(4);
-    partner.hair = HairStyle::Short;
-    partner.hairColour = HairColour(0);
-    partner.hat = HatStyle::None;
-    partner.hairClip = false;
-    partner.legPads = true;
+    AthleteLook partner = PartnerLook();
+    partner.clothes = ClothesStyle::Jersey;
     AthleteLook enemy;
     enemy.skin = SkinTone(2);
     enemy.hair = HairStyle::Bun;
