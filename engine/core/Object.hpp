@@ -87,6 +87,7 @@ public:
     glm::mat4 LocalToWorld() const;
     // Changes whenever the world transform (position, rotation or scale, here
     // or above) has changed since it was last read: cheap change detection.
+    // Never 0, so a cache may use 0 for "not worked out yet".
     std::uint64_t WorldSerial() const {
         if (worldStale) {
             RefreshWorld();

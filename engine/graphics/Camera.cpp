@@ -42,11 +42,10 @@ glm::mat4 Camera::ProjectionMatrix() const {
 glm::mat4 Camera::ViewProjectionMatrix() const {
     const std::uint64_t serial = Owner().WorldSerial();
     const glm::vec4 lens(fieldOfView, nearClip, farClip, Aspect());
-    if (!viewProjectionKnown || serial != viewProjectionSerial || lens != viewProjectionLens) {
+    if (serial != viewProjectionSerial || lens != viewProjectionLens) {
         viewProjection = ProjectionMatrix() * ViewMatrix();
         viewProjectionSerial = serial;
         viewProjectionLens = lens;
-        viewProjectionKnown = true;
     }
     return viewProjection;
 }

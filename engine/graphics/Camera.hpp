@@ -58,9 +58,8 @@ public:
 
 private:
     mutable glm::mat4 viewProjection{1.0f};
-    mutable glm::vec4 viewProjectionLens{0.0f}; // field of view, near, far, aspect it was made for
-    mutable std::uint64_t viewProjectionSerial = 0;
-    mutable bool viewProjectionKnown = false;
+    mutable glm::vec4 viewProjectionLens{0.0f};     // field of view, near, far, aspect it was made for
+    mutable std::uint64_t viewProjectionSerial = 0; // 0: never made (world serials start at 1)
 };
 
 } // namespace Engine

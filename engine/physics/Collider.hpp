@@ -57,8 +57,7 @@ private:
     std::uint32_t id = 0; // unique within the physics system, never reused
     mutable detail::WorldShape shape;
     mutable ShapeInputs shapeInputs;
-    mutable std::uint64_t shapeSerial = 0;
-    mutable bool shapeKnown = false;
+    mutable std::uint64_t shapeSerial = 0; // 0: never worked out (world serials start at 1)
 };
 
 } // namespace Engine

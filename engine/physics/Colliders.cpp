@@ -43,11 +43,10 @@ void Collider::OnTransformParentChanged() {
 const detail::WorldShape& Collider::CurrentShape() const {
     const std::uint64_t serial = Owner().WorldSerial();
     const ShapeInputs inputs = Inputs();
-    if (!shapeKnown || serial != shapeSerial || !(inputs == shapeInputs)) {
+    if (serial != shapeSerial || !(inputs == shapeInputs)) {
         shape = WorldShape();
         shapeSerial = serial;
         shapeInputs = inputs;
-        shapeKnown = true;
     }
     return shape;
 }
