@@ -120,12 +120,16 @@ public:
     }
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        AppendComponents(out);
+        return out;
+    }
+    // Adds this object's components of type T to `out`, which keeps its room.
+    template <typename T> void AppendComponents(std::vector<T*>& out) const {
         for (auto& c : components) {
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) {
                 out.push_back(t);
             }
         }
-        return out;
     }
     // This object, then its children depth first; inactive children skipped unless asked.
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -139,9 +143,7 @@ public:
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         Visit(includeInactive, [&](const Object& o) {
-            for (T* t : o.GetComponents<T>()) {
-                out.push_back(t);
-            }
+            o.AppendComponents(out);
             return true;
         });
         return out;

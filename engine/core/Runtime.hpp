@@ -97,15 +97,18 @@ public:
     }
     template <typename T> std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
+        FindAllInto(out, includeInactive);
+        return out;
+    }
+    // FindAll into a list the caller keeps, so a repeated search reuses its room.
+    template <typename T> void FindAllInto(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
         for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
             scenes.GetSceneAt(i).Visit(includeInactive, [&](const Object& o) {
-                for (T* t : o.GetComponents<T>()) {
-                    out.push_back(t);
-                }
+                o.AppendComponents(out);
                 return true;
             });
         }
-        return out;
     }
     Object* FindObject(const std::string& name) const;
     Object* FindWithTag(const std::string& tag) const;

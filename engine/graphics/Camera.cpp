@@ -111,7 +111,7 @@ Camera::~Camera() {
 
 Camera* Camera::Main(Runtime& runtime) {
     if (!cameraList.valid || cameraList.runtimeId != runtime.Id() || cameraList.epoch != cameraEpoch) {
-        cameraList.cameras = runtime.FindAll<Camera>();
+        runtime.FindAllInto(cameraList.cameras);
         cameraList.runtimeId = runtime.Id();
         cameraList.epoch = cameraEpoch;
         cameraList.valid = true;

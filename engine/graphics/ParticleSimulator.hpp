@@ -13,7 +13,11 @@ class Runtime;
 
 class ParticleSimulator : public System {
 public:
-    explicit ParticleSimulator(Runtime& runtime) : runtime(runtime) {}
+    // Room for the emitters a level keeps, so enabling one in play never grows the lists.
+    explicit ParticleSimulator(Runtime& runtime) : runtime(runtime) {
+        emitters.reserve(kEmitterRoom);
+        simulating.reserve(kEmitterRoom);
+    }
     SystemOrder Order() const override { return SystemOrder::Particles; }
     void OnFrame() override;
 
@@ -24,6 +28,7 @@ public:
 
 private:
     Runtime& runtime;
+    static constexpr std::size_t kEmitterRoom = 64;
     std::vector<ParticleEmitter*> emitters;
     std::vector<ParticleEmitter*> simulating; // this frame's copy of `emitters`
 };

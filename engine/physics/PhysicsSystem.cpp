@@ -67,7 +67,12 @@ void NotifyObject(Object& object, Collider& other, bool enter) {
 
 } // namespace
 
-PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime(runtime) {}
+PhysicsSystem::PhysicsSystem(Runtime& runtime) : runtime(runtime) {
+    // Trigger overlaps are few; with this room a step never grows the lists.
+    for (auto* list : {&inside, &scratchPairs, &enters, &exits}) {
+        list->reserve(kTriggerPairRoom);
+    }
+}
 
 void PhysicsSystem::OnFixedStep() {
     Simulate(Time::kFixedDeltaTime);

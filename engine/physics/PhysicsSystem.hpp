@@ -115,7 +115,8 @@ private:
     std::uint32_t nextId = 1;
     bool bindingsDirty = true;
     std::vector<detail::WorldShape> shapes; // per collider, this step
-    std::vector<TriggerPair> inside;        // sorted, from the previous step
+    static constexpr std::size_t kTriggerPairRoom = 64;
+    std::vector<TriggerPair> inside; // sorted, from the previous step
     std::vector<TriggerPair> scratchPairs;
     std::vector<TriggerPair> enters;
     std::vector<TriggerPair> exits;

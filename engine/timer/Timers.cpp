@@ -17,7 +17,9 @@ double NonNegative(float seconds) {
 }
 } // namespace
 
-Timers::Timers(Runtime& r) : runtime(r), store(std::make_shared<detail::TimerStore>()) {}
+Timers::Timers(Runtime& r) : runtime(r), store(std::make_shared<detail::TimerStore>()) {
+    store->Prepare(kTimerRoom);
+}
 
 Timers::~Timers() = default;
 

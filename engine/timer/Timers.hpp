@@ -23,6 +23,7 @@
 #include "engine/timer/TimerClock.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -63,6 +64,7 @@ private:
     void Run(std::uint8_t list, std::uint64_t tick);
 
     Runtime& runtime;
+    static constexpr std::uint32_t kTimerRoom = 128; // timers alive at once before the store grows
     std::shared_ptr<detail::TimerStore> store;
 };
 

@@ -17,7 +17,9 @@ double NonNegative(float seconds) {
 }
 } // namespace
 
-Tweens::Tweens(Runtime& r) : runtime(r), store(std::make_shared<detail::TweenStore>()) {}
+Tweens::Tweens(Runtime& r) : runtime(r), store(std::make_shared<detail::TweenStore>()) {
+    store->Prepare(kTweenRoom);
+}
 
 Tweens::~Tweens() = default;
 

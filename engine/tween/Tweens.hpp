@@ -81,6 +81,7 @@ private:
     void Run(bool fixedStep);
 
     Runtime& runtime;
+    static constexpr std::uint32_t kTweenRoom = 256; // tweens alive at once before the store grows
     std::shared_ptr<detail::TweenStore> store;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> killScratch; // (index, serial) chosen by a kill
 };

@@ -25,6 +25,19 @@ std::uint32_t TimerStore::Add(TimerKind kind, Callback<void()> callback, std::ui
     return index;
 }
 
+void TimerStore::Prepare(std::uint32_t count) {
+    const auto first = static_cast<std::uint32_t>(entries.size());
+    entries.resize(first + count);
+    freeSlots.reserve(freeSlots.size() + count);
+    for (std::uint32_t i = first + count; i > first; --i) {
+        freeSlots.push_back(i - 1); // the lowest index is handed out first
+    }
+    for (auto& list : lists) {
+        list.reserve(list.size() + count);
+    }
+    scratch.reserve(scratch.size() + count);
+}
+
 void TimerStore::Compact(TimerList list) {
     if (iterating[list] || compactedAt[list] == endings) {
         return;

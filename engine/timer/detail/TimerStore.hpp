@@ -100,6 +100,10 @@ struct TimerStore {
 
     std::uint32_t Add(TimerKind kind, Callback<void()> callback, std::uint64_t tick);
 
+    // Makes `count` free entries and the lists' room for them up front, so
+    // adding timers in play does not grow the store until that many are alive.
+    void Prepare(std::uint32_t count);
+
     // Frees the dead entries of one list; must not run while that list is iterated.
     void Compact(TimerList list);
 };

@@ -18,6 +18,18 @@ bool NeedsTarget(TweenKind kind) {
 }
 } // namespace
 
+void TweenStore::Prepare(std::uint32_t count) {
+    const auto first = static_cast<std::uint32_t>(records.size());
+    records.resize(first + count);
+    freeSlots.reserve(freeSlots.size() + count);
+    for (std::uint32_t i = first + count; i > first; --i) {
+        records[i - 1].items.reserve(kSequenceRoom);
+        freeSlots.push_back(i - 1); // the lowest index is handed out first
+    }
+    order.reserve(order.size() + count);
+    scratch.reserve(scratch.size() + count);
+}
+
 std::uint32_t TweenStore::Add(TweenKind kind, std::uint64_t frame, std::uint64_t fixedStep) {
     std::uint32_t index;
     if (!freeSlots.empty()) {

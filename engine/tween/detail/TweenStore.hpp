@@ -41,6 +41,9 @@ struct TweenStore {
     }
 
     std::uint32_t Add(TweenKind kind, std::uint64_t frame, std::uint64_t fixedStep);
+    // Makes `count` free records and the lists' room for them up front, so
+    // starting tweens in play does not grow the store until that many run.
+    void Prepare(std::uint32_t count);
     // Advances a top-level tween by `seconds` on its clock.
     void Advance(std::uint32_t index, double seconds);
     // Moves a tween to `local` seconds past its delay and runs what that crosses.
