@@ -39,6 +39,9 @@ float ClampVolume(float db) {
 AudioMixer::AudioMixer(Runtime& /*runtime*/) : engine(std::make_unique<MixEngine>()) {
     sources.assign(kMaxSources, nullptr);
     dirtySlots.reserve(2 * kMaxSources);
+    // Room for a busy moment's worth of sounds still being read, so playing
+    // a sound mid-rally never has to grow the list.
+    retained.reserve(kRetainedRoom);
     Configure(AudioMixerSetup::Default());
 }
 
@@ -170,6 +173,14 @@ void AudioMixer::Flush() {
         CompactPending();
     }
     queue.Publish();
+}
+
+void AudioMixer::PassSilently(double seconds) {
+    engine->Apply(queue.Take());
+    silentFrames += seconds * AudioClip::kSampleRate;
+    const int whole = static_cast<int>(std::min(silentFrames, double(INT32_MAX)));
+    silentFrames -= whole;
+    engine->Skip(whole);
 }
 
 void AudioMixer::Render(float* out, int frames, int channels) {

@@ -62,6 +62,10 @@ public:
     // Audio thread: writes `frames` interleaved frames of `channels` (1 or 2;
     // every channel carries the same mono mix) at 48 kHz into `out`.
     void Render(float* out, int frames, int channels);
+    // The audio thread's part when no device plays: takes what the game sent
+    // and lets `seconds` pass unheard, so sounds still end on time, sources
+    // report playing as they would, and finished clips are let go.
+    void PassSilently(double seconds);
 
     // Voices sounding after the last Render (diagnostics).
     int ActiveVoiceCount() const;
@@ -105,12 +109,14 @@ private:
     std::vector<AudioSource*> sources; // by slot; null where free
     std::vector<int> dirtySlots;       // slots whose source changed since the last flush
     void NoteDirty(int slot) { dirtySlots.push_back(slot); }
+    static constexpr std::size_t kRetainedRoom = 256;
     std::vector<Retained> retained; // clips the audio thread may still read
     // What the audio side reported at the last release pass: while it reports the
     // same, nothing more can be released (no device at all, or a quiet spell).
     std::uint64_t scannedConsumed = ~std::uint64_t{0};
     std::uint64_t scannedChanges = ~std::uint64_t{0};
     std::uint64_t nextSeq = 0;
+    double silentFrames = 0.0; // output frames owed to PassSilently, below one
     std::unique_ptr<detail::MixEngine> engine;
     detail::CommandQueue queue;
 };

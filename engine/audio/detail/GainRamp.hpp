@@ -21,6 +21,8 @@ public:
         }
     }
     bool Steady() const { return remaining == 0; }
+    // Where the ramp was heading, reached at once.
+    void Finish() { Jump(target); }
     float Value() const { return value; }
     float Next() {
         if (remaining > 0) {

@@ -292,6 +292,37 @@ void MixEngine::MixBlock(float* out, int frames, int channels) {
     }
 }
 
+void MixEngine::Skip(int frames) {
+    if (frames <= 0) {
+        return;
+    }
+    for (int v = 0; v < kMaxVoices; ++v) {
+        Voice& voice = voices[v];
+        if (!voice.active) {
+            continue;
+        }
+        const Slot& s = slots[voice.slot];
+        const std::uint64_t end = std::uint64_t{voice.length} << 32;
+        voice.position += PitchStep(s.pitch) * static_cast<std::uint64_t>(frames);
+        voice.gain = s.volume * voice.volumeScale;
+        if (voice.position >= end) {
+            if (voice.main && s.loop) {
+                voice.position %= end;
+            } else {
+                EndVoice(v);
+            }
+        }
+    }
+    for (Group& g : groups) {
+        g.gain.Finish();
+        if (g.cutoffRemaining > 0) {
+            g.cutoffRemaining = 0;
+            g.cutoffLog2 = g.cutoffTargetLog2;
+            g.filter.SetLowpass(std::exp2(g.cutoffLog2), AudioClip::kSampleRate);
+        }
+    }
+}
+
 void MixEngine::Render(float* out, int frames, int channels) {
     if (!out || frames <= 0 || channels <= 0) {
         return;

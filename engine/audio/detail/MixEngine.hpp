@@ -28,6 +28,9 @@ public:
     // Audio thread.
     void Apply(std::span<const MixCommand> commands);
     void Render(float* out, int frames, int channels);
+    // Lets `frames` of output time pass unheard: sounds move on and end as
+    // they would have, glides arrive, and nothing is mixed.
+    void Skip(int frames);
 
     // Any thread. The last command applied; every effect of it is visible once this is read.
     std::uint64_t ConsumedSeq() const { return consumed.load(std::memory_order_acquire); }

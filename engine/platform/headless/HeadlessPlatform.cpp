@@ -1,1 +1,15 @@
 #include "engine/platform/headless/HeadlessPlatform.hpp"
+
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/core/Runtime.hpp"
+
+namespace Engine {
+
+void HeadlessPlatform::Present(Runtime& runtime) {
+    // A runtime that never made a mixer has nothing to hear.
+    if (auto* mixer = runtime.Find<AudioMixer>()) {
+        mixer->PassSilently(frameStep);
+    }
+}
+
+} // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 // The headless back end: every frame lasts a fixed virtual step, so a run is
-// repeatable and as fast as the machine can compute it.
+// repeatable and as fast as the machine can compute it. Its audio device hears
+// nothing but keeps time: each presented frame lets one step of sound pass, so
+// sounds end and are let go as they would with speakers.
 
 #include "engine/platform/Platform.hpp"
 
@@ -11,7 +13,7 @@ public:
     explicit HeadlessPlatform(double frameStep = 1.0 / 60.0) : frameStep(frameStep) {}
     bool PumpEvents(Runtime& runtime) override { return !runtime.QuitRequested(); }
     double FrameSeconds(Runtime& /*runtime*/) override { return frameStep; }
-    void Present(Runtime& /*runtime*/) override {}
+    void Present(Runtime& runtime) override;
     double FrameStep() const { return frameStep; }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlPlatform.hpp"
 
+#include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/detail/FrameThrottle.hpp"
 #include "engine/platform/sdl/detail/GlFramebuffer.hpp"
@@ -423,6 +424,12 @@ void SdlPlatform::Present(Runtime& runtime) {
         return;
     }
     Devices& d = *devices;
+    if (d.audio == 0) {
+        // No device to pull the sound: let the frame's time pass unheard instead.
+        if (auto* mixer = runtime.Find<AudioMixer>()) {
+            mixer->PassSilently(runtime.GetTime().UnscaledDeltaTime());
+        }
+    }
     const std::uint64_t start = SDL_GetPerformanceCounter();
     SDL_GL_MakeCurrent(d.window, d.context);
     UpdateScreen(runtime);

@@ -51,6 +51,35 @@ TEST_F(MixerTest, WithoutRenderingTheQueueStaysBoundedAndKeepsTheLastWord) {
     EXPECT_EQ(shot.use_count(), 1) << "every one-shot ended and was released";
 }
 
+// No device: time passes unheard, and sounds end and are let go on the clock
+// they would have kept with speakers, while a loop goes on.
+TEST_F(MixerTest, PassingSilentlySoundsEndOnTimeAndLoopsKeepGoing) {
+    AudioSource& sfx = NewSource("sfx");
+    AudioSource& music = NewSource("music");
+    auto clip = Constant(0.5f, kRate / 2); // half a second
+    std::weak_ptr<const AudioClip> watch = clip;
+    sfx.PlayOneShot(std::move(clip));
+    music.SetClip(Constant(0.25f, kRate / 10));
+    music.SetLoop(true);
+    music.Play();
+    const double frame = 1.0 / 60.0;
+    int frames = 0;
+    for (; frames < 120 && !watch.expired(); ++frames) {
+        runtime.Step(frame);
+        mixer.PassSilently(frame);
+    }
+    // Released at the frame after the one whose passing ended it: 30 frames of sound, then one.
+    EXPECT_EQ(frames, 31);
+    EXPECT_FALSE(sfx.IsPlaying());
+    EXPECT_TRUE(music.IsPlaying()) << "a loop never runs out";
+
+    music.SetLoop(false);
+    runtime.Step(frame);
+    mixer.PassSilently(0.2); // longer than the clip
+    runtime.Step(frame);
+    EXPECT_FALSE(music.IsPlaying()) << "unlooped, it ends like any other sound";
+}
+
 TEST_F(MixerTest, AnAudioThreadRendersWhileTheGameChangesEverything) {
     std::atomic<bool> running{true};
     std::atomic<long> blocks{0};
