@@ -104,14 +104,15 @@ void BM_AutopilotMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_AutopilotMatch)->Unit(benchmark::kMillisecond);
 
-// Allocations in the frames of a second match, once the first has warmed the
-// pools, tweens and lists. Frames with a raise that logs or builds records are
-// counted like any other.
+// Allocations in the frames of eleven matches, once a first one has warmed
+// the pools, timers, tweens and lists. Frames with a raise that logs or builds
+// records are counted like any other; the frame that ends a match (and saves
+// the level counter) is not part of play.
 void BM_WarmMatchAllocations(benchmark::State& state) {
     QuietLog quiet;
     for (auto _ : state) {
         BootedGame game(11u, 1);
-        AutoplayRunner runner(game.runtime, Settings(3, 11u));
+        AutoplayRunner runner(game.runtime, Settings(12, 11u));
         long frames = 0;
         long counted = 0;
         long quietFrames = 0;
@@ -152,7 +153,7 @@ void BM_PlayQuality(benchmark::State& state) {
         AutoplayRunner runner(game.runtime, Settings(matches, 1000u + static_cast<std::uint32_t>(tier)));
         long rallies = 0, touchesPlayer = 0, touchesEnemy = 0, wins = 0, partnerRuns = 0, partnerReached = 0,
              enemyRuns = 0, enemyReached = 0, dunksPlayer = 0, dunksEnemy = 0, servesOut = 0, serves = 0,
-             overLimit = 0;
+             overLimit = 0, over30 = 0, throughNet = 0;
         double longest = 0.0, gameSeconds = 0.0;
         runner.Run(game.platform, [&](const MatchRecord& r) {
             rallies += r.rallies;
@@ -169,6 +170,8 @@ void BM_PlayQuality(benchmark::State& state) {
             serves += r.servesPlayer;
             longest = std::max(longest, r.longestRallySeconds);
             overLimit += r.longestRallySeconds > 60.0 ? 1 : 0;
+            over30 += r.ralliesOver30Seconds;
+            throughNet += r.throughNet;
             gameSeconds += r.gameSeconds;
         });
         auto ratio = [](long a, long b) { return b ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
@@ -179,6 +182,8 @@ void BM_PlayQuality(benchmark::State& state) {
         state.counters["player_win_%"] = 100.0 * ratio(wins, matches);
         state.counters["longest_rally_s"] = longest;
         state.counters["matches_with_rally_over_60s"] = static_cast<double>(overLimit);
+        state.counters["rallies_over_30s_per_1000"] = 1000.0 * ratio(over30, rallies);
+        state.counters["through_net_per_1000_rallies"] = 1000.0 * ratio(throughNet, rallies);
         state.counters["dunks/match_player"] = ratio(dunksPlayer, matches);
         state.counters["dunks/match_enemy"] = ratio(dunksEnemy, matches);
         state.counters["serves_out_%"] = 100.0 * ratio(servesOut, serves);

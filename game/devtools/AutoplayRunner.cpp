@@ -49,6 +49,7 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
         pilot.BeforeFrame();
         runtime.Step(platform.Suspended() ? 0.0 : platform.FrameSeconds(runtime));
         platform.Present(runtime);
+        stats.AfterFrame();
         if (afterFrame) {
             afterFrame();
         }

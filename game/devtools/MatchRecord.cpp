@@ -23,11 +23,11 @@ std::string MatchRecord::ToJson() const {
                   "\"touches_player\":%d,\"touches_enemy\":%d,\"dunks_player\":%d,\"dunks_enemy\":%d,"
                   "\"serves_out\":%d,\"game_seconds\":%.3f,\"frames\":%llu,\"serves_player\":%d,"
                   "\"partner_runs\":%d,\"partner_reached\":%d,\"enemy_runs\":%d,\"enemy_reached\":%d,"
-                  "\"longest_rally_seconds\":%.3f%s}",
+                  "\"longest_rally_seconds\":%.3f,\"rallies_over_30_seconds\":%d,\"through_net\":%d%s}",
                   index, WinnerName(winner), playerScore, enemyScore, rallies, touchesPlayer, touchesEnemy,
                   dunksPlayer, dunksEnemy, servesOut, gameSeconds, static_cast<unsigned long long>(frames),
                   servesPlayer, partnerRuns, partnerReached, enemyRuns, enemyReached, longestRallySeconds,
-                  capped ? ",\"capped\":true" : "");
+                  ralliesOver30Seconds, throughNet, capped ? ",\"capped\":true" : "");
     return line;
 }
 

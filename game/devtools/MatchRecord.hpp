@@ -35,8 +35,15 @@ struct MatchRecord {
     int enemyRuns = 0;
     int enemyReached = 0;
     double longestRallySeconds = 0.0; // game time from a serve's strike to the point
-    double gameSeconds = 0.0;         // game time from LevelStart to the level's end
-    std::uint64_t frames = 0;         // frames from LevelStart to the level's end
+    // Rallies longer than half a minute: far more common than minute-long
+    // ones, so tuning can see the long tail move without thousands of matches.
+    int ralliesOver30Seconds = 0;
+    // Times the ball went from one half to the other with its centre below
+    // the net's top: it was seen passing through the net. Low shot heights
+    // make this happen, so tuning watches it.
+    int throughNet = 0;
+    double gameSeconds = 0.0; // game time from LevelStart to the level's end
+    std::uint64_t frames = 0; // frames from LevelStart to the level's end
     int levelSuccessRaised = 0;
     int levelFailRaised = 0;
     bool capped = false; // ended by the runner's safety cap, not by a score of 3

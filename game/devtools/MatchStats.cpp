@@ -6,6 +6,7 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/match/BallContactInfo.hpp"
+#include "game/match/BallController.hpp"
 #include "game/match/BallReactionInfo.hpp"
 #include "game/match/BallReactionManager.hpp"
 #include "game/match/Character.hpp"
@@ -33,6 +34,9 @@ namespace {
 // The partner stays put when the player is clearly nearer the circle; this is
 // the player team's own choice, read back from where the three stand.
 constexpr float kPartnerGoesFactor = 0.75f;
+// The height of the net's top band in the court the content builds. The
+// game's rules never need it, so only this recorder knows it.
+constexpr float kNetTop = 2.24f;
 
 Managers::MainManager* Hub() {
     return Managers::MainManager::Instance();
@@ -106,6 +110,26 @@ void MatchStats::UnregisterLevelListeners() {
     for (const LevelListener& entry : LevelListeners()) {
         bus->Unregister(entry.event, entry.listener);
     }
+}
+
+void MatchStats::AfterFrame() {
+    if (!inMatch || rallyStart < 0.0) {
+        lastBallZ = 0.0f;
+        return;
+    }
+    MatchClassesReferences* registry = MatchClassesReferences::Instance();
+    auto* ball = registry ? registry->BallController.Get() : nullptr;
+    if (!ball) {
+        return;
+    }
+    const glm::vec3 at = ball->Owner().Position();
+    if (at.z == 0.0f) {
+        return; // on the net's plane: across once it leaves it on the other side
+    }
+    if (lastBallZ != 0.0f && (lastBallZ < 0.0f) != (at.z < 0.0f) && at.y < kNetTop) {
+        ++current.throughNet;
+    }
+    lastBallZ = at.z;
 }
 
 double MatchStats::Now() const {
@@ -190,7 +214,9 @@ void MatchStats::PointScored() {
     pending = Runner::None; // a run still open was missed
     ++current.rallies;
     if (rallyStart >= 0.0) {
-        current.longestRallySeconds = std::max(current.longestRallySeconds, Now() - rallyStart);
+        const double seconds = Now() - rallyStart;
+        current.longestRallySeconds = std::max(current.longestRallySeconds, seconds);
+        current.ralliesOver30Seconds += seconds > 30.0 ? 1 : 0;
     }
     rallyStart = -1.0;
 }

@@ -59,6 +59,8 @@ public:
     double MatchSeconds() const;
     // Ends the current match without a winner (the runner's safety cap).
     void Abandon();
+    // Watches the ball's side of the net; the runner calls it after each frame.
+    void AfterFrame();
     // The next match takes this index (the runner numbers its matches).
     void SetNextIndex(int index) { nextIndex = index; }
 
@@ -116,6 +118,7 @@ private:
     std::uint64_t frameStart = 0;
     double rallyStart = -1.0; // game time of the serve's strike; < 0 while no rally runs
     Runner pending = Runner::None;
+    float lastBallZ = 0.0f; // the ball's z after the previous frame of the rally, 0 before its first
 };
 
 } // namespace Vond::DevTools

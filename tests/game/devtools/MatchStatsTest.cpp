@@ -5,8 +5,10 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/match/BallContactInfo.hpp"
+#include "game/match/BallController.hpp"
 #include "game/match/BallReactionInfo.hpp"
 #include "game/match/EnemyCharacterController.hpp"
+#include "game/match/MatchClassesReferences.hpp"
 #include "game/match/PlayerPartnerController.hpp"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,29 @@ TEST_F(BareHub, APassThePlayerTakesFromThePartnerCountsForNeitherAndALandedPassI
     EXPECT_EQ(stats->Current().partnerRuns, 1);
     EXPECT_EQ(stats->Current().partnerReached, 0);
     EXPECT_EQ(stats->Current().touchesPlayer, 3);
+}
+
+TEST_F(BareHub, CountsTheBallCrossingTheNetBelowItsTopDuringARallyOnly) {
+    auto& registry = runtime.CreateObject("Match").AddComponent<Vond::Dunewave::MatchClassesReferences>();
+    registry.MakeInstance();
+    Engine::Object& ball = runtime.CreateObject("Ball");
+    registry.BallController.Reset(&ball.AddComponent<Vond::Dunewave::BallController>());
+    auto flyThrough = [&](std::initializer_list<glm::vec3> path) {
+        for (glm::vec3 at : path) {
+            ball.SetPosition(at);
+            stats->AfterFrame();
+        }
+    };
+    Raise(EventTypes::LevelStart);
+    flyThrough({{0, 1, -2}, {0, 1, 2}}); // no serve struck yet: not a rally
+    Raise(EventTypes::EnemyServicesBallContact);
+    flyThrough({{0, 3.0f, 2}, {0, 2.5f, -1}}); // over the top
+    flyThrough({{0, 2.0f, -1}, {0, 2.1f, 0}}); // onto the net's plane: not across yet
+    flyThrough({{0, 2.2f, 1}, {1, 2.0f, -3}}); // across below the top, and back again
+    EXPECT_EQ(stats->Current().throughNet, 2);
+    Raise(EventTypes::PlayerScore);
+    flyThrough({{0, 1, 2}, {0, 1, -2}}); // the ball rolls back after the point
+    EXPECT_EQ(stats->Current().throughNet, 2);
 }
 
 TEST_F(BareHub, EventsOutsideAMatchCountNothingAndTheLevelSweepDropsItsListeners) {
