@@ -117,10 +117,12 @@ void MatchStats::AfterFrame() {
         lastBallZ = 0.0f;
         return;
     }
-    MatchClassesReferences* registry = MatchClassesReferences::Instance();
-    auto* ball = registry ? registry->BallController.Get() : nullptr;
-    if (!ball) {
-        return;
+    if (!ball) { // found again after each reload
+        MatchClassesReferences* registry = MatchClassesReferences::Instance();
+        ball.Reset(registry ? registry->BallController.Get() : nullptr);
+        if (!ball) {
+            return;
+        }
     }
     const glm::vec3 at = ball->Owner().Position();
     if (at.z == 0.0f) {

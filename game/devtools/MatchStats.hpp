@@ -34,6 +34,9 @@ class Runtime;
 namespace Vond::Managers {
 class MainManager;
 }
+namespace Vond::Dunewave {
+class BallController;
+}
 namespace Vond::Managers::Events {
 class EventManager;
 }
@@ -119,6 +122,7 @@ private:
     double rallyStart = -1.0; // game time of the serve's strike; < 0 while no rally runs
     Runner pending = Runner::None;
     float lastBallZ = 0.0f; // the ball's z after the previous frame of the rally, 0 before its first
+    Engine::Ref<Vond::Dunewave::BallController> ball;
 };
 
 } // namespace Vond::DevTools

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Engine::detail {
@@ -145,6 +146,7 @@ void MixEngine::StartVoice(const MixCommand& c, bool main) {
     voice.gain = slots[c.index].volume * voice.volumeScale;
     voice.main = main;
     voice.active = true;
+    activeMask |= std::uint64_t{1} << v;
     voicePlay[v].store(c.seq, std::memory_order_release);
     voiceChanges.fetch_add(1, std::memory_order_release);
     slotVoices[c.index].store(slotVoices[c.index].load(std::memory_order_relaxed) + 1,
@@ -155,6 +157,7 @@ void MixEngine::StartVoice(const MixCommand& c, bool main) {
 void MixEngine::EndVoice(int v) {
     Voice& voice = voices[v];
     voice.active = false;
+    activeMask &= ~(std::uint64_t{1} << v);
     voice.samples = nullptr;
     // Release: every read of the clip above happens before the game may drop it.
     voicePlay[v].store(0, std::memory_order_release);
@@ -296,11 +299,10 @@ void MixEngine::Skip(int frames) {
     if (frames <= 0) {
         return;
     }
-    for (int v = 0; v < kMaxVoices; ++v) {
+    // Headless runs pass every frame this way, so only the sounding voices are visited.
+    for (std::uint64_t sounding = activeMask; sounding != 0; sounding &= sounding - 1) {
+        const int v = std::countr_zero(sounding);
         Voice& voice = voices[v];
-        if (!voice.active) {
-            continue;
-        }
         const Slot& s = slots[voice.slot];
         const std::uint64_t end = std::uint64_t{voice.length} << 32;
         voice.position += PitchStep(s.pitch) * static_cast<std::uint64_t>(frames);
@@ -314,7 +316,9 @@ void MixEngine::Skip(int frames) {
         }
     }
     for (Group& g : groups) {
-        g.gain.Finish();
+        if (!g.gain.Steady()) {
+            g.gain.Finish();
+        }
         if (g.cutoffRemaining > 0) {
             g.cutoffRemaining = 0;
             g.cutoffLog2 = g.cutoffTargetLog2;

@@ -87,6 +87,8 @@ private:
     std::atomic<std::uint64_t> voiceChanges{0};
     std::atomic<int> activeVoices{0};
     std::uint64_t startCounter = 0;
+    std::uint64_t activeMask = 0; // bit v set while voice v sounds
+    static_assert(kMaxVoices <= 64, "one bit per voice");
 };
 
 } // namespace Engine::detail

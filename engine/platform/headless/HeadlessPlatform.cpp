@@ -6,10 +6,15 @@
 namespace Engine {
 
 void HeadlessPlatform::Present(Runtime& runtime) {
+    audioOwed += frameStep;
+    if (audioOwed < kAudioPullSeconds) {
+        return;
+    }
     // A runtime that never made a mixer has nothing to hear.
     if (auto* mixer = runtime.Find<AudioMixer>()) {
-        mixer->PassSilently(frameStep);
+        mixer->PassSilently(audioOwed);
     }
+    audioOwed = 0.0;
 }
 
 } // namespace Engine

@@ -1,8 +1,9 @@
 #pragma once
 // The headless back end: every frame lasts a fixed virtual step, so a run is
 // repeatable and as fast as the machine can compute it. Its audio device hears
-// nothing but keeps time: each presented frame lets one step of sound pass, so
-// sounds end and are let go as they would with speakers.
+// nothing but keeps time: like a device with a large buffer it takes the
+// sound owed every 2048 output frames (about 43 ms), so sounds end and are let
+// go as they would with speakers.
 
 #include "engine/platform/Platform.hpp"
 
@@ -17,7 +18,9 @@ public:
     double FrameStep() const { return frameStep; }
 
 private:
+    static constexpr double kAudioPullSeconds = 2048.0 / 48000.0;
     double frameStep;
+    double audioOwed = 0.0; // seconds of sound not yet passed to the mixer
 };
 
 } // namespace Engine
