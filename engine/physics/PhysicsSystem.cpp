@@ -231,6 +231,7 @@ void PhysicsSystem::ResolveContacts() {
     };
     bool moved = false;
     for (int pass = 0; pass < kContactIterations; ++pass) {
+        bool touching = false; // a later pass only matters when this one moved something apart
         for (std::size_t i = 0; i < colliders.size(); ++i) {
             Collider& ca = *colliders[i];
             Rigidbody* a = ca.body;
@@ -257,6 +258,7 @@ void PhysicsSystem::ResolveContacts() {
                 if (!detail::SphereContact(shapes[i], shapes[j], contact)) {
                     continue;
                 }
+                touching = true;
                 bool bDynamic = IsDynamic(b);
                 double invA = 1.0 / a->mass;
                 double invB = bDynamic ? 1.0 / b->mass : 0.0;
@@ -313,6 +315,9 @@ void PhysicsSystem::ResolveContacts() {
                     b->velocity -= impulse * invB;
                 }
             }
+        }
+        if (!touching) {
+            break;
         }
     }
     if (moved) {

@@ -173,8 +173,10 @@ void Tweens::OnFrame() {
 }
 
 void Tweens::OnObjectDestroyed(Object& object) {
+    // Every record not yet freed is in the creation-order list; the free slots need no look.
     detail::TweenStore& s = *store;
-    for (std::uint32_t i = 0; i < s.records.size(); ++i) {
+    for (std::size_t k = 0; k < s.order.size(); ++k) {
+        const std::uint32_t i = s.order[k];
         detail::TweenRecord& r = s.records[i];
         if (r.live && r.hasTarget && r.target.Get() == &object) {
             s.KillSilently(i);
@@ -189,7 +191,7 @@ std::size_t Tweens::KillMatching(bool complete, const Callback<bool(const detail
     std::vector<std::pair<std::uint32_t, std::uint32_t>> chosen;
     chosen.swap(killScratch);
     chosen.clear();
-    for (std::uint32_t i = 0; i < s.records.size(); ++i) {
+    for (const std::uint32_t i : s.order) {
         if (s.records[i].live && match(s.records[i])) {
             chosen.emplace_back(i, s.records[i].serial);
         }
