@@ -390,17 +390,18 @@ void Autopilot::Steer() {
     direction /= distance;
 
     // Stick x drives world x and stick y drives world z, so the drag needs no camera.
-    const Engine::Ui::Rect ringRect = stick->background->ScreenRect();
-    const glm::vec2 radius = ringRect.size * 0.5f;
     if (task != Task::Steer) {
         Up();
         // Down on the ring at rest: the ring jumps to the finger, so the stick starts centred.
+        // The ring keeps its size while the finger is down, so it is read once per drag.
+        const Engine::Ui::Rect ringRect = stick->background->ScreenRect();
         steerOrigin = ringRect.Center();
+        steerRadius = ringRect.size * 0.5f;
         Down(steerOrigin);
         task = Task::Steer;
         return;
     }
-    Move(steerOrigin + direction * radius * length);
+    Move(steerOrigin + direction * steerRadius * length);
 }
 
 } // namespace Vond::DevTools

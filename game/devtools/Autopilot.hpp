@@ -123,6 +123,7 @@ private:
     glm::vec3 chaseOffset{0.0f};
     bool lastTouchByPartner = false;
     glm::vec2 steerOrigin{0.0f};
+    glm::vec2 steerRadius{0.0f}; // half the ring's screen size, read when the drag began
     Engine::Ref<DynamicJoystick> stick;
 
     int startTaps = 0;
