@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace Engine {
@@ -68,6 +69,7 @@ void Runtime::RegisterBehaviour(Behaviour& b) {
         if (b.updatePhases & (1u << phase)) {
             b.phaseIndex[phase] = phaseLists[phase].size();
             phaseLists[phase].push_back(&b);
+            phaseRuns[phase].push_back(0);
         }
     }
     if (buildDepth > 0) {
@@ -91,17 +93,29 @@ void Runtime::Wake(Behaviour& b) {
     RefreshEnabled(b);
 }
 
+void Runtime::NoteRunnable(const Behaviour& b) {
+    const std::uint8_t runs = b.started && b.enabledState ? 1 : 0;
+    for (int phase = 0; phase < 3; ++phase) {
+        const std::size_t i = b.phaseIndex[phase];
+        if (i < phaseLists[phase].size() && phaseLists[phase][i] == &b) {
+            phaseRuns[phase][i] = runs;
+        }
+    }
+}
+
 void Runtime::RefreshEnabled(Behaviour& b) {
     bool want = b.awoken && b.enabled && !b.IsDestroyed() && !b.Owner().IsDestroyed() &&
                 b.Owner().ActiveInHierarchy();
     if (want && !b.enabledState) {
         b.enabledState = true;
+        NoteRunnable(b);
         b.OnEnable();
         if (!b.started && std::find(pendingStart.begin(), pendingStart.end(), &b) == pendingStart.end()) {
             pendingStart.push_back(&b);
         }
     } else if (!want && b.enabledState) {
         b.enabledState = false;
+        NoteRunnable(b);
         ++b.enableGeneration;
         b.OnDisable();
     }
@@ -112,6 +126,7 @@ void Runtime::RunStarts() {
         Behaviour* b = pendingStart[i];
         if (b && !b->started && b->enabledState) {
             b->started = true;
+            NoteRunnable(*b);
             b->Start();
         }
     }
@@ -151,6 +166,7 @@ void Runtime::DestroyNow(Object& o) {
     for (Behaviour* b : all) {
         if (b->enabledState) {
             b->enabledState = false;
+            NoteRunnable(*b);
             ++b->enableGeneration;
             b->OnDisable();
         }
@@ -182,6 +198,7 @@ void Runtime::FreeObject(Object& o) {
                     auto& list = phaseLists[phase];
                     if (b->phaseIndex[phase] < list.size() && list[b->phaseIndex[phase]] == b) {
                         list[b->phaseIndex[phase]] = nullptr;
+                        phaseRuns[phase][b->phaseIndex[phase]] = 0;
                         ++freedPhaseSlots[phase];
                     }
                 }
@@ -224,8 +241,11 @@ void Runtime::Sweep() {
         if (list.size() > 64 && alive * 2 < list.size()) {
             list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
             freedPhaseSlots[phase] = 0;
+            auto& runs = phaseRuns[phase];
+            runs.resize(list.size());
             for (std::size_t i = 0; i < list.size(); ++i) {
                 list[i]->phaseIndex[phase] = i;
+                runs[i] = list[i]->started && list[i]->enabledState ? 1 : 0;
             }
         }
     }
@@ -235,8 +255,16 @@ void Runtime::RunPhase(int phase) {
     // Behaviours added during the phase wait for the next one, as they have not started.
     std::vector<Behaviour*>& list = phaseLists[phase];
     const auto bit = static_cast<std::uint8_t>(1u << phase);
-    std::size_t n = list.size();
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // Straight to the next behaviour that runs; the byte list is read afresh
+        // after each call, since a behaviour made during one may move it.
+        const std::uint8_t* runs = phaseRuns[phase].data();
+        const void* next = std::memchr(runs + i, 1, n - i);
+        if (!next) {
+            break;
+        }
+        i = static_cast<std::size_t>(static_cast<const std::uint8_t*>(next) - runs);
         Behaviour* b = list[i];
         if (b && b->started && b->enabledState) {
             switch (phase) {
@@ -253,6 +281,7 @@ void Runtime::RunPhase(int phase) {
             // The call reached the empty default: the type has nothing to do here.
             if ((b->unusedPhases & bit) && list[i] == b) {
                 list[i] = nullptr;
+                phaseRuns[phase][i] = 0;
                 ++freedPhaseSlots[phase];
             }
         }

@@ -186,6 +186,8 @@ private:
     void RegisterBehaviour(Behaviour& b);
     void Wake(Behaviour& b);
     void RefreshEnabled(Behaviour& b);
+    // Writes whether `b` runs now into its slot of every phase list it is in.
+    void NoteRunnable(const Behaviour& b);
     void MarkForDestroy(Object& o);
     void DestroyNow(Object& o);
     void FreeObject(Object& o);
@@ -207,6 +209,10 @@ private:
     // Those that run in FixedUpdate, Update and LateUpdate, each in registration
     // order; null where freed.
     std::vector<Behaviour*> phaseLists[3];
+    // Beside each phase list: 1 where that behaviour has started and is on. Pooled
+    // and hidden behaviours sit switched off in the lists for long stretches, and
+    // the phase loop skips them by this byte without touching the behaviour.
+    std::vector<std::uint8_t> phaseRuns[3];
     // Null slots in `behaviours` and in each phase list, so the sweep need not count them.
     std::size_t freedSlots = 0;
     std::size_t freedPhaseSlots[3] = {0, 0, 0};

@@ -109,3 +109,48 @@ TEST(UpdatePhases, DisabledBeforeItsFirstFrameStartsWhenSwitchedBackOn) {
     EXPECT_EQ(b.starts, 1);
     EXPECT_EQ(b.updates, 2);
 }
+
+namespace {
+// In its Update, switches `other` to `on`.
+struct Switcher : Behaviour {
+    std::vector<std::string>* log;
+    Behaviour* other = nullptr;
+    bool on = false;
+    explicit Switcher(std::vector<std::string>* l) : log(l) { SetUpdatePhases(kUpdatePhase); }
+    void Update() override {
+        log->push_back("switch");
+        if (other) {
+            other->SetEnabled(on);
+        }
+    }
+};
+} // namespace
+
+// Switched-off behaviours stay in their place: back on, they run where they
+// were added, and a switch made during the phase counts for later ones at once.
+TEST(UpdatePhases, SwitchingOffAndOnKeepsTheOrderAndTakesEffectInTheSameFrame) {
+    std::vector<std::string> log;
+    Runtime rt;
+    auto& a = rt.CreateObject("a").AddComponent<PhaseLogger>(&log, "a", Behaviour::kUpdatePhase);
+    auto& s = rt.CreateObject("s").AddComponent<Switcher>(&log);
+    auto& b = rt.CreateObject("b").AddComponent<PhaseLogger>(&log, "b", Behaviour::kUpdatePhase);
+    rt.Step(0.0);
+    a.SetEnabled(false);
+    s.other = &b; // switches b off before its turn
+    log.clear();
+    rt.Step(0.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"switch"}));
+
+    a.SetEnabled(true);
+    s.on = true; // b back on during the phase: it runs in this frame still
+    log.clear();
+    rt.Step(0.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "switch", "b.Update"}));
+
+    s.other = &a; // a is behind the switcher: off from the next frame's turn
+    s.on = false;
+    log.clear();
+    rt.Step(0.0);
+    rt.Step(0.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "switch", "b.Update", "switch", "b.Update"}));
+}
