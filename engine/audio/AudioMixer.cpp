@@ -177,7 +177,10 @@ void AudioMixer::Flush() {
 
 void AudioMixer::PassSilently(double seconds) {
     engine->Apply(queue.Take());
-    silentFrames += seconds * AudioClip::kSampleRate;
+    // Ten minutes unheard end every sound but the loops, whose place is kept
+    // modulo their length; a longer gap (a suspended laptop) counts as that.
+    constexpr double kLongestPass = 600.0;
+    silentFrames += std::clamp(seconds, 0.0, kLongestPass) * AudioClip::kSampleRate;
     const int whole = static_cast<int>(std::min(silentFrames, double(INT32_MAX)));
     silentFrames -= whole;
     engine->Skip(whole);
