@@ -5,7 +5,7 @@
 #include "content/preview/AthleteBob.hpp"
 #include "content/preview/Court.hpp"
 #include "content/preview/MatchCamera.hpp"
-#include "content/preview/PlayerPairLooks.hpp"
+#include "content/preview/MatchLooks.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Scene.hpp"

@@ -5,7 +5,7 @@
 #include "content/preview/Ball.hpp"
 #include "content/preview/Court.hpp"
 #include "content/preview/MatchCamera.hpp"
-#include "content/preview/PlayerPairLooks.hpp"
+#include "content/preview/MatchLooks.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/VMath.hpp"
 #include "engine/render/MeshBuilder.hpp"
@@ -119,21 +119,11 @@ void BuildPreviewScene(Engine::Scene& scene) {
     player.clothes = ClothesStyle::Jersey;
     AthleteLook partner = PartnerLook();
     partner.clothes = ClothesStyle::Jersey;
-    AthleteLook enemy;
-    enemy.skin = SkinTone(2);
-    enemy.hair = HairStyle::Bun;
-    enemy.hairColour = HairColour(6);
-    enemy.shirtColour = ClothesColour(2);
-    enemy.shortsColour = ClothesColour(7);
-    enemy.hairClip = true;
+    AthleteLook enemy = EnemyLook(1);
     enemy.clothes = ClothesStyle::Tee;
-    AthleteLook enemy2 = enemy;
+    AthleteLook enemy2 = EnemyLook(2);
     enemy2.clothes = ClothesStyle::RashGuard;
-    enemy2.skin = SkinTone(0);
-    enemy2.hair = HairStyle::Spiky;
-    enemy2.hairColour = HairColour(5);
-    enemy2.hat = HatStyle::Cap;
-    enemy2.hatColour = ClothesColour(3);
+    enemy2.hairClip = true; // the preview dresses both enemies with clips
 
     Place(scene, MakeAthleteTemplate(player, "PlayerCharacter"), {-1.25f, 0.0f, -3.6f}, 8.0f, 0.0f);
     Place(scene, MakeAthleteTemplate(partner, "PlayerPartner"), {1.4f, 0.0f, -2.2f}, -6.0f, 1.7f);

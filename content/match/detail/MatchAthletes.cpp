@@ -2,7 +2,7 @@
 
 #include "content/match/MatchLayout.hpp"
 #include "content/preview/Athlete.hpp"
-#include "content/preview/PlayerPairLooks.hpp"
+#include "content/preview/MatchLooks.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/VMath.hpp"
@@ -18,21 +18,6 @@ namespace Dunewave::Content {
 using namespace Vond::Dunewave;
 
 namespace {
-
-AthleteLook EnemyLook(int which) {
-    AthleteLook look;
-    look.skin = SkinTone(which == 1 ? 2 : 0);
-    look.hair = which == 1 ? HairStyle::Bun : HairStyle::Spiky;
-    look.hairColour = HairColour(which == 1 ? 6 : 5);
-    look.shirtColour = ClothesColour(2);
-    look.shortsColour = ClothesColour(7);
-    look.hairClip = which == 1;
-    if (which == 2) {
-        look.hat = HatStyle::Cap;
-        look.hatColour = ClothesColour(3);
-    }
-    return look;
-}
 
 template <typename T>
 T& Athlete(Engine::Scene& scene, const AthleteLook& look, const char* name, CharacterType type, glm::vec3 at,

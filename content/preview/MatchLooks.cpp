@@ -1,4 +1,4 @@
-#include "content/preview/PlayerPairLooks.hpp"
+#include "content/preview/MatchLooks.hpp"
 
 namespace Dunewave::Content {
 
@@ -22,6 +22,21 @@ AthleteLook PartnerLook() {
     look.hairColour = HairColour(0);
     look.hat = HatStyle::None;
     look.legPads = true;
+    return look;
+}
+
+AthleteLook EnemyLook(int which) {
+    AthleteLook look;
+    look.skin = SkinTone(which == 1 ? 2 : 0);
+    look.hair = which == 1 ? HairStyle::Bun : HairStyle::Spiky;
+    look.hairColour = HairColour(which == 1 ? 6 : 5);
+    look.shirtColour = ClothesColour(2);
+    look.shortsColour = ClothesColour(7);
+    look.hairClip = which == 1;
+    if (which == 2) {
+        look.hat = HatStyle::Cap;
+        look.hatColour = ClothesColour(3);
+    }
     return look;
 }
 
