@@ -1,5 +1,6 @@
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Runtime.hpp"
 
@@ -7,7 +8,7 @@ namespace Engine {
 
 void HeadlessPlatform::Present(Runtime& runtime) {
     audioOwed += frameStep;
-    if (audioOwed < kAudioPullSeconds) {
+    if (audioOwed * AudioClip::kSampleRate < kAudioPullFrames) {
         return;
     }
     // A runtime that never made a mixer has nothing to hear.

@@ -18,7 +18,7 @@ public:
     double FrameStep() const { return frameStep; }
 
 private:
-    static constexpr double kAudioPullSeconds = 2048.0 / 48000.0;
+    static constexpr int kAudioPullFrames = 2048;
     double frameStep;
     double audioOwed = 0.0; // seconds of sound not yet passed to the mixer
 };
