@@ -9,6 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/match/DunksIndicatorController.hpp"
 #include "game/match/ServicesIndicatorController.hpp"
+#include "game/match/StartScreenControl.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
 
 namespace Dunewave::Content {
@@ -170,6 +171,13 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     dunk.ProgressBarParent.Reset(&barParent);
     dunk.ProgressBar.Reset(&barImage);
     built.dunkIndicator = &dunk;
+
+    // Last, so it lies over the joystick and the aim areas while it is shown.
+    Object& start = panel.CreateChild("StartScreen");
+    Stretch(start);
+    start.AddComponent<Engine::Ui::Image>().color = kClear; // the hint is drawn by the menus
+    built.startScreen = &start.AddComponent<Vond::Dunewave::StartScreenControl>();
+    start.SetActive(false);
     return built;
 }
 

@@ -4,7 +4,8 @@
 // opponent's flag ("EnemyFlag"), the on-screen joystick, and over them the
 // serve and dunk aiming controls (full-screen, taking touches only while one
 // of them is open), their shared "drag to aim" hint and the dunk's progress
-// bar. The aim markers are world objects of the match scene.
+// bar; over everything the start screen's touch area, hidden until the level
+// has loaded. The aim markers are world objects of the match scene.
 
 #include <cstdint>
 
@@ -15,6 +16,7 @@ class DynamicJoystick;
 namespace Vond::Dunewave {
 class DunksIndicatorController;
 class ServicesIndicatorController;
+class StartScreenControl;
 } // namespace Vond::Dunewave
 
 namespace Dunewave::Content {
@@ -29,6 +31,7 @@ struct MatchCanvas {
     DynamicJoystick* joystick = nullptr;
     Vond::Dunewave::ServicesIndicatorController* serveIndicator = nullptr;
     Vond::Dunewave::DunksIndicatorController* dunkIndicator = nullptr;
+    Vond::Dunewave::StartScreenControl* startScreen = nullptr;
 };
 
 MatchCanvas BuildMatchCanvas(Engine::Scene& scene);

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/PlaneCollider.hpp"
+#include "game/frame/hub/MainManager.hpp"
 #include "game/match/AreaController.hpp"
 #include "game/match/BallController.hpp"
 #include "game/match/BallReactionManager.hpp"
@@ -20,6 +21,7 @@
 #include "game/match/DunksIndicatorController.hpp"
 #include "game/match/EnemyCharacterController.hpp"
 #include "game/match/EnemyManager.hpp"
+#include "game/match/GameStartController.hpp"
 #include "game/match/MatchCameraController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
@@ -33,6 +35,7 @@
 #include "game/match/ServicesIndicatorController.hpp"
 #include "game/match/ShakeController.hpp"
 #include "game/match/ShotCalculator.hpp"
+#include "game/match/StartScreenControl.hpp"
 
 namespace Dunewave::Content {
 
@@ -40,6 +43,23 @@ using namespace Vond::Dunewave;
 using Engine::Object;
 
 namespace {
+
+// The hub's start control shows this level's start screen and is pressed by it.
+// A level built without the hub (a bare match in a test) keeps the screen hidden.
+void WireStartScreen(StartScreenControl& control) {
+    // Found, not made: Instance() would create a hub where there is none.
+    auto* hub = Engine::Runtime::Current().FindFirst<Vond::Managers::MainManager>();
+    GameStartController* start = hub ? hub->gameStartController.Get() : nullptr;
+    if (!start) {
+        return;
+    }
+    start->Tutorial.Reset(&control.Owner());
+    control.onPress.AddListener([ref = Engine::Ref<GameStartController>(start)] {
+        if (GameStartController* s = ref.Get()) {
+            s->StartClick();
+        }
+    });
+}
 
 template <typename T> T& Manager(Object& parent, const char* name) {
     return parent.CreateChild(name).AddComponent<T>();
@@ -124,6 +144,7 @@ void BuildMatchScene(Engine::Scene& scene) {
     auto& stream = Manager<MatchStreamManager>(match, "MatchStreamManager");
     auto& dunks = Manager<DunkManager>(match, "DunkManager");
     MatchCanvas canvas = BuildMatchCanvas(scene);
+    WireStartScreen(*canvas.startScreen);
     auto& dunkIndicator = *canvas.dunkIndicator;
     auto& cameraController = Manager<MatchCameraController>(match, "MatchCameraController");
     auto& cameraMaster = Manager<CameraMaster>(match, "CameraMaster");

@@ -21,6 +21,7 @@ void GameManager::Initialize() {
     bus->Register(EventTypes::LevelFinish, Listener::Of<&GameManager::LoadLevel>(this));
     bus->Register(EventTypes::LevelSuccess, Listener::Of<&GameManager::LevelSuccess>(this));
     bus->Register(EventTypes::LevelLoaded, Listener::Of<&GameManager::LevelLoaded>(this));
+    bus->Register(EventTypes::LevelStart, Listener::Of<&GameManager::LevelStarted>(this));
 }
 
 void GameManager::LoadLevel() {
@@ -67,6 +68,10 @@ void GameManager::LevelLoaded(const Events::EventArgs* args) {
 
 void GameManager::StartGame() {
     Events::EventRunner::LevelStart();
+    LevelStarted();
+}
+
+void GameManager::LevelStarted() {
     MainManager::Instance()->GetEventManager()->Unregister(EventTypes::OnHoldStart,
                                                            Listener::Of<&GameManager::StartGame>(this));
 }

@@ -26,18 +26,22 @@ public:
     // one the menu counts as present while its scene "GameMainMenu" is loaded.
     std::function<bool()> mainMenuPresent;
 
-    // Registers LoadLevel on LevelRestart and LevelFinish, then LevelSuccess and
-    // LevelLoaded, for the whole run.
+    // Registers LoadLevel on LevelRestart and LevelFinish, then LevelSuccess,
+    // LevelLoaded and LevelStart, for the whole run.
     void Initialize();
     // Loads "LevelLoaderScene" beside the others.
     void LoadLevel();
     void LevelLoaded(const Events::EventArgs* args);
     // Saves "Level" + 1 and rebuilds "LevelList" when a pass ends.
     void LevelSuccess();
+    // Raised by the first OnHoldStart of a waiting level.
     void StartGame();
 
 private:
     bool MainMenuPresent() const;
+    // A level started by the start screen must not start again on a later
+    // touch of the frame's control: the waiting start is dropped either way.
+    void LevelStarted();
 };
 
 } // namespace Vond::Managers

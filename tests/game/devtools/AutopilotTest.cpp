@@ -1,7 +1,9 @@
 #include "game/devtools/Autopilot.hpp"
 #include "engine/core/Log.hpp"
 #include "game/frame/events/EventManager.hpp"
+#include "game/frame/hub/MainManager.hpp"
 #include "game/match/CharacterJoystickMoveController.hpp"
+#include "game/match/GameStartController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/PlayerCharacterManager.hpp"
 #include "game/match/ServeManager.hpp"
@@ -47,7 +49,9 @@ TEST(Autopilot, AimsThePlayersServeWithADragOnTheScreen) {
     }
     ASSERT_NE(registry, nullptr);
     // Made after the level loaded, so it does not tap to start it: no enemy serve gets in the way.
+    // The unstarted level's start screen would take the drag, so it is put away by hand.
     Autopilot pilot(game.runtime, 1.0f, 4u);
+    game.runtime.FindFirst<Vond::Managers::MainManager>()->gameStartController->Tutorial->SetActive(false);
     auto* player = registry->PlayerCharacterManager->PlayerCharacter.Get();
     registry->ServeManager->GoServices(*player, Vond::Dunewave::Services::EpicJumpService);
     for (int frame = 0; frame < 1200 && !served; ++frame) {
