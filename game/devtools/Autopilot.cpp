@@ -4,7 +4,10 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/core/VMath.hpp"
 #include "engine/graphics/Camera.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/devtools/detail/GroundDrag.hpp"
 #include "game/devtools/detail/IndicatorReadings.hpp"
 #include "game/frame/events/EventManager.hpp"
@@ -34,14 +37,15 @@ namespace {
 
 constexpr float kPartnerGoesFactor =
     0.75f; // the partner takes an enemy ball unless the player is clearly nearer
-constexpr float kSlowDownDistance = 0.6f; // m from the aimed point where the stick eases off
-constexpr float kMinStick = 0.35f;        // stick length near the aimed point
-constexpr float kHomeTolerance = 0.7f;    // m from the home spot that counts as there
-constexpr float kHomeStick = 0.6f;        // stick length when walking back home
-constexpr double kSlideSeconds = 0.22;    // s a serve or dunk drag takes
-constexpr double kHoldSeconds = 0.08;     // s the finger rests at the end before lifting
-constexpr double kTapRetrySeconds = 1.0;  // s between start taps until the level starts
-constexpr double kLookSeconds = 0.25;     // s spent looking at the court before aiming a serve
+constexpr float kSlowDownDistance = 0.6f;   // m from the aimed point where the stick eases off
+constexpr float kMinStick = 0.35f;          // stick length near the aimed point
+constexpr float kHomeTolerance = 0.7f;      // m from the home spot that counts as there
+constexpr float kHomeStick = 0.6f;          // stick length when walking back home
+constexpr double kSlideSeconds = 0.22;      // s a serve or dunk drag takes
+constexpr double kHoldSeconds = 0.08;       // s the finger rests at the end before lifting
+constexpr double kTapRetrySeconds = 1.0;    // s between start taps until the level starts
+constexpr double kButtonRetrySeconds = 0.5; // s between taps on a button that has not answered
+constexpr double kLookSeconds = 0.25;       // s spent looking at the court before aiming a serve
 
 // Serves aim inside the lines with room for the aiming error; dunks inside their fixed bounds.
 constexpr float kServeHalfWidth = 2.1f;
@@ -91,6 +95,8 @@ Autopilot::Autopilot(Engine::Runtime& runtime, float skill, std::uint32_t seed)
     bus = hub->GetEventManager();
     bus->Register(EventTypes::LevelLoaded, Listener::Of<&Autopilot::LevelLoaded>(this));
     bus->Register(EventTypes::LevelStart, Listener::Of<&Autopilot::LevelStart>(this));
+    bus->Register(EventTypes::LevelSuccess, Listener::Of<&Autopilot::LevelSuccess>(this));
+    bus->Register(EventTypes::LevelFail, Listener::Of<&Autopilot::LevelFail>(this));
     bus->Register(EventTypes::PlayerGoingToUseServiceReached, Listener::Of<&Autopilot::ServeReady>(this));
     bus->Register(EventTypes::DunkStart, Listener::Of<&Autopilot::DunkStart>(this));
     bus->Register(EventTypes::PlayerGroupBallContact, Listener::Of<&Autopilot::PlayerGroupBallContact>(this));
@@ -104,6 +110,8 @@ Autopilot::~Autopilot() {
     }
     bus->Unregister(EventTypes::LevelLoaded, Listener::Of<&Autopilot::LevelLoaded>(this));
     bus->Unregister(EventTypes::LevelStart, Listener::Of<&Autopilot::LevelStart>(this));
+    bus->Unregister(EventTypes::LevelSuccess, Listener::Of<&Autopilot::LevelSuccess>(this));
+    bus->Unregister(EventTypes::LevelFail, Listener::Of<&Autopilot::LevelFail>(this));
     bus->Unregister(EventTypes::PlayerGoingToUseServiceReached, Listener::Of<&Autopilot::ServeReady>(this));
     bus->Unregister(EventTypes::DunkStart, Listener::Of<&Autopilot::DunkStart>(this));
     bus->Unregister(EventTypes::PlayerGroupBallContact,
@@ -132,6 +140,7 @@ glm::vec3 Autopilot::Blur(glm::vec3 point, float error) {
 
 void Autopilot::LevelLoaded() {
     levelWaiting = true;
+    ended = Ended::No;
     nextTapAt = Now() + Jittered(ReactionDelay(skill));
     serveWanted = dunkWanted = false;
     ballKnown = false;
@@ -143,6 +152,20 @@ void Autopilot::LevelLoaded() {
 
 void Autopilot::LevelStart() {
     levelWaiting = false;
+}
+
+void Autopilot::LevelSuccess() {
+    if (ended == Ended::No) {
+        ended = Ended::Won;
+        nextTapAt = Now() + Jittered(ReactionDelay(skill));
+    }
+}
+
+void Autopilot::LevelFail() {
+    if (ended == Ended::No) {
+        ended = Ended::Lost;
+        nextTapAt = Now() + Jittered(ReactionDelay(skill));
+    }
 }
 
 void Autopilot::ServeReady() {
@@ -187,7 +210,7 @@ void Autopilot::Up() {
 }
 
 void Autopilot::BeforeFrame() {
-    if (task == Task::StartTap) {
+    if (task == Task::Tap) {
         Up();
         return;
     }
@@ -195,8 +218,8 @@ void Autopilot::BeforeFrame() {
         TapToStart();
         return;
     }
-    if (!Registry()) {
-        Up();
+    if (ended != Ended::No || !Registry()) {
+        TapBetweenMatches();
         return;
     }
     if (task == Task::Aim) {
@@ -233,9 +256,41 @@ void Autopilot::TapToStart() {
     const Engine::Screen& screen = runtime.GetScreen();
     Up();
     Down({0.5f * static_cast<float>(screen.width), 0.5f * static_cast<float>(screen.height)});
-    task = Task::StartTap;
+    task = Task::Tap;
     ++startTaps;
     nextTapAt = Now() + kTapRetrySeconds;
+}
+
+void Autopilot::TapBetweenMatches() {
+    Up();
+    if (Now() < nextTapAt) {
+        return;
+    }
+    // After a match its end panel; with no level loaded, the main menu.
+    const char* button = ended == Ended::Won    ? kNextButton
+                         : ended == Ended::Lost ? kRetryButton
+                                                : kPlayButton;
+    if (TapButton(button)) {
+        nextTapAt = Now() + kButtonRetrySeconds;
+    }
+}
+
+bool Autopilot::TapButton(const char* name) {
+    Engine::Object* object = runtime.FindObject(name);
+    auto* button = object ? object->GetComponent<Engine::Ui::Button>() : nullptr;
+    auto* rect = object ? object->GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    if (!button || !rect || !object->ActiveInHierarchy() || !button->IsInteractable()) {
+        return false;
+    }
+    const glm::vec2 centre = rect->ScreenRect().Center();
+    const Engine::Ui::Graphic* hit = runtime.Get<Engine::Ui::UiSystem>().Raycast(centre);
+    if (!hit || !(&hit->Owner() == object || hit->Owner().IsChildOf(*object))) {
+        return false; // still fading in, or something lies over it
+    }
+    Down(centre);
+    task = Task::Tap;
+    ++buttonTaps;
+    return true;
 }
 
 void Autopilot::RunDrag() {

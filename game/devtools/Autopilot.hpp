@@ -1,11 +1,14 @@
 #pragma once
 // Plays the player's side of a match the way a person does: only through the
 // pointer, by queueing touch events into the runtime's input before each
-// frame. It taps to start a level, drags the game panel's joystick toward the
-// reaction circle when the ball is the player's to take, drags to aim each of
-// the player's serves and dunks, and lets go to play them. It reads where
-// things are (the circle, the athletes, the joystick's rectangle, the camera)
-// and listens to the bus, but never moves an athlete or chooses a shot itself.
+// frame, the same records a window's mouse or touch screen produces. It taps
+// PLAY in the main menu, taps to start a level, drags the game panel's
+// joystick toward the reaction circle when the ball is the player's to take,
+// drags to aim each of the player's serves and dunks, lets go to play them,
+// and after a match taps the end panel's "Next" or "Retry". It reads where
+// things are (the circle, the athletes, the joystick's rectangle, the camera,
+// which buttons are up) and listens to the bus, but never moves an athlete,
+// chooses a shot, presses a control or raises an event itself.
 //
 // Skill 0..1 shortens the reaction delay (0.58 s at 0, 0.08 s at 1, each draw
 // +-30 %) and shrinks the aiming error (up to 1 m off the aimed point at 0,
@@ -46,9 +49,15 @@ public:
     // Queues this frame's pointer events; call before every Runtime::Step.
     void BeforeFrame();
 
+    // Object names of the buttons it taps between matches.
+    static constexpr const char* kPlayButton = "PlayButton";
+    static constexpr const char* kNextButton = "NextButton";
+    static constexpr const char* kRetryButton = "RetryButton";
+
     float Skill() const { return skill; }
     // What the autopilot did so far, for tools and tests.
     int StartTaps() const { return startTaps; }
+    int ButtonTaps() const { return buttonTaps; }
     int ServesAimed() const { return servesAimed; }
     int DunksAimed() const { return dunksAimed; }
     // The court point the last serve or dunk drag aimed at, before the game's own error.
@@ -62,10 +71,10 @@ public:
 private:
     // What the finger is doing; one finger does everything.
     enum class Task {
-        Idle,     // no finger down
-        StartTap, // tapping the start screen, lifted on the next frame
-        Steer,    // holding the joystick
-        Aim,      // a serve or dunk drag: down, slide, hold, lift
+        Idle,  // no finger down
+        Tap,   // tapping the start screen or a button, lifted on the next frame
+        Steer, // holding the joystick
+        Aim,   // a serve or dunk drag: down, slide, hold, lift
     };
     struct Drag {
         glm::vec2 from{0.0f};
@@ -78,6 +87,8 @@ private:
 
     void LevelLoaded();
     void LevelStart();
+    void LevelSuccess();
+    void LevelFail();
     void ServeReady();
     void DunkStart();
     void PlayerGroupBallContact(const Managers::Events::BallContactArgs* args);
@@ -91,6 +102,10 @@ private:
     glm::vec3 Blur(glm::vec3 point, float error);
 
     void TapToStart();
+    // Taps the named button when it is up, can be pressed and nothing lies over
+    // its centre; false when it cannot be tapped this frame.
+    bool TapButton(const char* name);
+    void TapBetweenMatches();
     void RunDrag();
     void Steer();
     // Plans a drag for the serve (`dunk` false) or dunk indicator toward `aim`.
@@ -109,6 +124,8 @@ private:
     glm::vec2 finger{0.0f};
     bool levelWaiting = false; // a level is loaded and has not started
     double nextTapAt = 0.0;
+    enum class Ended { No, Won, Lost };
+    Ended ended = Ended::No; // the match of the loaded level is over
     bool serveWanted = false;
     bool dunkWanted = false;
     double aimNotBefore = 0.0;
@@ -127,6 +144,7 @@ private:
     Engine::Ref<DynamicJoystick> stick;
 
     int startTaps = 0;
+    int buttonTaps = 0;
     int servesAimed = 0;
     int dunksAimed = 0;
     glm::vec3 lastAim{0.0f};

@@ -1,11 +1,7 @@
 #include "game/devtools/AutoplayRunner.hpp"
 
-#include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/Platform.hpp"
-#include "game/frame/events/EventRunner.hpp"
-#include "game/frame/hub/MainManager.hpp"
-#include "game/match/GameStartController.hpp"
 
 #include <string>
 
@@ -14,34 +10,21 @@ namespace Vond::DevTools {
 AutoplayRunner::AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settings)
     : runtime(runtime), settings(settings), stats(runtime), pilot(runtime, settings.skill, settings.seed) {}
 
-bool AutoplayRunner::PressStartButton() {
-    // The hub's touch control may take no touches yet; then the start screen's
-    // own control is what a tap would have pressed.
-    Managers::MainManager* hub = Managers::MainManager::Instance();
-    Vond::Dunewave::GameStartController* start = hub ? hub->gameStartController.Get() : nullptr;
-    if (!start || start->StartGame) {
-        return false;
-    }
-    if (!warnedStartButton) {
-        Engine::Log::Warning(
-            "autoplay: no touch control starts the level; pressing the start screen's control");
-        warnedStartButton = true;
-    }
-    start->StartClick();
-    return true;
-}
-
 bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(const MatchRecord&)>& onMatch,
                          const std::function<void()>& afterFrame) {
     const Engine::Time& time = runtime.GetTime();
-    double waitingSince = time.UnscaledTimeD(); // a level is on its way and has not started
+    double waitingSince = time.UnscaledTimeD(); // a level is on its way, or the menu is up
     bool waitingForStart = true;
     double endedAt = -1.0;
     int startedBefore = stats.MatchesStarted();
-    int tapsBefore = pilot.StartTaps();
+    long long frames = 0;
     stats.SetNextIndex(done);
 
     while (done < settings.matches) {
+        if (settings.frameLimit > 0 && frames >= settings.frameLimit) {
+            frameLimitReached = true;
+            return true;
+        }
         if (!platform.PumpEvents(runtime)) {
             error = "the platform closed the game after " + std::to_string(done) + " matches";
             return false;
@@ -49,6 +32,7 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
         pilot.BeforeFrame();
         runtime.Step(platform.Suspended() ? 0.0 : platform.FrameSeconds(runtime));
         platform.Present(runtime);
+        ++frames;
         stats.AfterFrame();
         if (afterFrame) {
             afterFrame();
@@ -58,23 +42,25 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
         if (waitingForStart) {
             if (stats.MatchesStarted() > startedBefore) {
                 waitingForStart = false;
-            } else if (pilot.StartTaps() - tapsBefore >= kTapsBeforeButton && PressStartButton()) {
-                continue;
             } else if (now - waitingSince > settings.startTimeoutSeconds) {
                 error = "match " + std::to_string(done) + " did not start within " +
-                        std::to_string(static_cast<int>(settings.startTimeoutSeconds)) +
-                        " s of the level loading";
+                        std::to_string(static_cast<int>(settings.startTimeoutSeconds)) + " s (" +
+                        std::to_string(pilot.StartTaps()) + " start taps and " +
+                        std::to_string(pilot.ButtonTaps()) + " button taps so far)";
                 return false;
             }
             continue;
         }
         if (stats.InMatch() && stats.MatchSeconds() > settings.matchCapSeconds) {
-            Engine::Log::Warning("autoplay: match " + std::to_string(done) + " passed " +
-                                 std::to_string(static_cast<int>(settings.matchCapSeconds)) +
-                                 " game seconds at " + std::to_string(stats.Current().playerScore) + "-" +
-                                 std::to_string(stats.Current().enemyScore) + "; ended without a winner");
+            error = "match " + std::to_string(done) + " passed " +
+                    std::to_string(static_cast<int>(settings.matchCapSeconds)) + " game seconds at " +
+                    std::to_string(stats.Current().playerScore) + "-" +
+                    std::to_string(stats.Current().enemyScore) + " without a winner";
             stats.Abandon();
             ++capped;
+            onMatch(stats.Current());
+            ++done;
+            return false;
         }
         if (!stats.Ended()) {
             continue;
@@ -89,13 +75,10 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
         onMatch(stats.Current());
         ++done;
         endedAt = -1.0;
-        if (done < settings.matches) {
-            startedBefore = stats.MatchesStarted();
-            tapsBefore = pilot.StartTaps();
-            waitingForStart = true;
-            waitingSince = now;
-            Managers::Events::EventRunner::LevelRestart();
-        }
+        // The autopilot takes it from here: the end panel's button, then the start tap.
+        startedBefore = stats.MatchesStarted();
+        waitingForStart = true;
+        waitingSince = now;
     }
     return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Plays whole matches in a row with the autopilot on a booted game (the
-// manager scene up and a level on its way): it steps frames on the platform,
-// restarts the level through the game's own restart path after each match, and
-// hands each finished match's record to the caller. A match that passes the
-// safety cap of game time is ended and reported without a winner, and a level
-// that never starts ends the run, so a broken build cannot hang a CI job.
+// manager scene up, and a level on its way or the main menu showing): it steps
+// frames on the platform and hands each finished match's record to the caller.
+// Between matches the autopilot taps the end panel's buttons like a player;
+// the runner itself touches nothing in the game. A match that passes the
+// safety cap of game time, or a level that does not start, ends the run with
+// an error, so a broken build can neither hang a CI job nor pass as played.
 
 #include "game/devtools/Autopilot.hpp"
 #include "game/devtools/MatchRecord.hpp"
@@ -28,15 +29,17 @@ struct AutoplaySettings {
     double matchCapSeconds = 30.0 * 60.0; // game s a match may last before it is ended
     double startTimeoutSeconds = 60.0;    // real s from a (re)load until LevelStart
     double restartDelaySeconds = 1.0;     // real s after a match ends before the record is final
+    long long frameLimit = 0;             // stop after this many frames (0: no limit), e.g. for a screenshot
 };
 
 class AutoplayRunner {
 public:
     AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settings);
 
-    // Runs frames until `settings.matches` matches are over, calling `onMatch`
-    // once per match, in order, and `afterFrame` (when set) after every frame.
-    // False when the run had to stop (see Error()).
+    // Runs frames until `settings.matches` matches are over (or the frame
+    // limit is reached), calling `onMatch` once per match, in order, and
+    // `afterFrame` (when set) after every frame. False when the run had to
+    // stop (see Error()); a capped match is handed to `onMatch` first.
     bool Run(Engine::Platform& platform, const std::function<void(const MatchRecord&)>& onMatch,
              const std::function<void()>& afterFrame = {});
     // Why Run returned false; empty otherwise.
@@ -46,12 +49,9 @@ public:
     const Autopilot& Pilot() const { return pilot; }
     int MatchesDone() const { return done; }
     int MatchesCapped() const { return capped; }
+    bool FrameLimitReached() const { return frameLimitReached; }
 
 private:
-    static constexpr int kTapsBeforeButton = 3; // unanswered start taps before the start control is pressed
-
-    bool PressStartButton();
-
     Engine::Runtime& runtime;
     AutoplaySettings settings;
     MatchStats stats;
@@ -59,7 +59,7 @@ private:
     std::string error;
     int done = 0;
     int capped = 0;
-    bool warnedStartButton = false;
+    bool frameLimitReached = false;
 };
 
 } // namespace Vond::DevTools
