@@ -91,12 +91,15 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     }
     Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
-    Content::StartLevelSkippingMenu(runtime.Scenes());
+    if (options.level) {
+        Content::StartLevelSkippingMenu(runtime.Scenes());
+    } // else the autopilot taps PLAY in the main menu
 
     Vond::DevTools::AutoplaySettings settings;
     settings.matches = options.matches;
     settings.skill = options.skill;
     settings.seed = PilotSeed(options);
+    settings.frameLimit = options.frames ? static_cast<long long>(*options.frames) : 0;
     Totals totals;
     const auto wallStart = std::chrono::steady_clock::now();
     bool ok = false;

@@ -22,6 +22,8 @@ void InstallEventTrace(Engine::Runtime& runtime) {
                         static_cast<unsigned long long>(runtime.GetTime().FrameCount()),
                         static_cast<double>(runtime.GetTime().GameTime()), EventTypeName(type),
                         fields.empty() ? "" : " ", fields.c_str());
+            // Whoever reads the trace (a pipe, a file, a test) sees each line as it happens.
+            std::fflush(stdout);
         });
 }
 

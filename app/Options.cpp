@@ -144,6 +144,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!o.screenshot.empty() && o.headless) {
+        r.error = "--screenshot draws a frame, which --headless never does: drop one of them";
+        return r;
+    }
     if (!o.screenshot.empty() && !o.frames) {
         o.frames = 1;
     }

@@ -71,5 +71,10 @@ int main(int argc, char** argv) {
         [&mixer](float* out, int frames, int channels) { mixer.Render(out, frames, channels); });
     int code = run(options, runtime, platform);
     platform.SetAudioCallback(nullptr);
+    if (code == 0 && !options.screenshot.empty() && !platform.ScreenshotWritten()) {
+        std::fprintf(stderr, "dunewave: the run ended before frame %llu; no screenshot was written to %s\n",
+                     static_cast<unsigned long long>(options.frames.value_or(1)), options.screenshot.c_str());
+        return 1;
+    }
     return code;
 }
