@@ -1,7 +1,7 @@
 // Whole matches of the real match scene with the menus installed, played by
-// the autopilot the way `--autoplay` runs them: the level restarts through
-// LevelRestart a second after each end, and no end panel may come up over
-// (or block the first tap of) the next match.
+// the autopilot the way `--autoplay` runs them: it taps the end panel's button
+// after each end, and no end panel may stay over (or block the first tap of)
+// the next match.
 
 #include "MenuFixture.hpp"
 

@@ -1,0 +1,246 @@
+#!/usr/bin/env bash
+# Plays Dunewave in a real window on a virtual X display, the way a person does:
+# only X input events from xdotool (clicks, drags, keys) and only the window's
+# pixels read back through X. Checks each step through --trace-events lines:
+# PLAY in the main menu, a click starts the level, a drag and the arrow keys
+# steer (the joystick shows it), a serve is aimed by a drag and released, a
+# match is lost with a simple strategy, the fail panel's RETRY restarts, and
+# Escape pauses and resumes.
+#
+# Usage: play_flow.sh DUNEWAVE_BINARY [OUTPUT_DIR]
+set -euo pipefail
+export DISPLAY="${DISPLAY:-}"
+
+game="${1:?usage: play_flow.sh DUNEWAVE_BINARY [OUTPUT_DIR]}"
+out="${2:-$(mktemp -d)}"
+mkdir -p "$out"
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup-deps.sh installs it)"; exit 1; }
+done
+[ -x "$game" ] || { echo "FAIL: no game binary at $game"; exit 1; }
+
+work="$(mktemp -d)"
+trace="$out/trace.txt"
+xvfb_pid=""
+game_pid=""
+size="${PLAY_FLOW_WINDOW:-540x960}"
+X=0 Y=0 WIDTH="${size%x*}" HEIGHT="${size#*x}"
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- last trace lines ($trace):"
+    grep -v OnStationary "$trace" 2>/dev/null | tail -n 15 || true
+    echo "--- game stderr:"
+    tail -n 15 "$out/stderr.txt" 2>/dev/null || true
+    [ -n "$DISPLAY" ] && shot "failure" || true
+    exit 1
+}
+
+# A display of our own, large enough for the portrait window.
+Xvfb -displayfd 3 -screen 0 "$((WIDTH + 200))x$((HEIGHT + 200))x24" -nolisten tcp \
+    3>"$work/display" >"$out/xvfb.txt" 2>&1 &
+xvfb_pid=$!
+display=""
+for _ in $(seq 100); do
+    display="$(tr -dc 0-9 <"$work/display")"
+    [ -n "$display" ] && break
+    sleep 0.1
+done
+[ -n "$display" ] || fail "Xvfb did not start"
+export DISPLAY=":$display"
+
+SDL_VIDEODRIVER=x11 "$game" --window "$size" --data-dir "$work/save" --seed 11 --trace-events \
+    >"$trace" 2>"$out/stderr.txt" &
+game_pid=$!
+
+win=""
+for _ in $(seq 100); do
+    win="$(xdotool search --name '^Dunewave$' 2>/dev/null | head -n 1 || true)"
+    [ -n "$win" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game exited before showing a window"
+    sleep 0.1
+done
+[ -n "$win" ] || fail "no Dunewave window appeared"
+eval "$(xdotool getwindowgeometry --shell "$win")" # X Y WIDTH HEIGHT
+echo "window $win at ${X},${Y} size ${WIDTH}x${HEIGHT}"
+[ "${WIDTH}x${HEIGHT}" = "$size" ] || fail "window is ${WIDTH}x${HEIGHT}, asked for $size"
+
+# Screen points as fractions of the window, from its top-left corner.
+px() { awk -v x="$X" -v w="$WIDTH" -v f="$1" 'BEGIN { printf "%d", x + f * w }'; }
+py() { awk -v y="$Y" -v h="$HEIGHT" -v f="$1" 'BEGIN { printf "%d", y + f * h }'; }
+shot() {
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1.png"
+    echo "screenshot $out/$1.png"
+}
+# Pixels of the window for pixels of a 540-wide one.
+sc() { echo $(($1 * WIDTH / 540)); }
+# Share (0..1) of near-white pixels in a box given by its centre and size in pixels.
+white_share() {
+    local img="$1" cx="$2" cy="$3" w="$4" h="$5"
+    convert "$img" -crop "${w}x${h}+$((cx - w / 2))+$((cy - h / 2))" +repage -colorspace gray \
+        -threshold 90% -format "%[fx:mean]" info:
+}
+# A frame that was drawn: not black, and more than a few colours.
+drawn() {
+    local mean colours
+    mean="$(convert "$1" -colorspace gray -format "%[fx:mean]" info:)"
+    colours="$(convert "$1" -format "%k" info:)"
+    awk -v m="$mean" -v c="$colours" 'BEGIN { exit !(m > 0.15 && c > 200) }' ||
+        fail "$1 is not a drawn frame (mean brightness $mean, $colours colours)"
+}
+count() { grep -c -- "$1" "$trace" || true; }
+# Waits until the trace holds at least N lines matching a pattern.
+wait_for() {
+    local pattern="$1" n="$2" seconds="$3" step
+    for step in $(seq $((seconds * 10))); do
+        [ "$(count "$pattern")" -ge "$n" ] && return 0
+        kill -0 "$game_pid" 2>/dev/null || fail "the game exited while waiting for $pattern"
+        sleep 0.1
+    done
+    fail "no $pattern (#$n) within ${seconds} s"
+}
+click() { xdotool mousemove "$(px "$1")" "$(py "$2")" click 1; }
+# Press at (fx1, fy1), slide to (fx2, fy2) over a few steps, hold there for $5 s, release.
+drag() {
+    local x1 y1 x2 y2 i
+    x1="$(px "$1")" y1="$(py "$2")" x2="$(px "$3")" y2="$(py "$4")"
+    xdotool mousemove "$x1" "$y1" mousedown 1
+    for i in 1 2 3 4 5 6; do
+        sleep 0.03
+        xdotool mousemove $((x1 + (x2 - x1) * i / 6)) $((y1 + (y2 - y1) * i / 6))
+    done
+    sleep "$5"
+    "${6:-true}"
+    xdotool mouseup 1
+}
+
+# 1. The main menu, then PLAY.
+sleep 2
+shot menu
+drawn "$out/menu.png"
+click 0.5 0.865
+wait_for " LevelLoaded " 1 20
+echo "ok: PLAY loaded the level"
+
+# 2. A click on the start screen starts the level, once.
+sleep 1.5
+click 0.5 0.5
+wait_for " LevelStart " 1 5
+sleep 0.3
+click 0.5 0.5
+sleep 0.3
+[ "$(count " LevelStart ")" -eq 1 ] || fail "a second click started the level again"
+echo "ok: a click started the level once"
+
+# 3. Steering by a drag: the joystick's ring comes to the finger.
+sleep 0.3
+shot before-drag
+base="$(white_share "$out/before-drag.png" "$((WIDTH * 3 / 10))" "$((HEIGHT * 72 / 100))" "$(sc 120)" "$(sc 120)")"
+during_drag() { shot drag; }
+drag 0.3 0.72 0.42 0.72 0.4 during_drag
+held="$(white_share "$out/drag.png" "$((WIDTH * 3 / 10 + $(sc 40)))" "$((HEIGHT * 72 / 100))" "$(sc 160)" "$(sc 140)")"
+awk -v a="$base" -v b="$held" 'BEGIN { exit !(b > a + 0.04) }' ||
+    fail "the joystick did not come to the dragging finger (white share $base before, $held during)"
+echo "ok: a drag steers (white share $base -> $held under the finger)"
+
+# 4. Steering by the arrow keys: the knob leaves the ring's centre toward the key.
+sleep 0.4
+shot keys-rest
+ring_x=$((WIDTH * 768 / 1080))
+ring_y=$((HEIGHT - HEIGHT * 256 / 1920))
+left_rest="$(white_share "$out/keys-rest.png" $((ring_x - $(sc 30))) "$ring_y" "$(sc 40)" "$(sc 40)")"
+xdotool keydown Right
+sleep 0.35
+shot keys-right
+xdotool keyup Right
+left_key="$(white_share "$out/keys-right.png" $((ring_x - $(sc 30))) "$ring_y" "$(sc 40)" "$(sc 40)")"
+right_key="$(white_share "$out/keys-right.png" $((ring_x + $(sc 45))) "$ring_y" "$(sc 40)" "$(sc 40)")"
+awk -v l0="$left_rest" -v l1="$left_key" -v r1="$right_key" 'BEGIN { exit !(l1 < l0 - 0.2 && r1 > 0.3) }' ||
+    fail "Right did not push the knob (left of centre $left_rest -> $left_key, right of it $right_key)"
+echo "ok: the arrow keys steer (knob moved right)"
+
+# 5. Matches with a simple strategy (stand still): aim and release every serve the
+#    player's side gets by a drag, until a match is lost; retry after each loss.
+serves=0
+matches=0
+play_match() {
+    local ends seen_serves
+    ends=$(($(count " LevelFail") + $(count " LevelSuccess")))
+    seen_serves="$(count " PlayerGoingToUseServiceReached")"
+    for _ in $(seq 1800); do
+        kill -0 "$game_pid" 2>/dev/null || fail "the game exited during a match"
+        if [ "$(count " PlayerGoingToUseServiceReached")" -gt "$seen_serves" ]; then
+            seen_serves="$(count " PlayerGoingToUseServiceReached")"
+            local before
+            before="$(count " PlayerServicesBallContact")"
+            sleep 0.6
+            serve_shot() { [ "$serves" -eq 0 ] && shot serve-aim || true; }
+            drag 0.5 0.88 0.52 0.55 0.15 serve_shot
+            for _ in $(seq 60); do
+                [ "$(count " PlayerServicesBallContact")" -gt "$before" ] && break
+                sleep 0.1
+            done
+            [ "$(count " PlayerServicesBallContact")" -gt "$before" ] || fail "the serve drag did not serve"
+            serves=$((serves + 1))
+            echo "ok: serve $serves aimed by a drag and struck"
+        fi
+        [ $(($(count " LevelFail") + $(count " LevelSuccess"))) -gt "$ends" ] && return 0
+        sleep 0.1
+    done
+    fail "a match did not end within 180 s"
+}
+
+restart_after_end() {
+    if [ "$(count " LevelSuccess")" -gt 0 ] && [ "$1" = won ]; then
+        click 0.5 0.583 # NEXT
+    else
+        click 0.5 0.542 # RETRY
+    fi
+}
+
+while :; do
+    matches=$((matches + 1))
+    play_match
+    sleep 2.5 # the end panel comes 1.5 s after the last point and fades in
+    if [ "$(count " LevelFail")" -ge 1 ] && [ ! -e "$out/fail.png" ]; then
+        shot fail
+        drawn "$out/fail.png"
+    fi
+    loads="$(count " LevelLoaded ")"
+    starts="$(count " LevelStart ")"
+    won="lost"
+    [ "$(count " LevelSuccess")" -ge "$matches" ] && won="won"
+    restart_after_end "$won"
+    wait_for " LevelLoaded " $((loads + 1)) 10
+    echo "ok: match $matches ended ($won); the end panel's button loaded the level again"
+    sleep 1.5
+    # The next level starts from a key this time: Space (a gamepad's A gives the same key).
+    xdotool key space
+    wait_for " LevelStart " $((starts + 1)) 5
+    echo "ok: Space started the level"
+    if [ "$(count " LevelFail")" -ge 1 ] && [ "$serves" -ge 1 ]; then
+        break
+    fi
+    [ "$matches" -lt 12 ] || fail "no serve for the player's side in $matches matches"
+done
+
+# 6. Escape pauses, Escape resumes.
+sleep 0.5
+xdotool key Escape
+wait_for " OnPause" 1 5
+sleep 0.6
+shot pause
+drawn "$out/pause.png"
+xdotool key Escape
+wait_for " OnResume" 1 5
+echo "ok: Escape paused and resumed"
+
+grep -q "GL_INVALID\|\[error\]" "$out/stderr.txt" && fail "the game logged an error"
+echo "PASS: played $matches matches in the window, $serves serves aimed by a drag"
