@@ -1,6 +1,7 @@
 #include "game/match/DunkManager.hpp"
 
 #include "engine/core/Runtime.hpp"
+#include "game/frame/utility/TimeManager.hpp"
 #include "game/match/BallReactionManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/PlayerCharacterManager.hpp"
@@ -40,7 +41,10 @@ void DunkManager::Dunk(glm::vec3 shotTargetPosition, float targetHeight, bool du
 }
 
 void DunkManager::SetTimeScale(float scale) {
-    GetRuntime().GetTime().SetTimeScale(scale);
+    // Through the time manager: while the pause panel holds the game still,
+    // the slow motion's start or end is what the resume returns to, and a
+    // resume still easing in does not overwrite it.
+    TimeManager::SetPlayScale(scale);
     slowMotion = scale != 1.0f;
 }
 

@@ -45,7 +45,7 @@ void SettingsPanel::Open() {
         buttons->SetActive(!(menus && menus->MainMenuUp()));
     }
     Appear();
-    TimeManager::SetTime(0.0f, kTimeEase, Engine::Ease::OutCirc);
+    TimeManager::Pause(kTimeEase, Engine::Ease::OutCirc);
     Bus()->InvokeEvent(EventTypes::OnPause);
 }
 
@@ -55,7 +55,9 @@ void SettingsPanel::Exit() {
     }
     open = false;
     Disappear();
-    TimeManager::SetTime(1.0f, kTimeEase, Engine::Ease::OutCirc);
+    // Back to the speed the game had when it was paused (a dunk's slow motion
+    // included), or to what the game's own rules set while it stood still.
+    TimeManager::Resume(kTimeEase, Engine::Ease::OutCirc);
     Bus()->InvokeEvent(EventTypes::OnResume);
 }
 

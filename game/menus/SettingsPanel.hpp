@@ -2,8 +2,9 @@
 // The settings and pause panel: sound, music and vibration switches, and
 // during a match "Resume", "Restart" and "Main menu". Opening it eases the
 // game to a stop over 0.3 s of real time and raises OnPause; closing eases it
-// back to full speed and raises OnResume. The panel's own animations and
-// switches run on real time, so they move while the game stands still.
+// back to the speed it had (a dunk's slow motion stays slow) and raises
+// OnResume. The panel's own animations and switches run on real time, so they
+// move while the game stands still.
 
 #include "engine/core/Ref.hpp"
 #include "game/menus/PanelManager.hpp"

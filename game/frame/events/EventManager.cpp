@@ -60,12 +60,14 @@ void EventManager::Append(Snapshot& list, const Listener& callback) {
 }
 
 void EventManager::InvokeEvent(EventTypes eventType, const EventArgs* eventArgs) {
+    // Seen before its listeners run, so the events they raise come after it in
+    // a trace, and the record is seen as it was raised.
+    if (Observer()) {
+        Observer()(eventType, eventArgs);
+    }
     auto i = static_cast<std::size_t>(eventType);
     if (i < events.size()) {
         Call(events[i], eventArgs);
-    }
-    if (Observer()) {
-        Observer()(eventType, eventArgs);
     }
 }
 
@@ -119,10 +121,10 @@ void EventManager::UnregisterOnStationary(Listener callback) {
 }
 
 void EventManager::RunOnStationary(const Vector3Args* args) {
-    Call(onStationary, args);
     if (Observer()) {
         Observer()(EventTypes::OnStationary, args);
     }
+    Call(onStationary, args);
 }
 
 EventManager::ListenerList EventManager::Listeners(EventTypes eventType) const {

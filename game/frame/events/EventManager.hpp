@@ -39,7 +39,8 @@ struct EventCallback {
 class EventManager {
 public:
     using ListenerList = std::vector<Listener>;
-    // Observes every raise, fast list included, after its listeners ran (the event trace).
+    // Observes every raise, fast list included, as it is raised and before its
+    // listeners run, so nested raises follow the raise that caused them (the event trace).
     using RaiseObserver = std::function<void(EventTypes, const EventArgs*)>;
 
     EventManager();

@@ -24,12 +24,17 @@ struct Probe {
         log->push_back(name);
         bus->Register(EventTypes::LevelStart, Listener::Of<&Probe::Hit>(this));
     }
+    void RaiseSuccess() {
+        log->push_back(name);
+        bus->InvokeEvent(EventTypes::LevelSuccess);
+    }
 };
 
 struct BusTest : ::testing::Test {
     EventManager bus;
     std::vector<std::string> log;
     void SetUp() override { bus.Initialize(); }
+    void TearDown() override { EventManager::SetRaiseObserver(nullptr); }
 };
 
 } // namespace
@@ -129,6 +134,28 @@ TEST_F(BusTest, UnregisteringOneOfTwoAutomaticFastListenersKeepsTheOtherRecord) 
     bus.RunOnStationary(&v);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(bus.FastListenerCount(), 0u);
+}
+
+// The trace must read in causal order: a raise is observed before its
+// listeners run, so what they raise comes after it, on both the table and the
+// fast list.
+TEST_F(BusTest, TheObserverSeesARaiseBeforeTheRaisesOfItsListeners) {
+    EventManager::SetRaiseObserver([this](EventTypes type, const EventArgs*) {
+        log.push_back(std::string("seen ") + EventTypeName(type));
+    });
+    Probe outer{&log, "outer", &bus}, inner{&log, "inner"};
+    bus.Register(EventTypes::LevelStart, Listener::Of<&Probe::RaiseSuccess>(&outer));
+    bus.Register(EventTypes::LevelSuccess, Listener::Of<&Probe::Hit>(&inner));
+    bus.RegisterOnStationary(Listener::Of<&Probe::RaiseSuccess>(&outer), false);
+
+    bus.InvokeEvent(EventTypes::LevelStart);
+    const std::vector<std::string> table{"seen LevelStart", "outer", "seen LevelSuccess", "inner"};
+    EXPECT_EQ(log, table);
+    log.clear();
+    Vector3Args v(1, 2, 3);
+    bus.RunOnStationary(&v);
+    const std::vector<std::string> fast{"seen OnStationary", "outer", "seen LevelSuccess", "inner"};
+    EXPECT_EQ(log, fast);
 }
 
 TEST(Vector3Args, ToVectorStoresWhatItReturns) {

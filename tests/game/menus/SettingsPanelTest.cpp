@@ -2,6 +2,7 @@
 
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
+#include "game/match/DunkManager.hpp"
 #include "game/menus/SettingsPanel.hpp"
 #include "game/menus/VondToggle.hpp"
 
@@ -11,6 +12,33 @@ using Vond::Managers::Events::EventRunner;
 
 struct SettingsFlow : MenuFixture {
     VondToggle& Switch(const char* row) { return *Get(row).GetComponentInChildren<VondToggle>(true); }
+    float TimeScale() { return runtime.GetTime().TimeScale(); }
+    void Raise(EventTypes type) { Hub().GetEventManager()->InvokeEvent(type); }
+};
+
+// The level with the real dunk manager in it (the tiny match has none), so the
+// slow motion is the game's own and ends with the level like the game's.
+struct PauseInADunk : SettingsFlow {
+    Vond::Dunewave::DunkManager* dunks = nullptr;
+    bool booted = false;
+    // Into a fresh level, from the main menu after the first time.
+    void EnterMatch() {
+        if (!booted) {
+            Boot();
+            booted = true;
+        }
+        EnterLevel();
+        Engine::Scene* match = runtime.Scenes().GetSceneByName("DeveloperTavik");
+        ASSERT_NE(match, nullptr);
+        dunks = &match->CreateObject("DunkManager").AddComponent<Vond::Dunewave::DunkManager>();
+        dunks->Initialize();
+        EventRunner::LevelStart();
+    }
+    void Pause() {
+        Key(Engine::Key::Escape);
+        Seconds(0.4);
+        ASSERT_EQ(TimeScale(), 0.0f);
+    }
 };
 
 TEST_F(SettingsFlow, EscapePausesTheMatchAndTheSwitchesStillWorkWhilePaused) {
@@ -108,6 +136,90 @@ TEST_F(SettingsFlow, NoPauseOverAFinishedMatch) {
     Seconds(0.4);
     EXPECT_FALSE(Menus().GetSettingsPanel()->Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(runtime.GetTime().TimeScale(), 1.0f);
+}
+
+// The pause comes back to the speed it stopped: a dunk's slow motion stays
+// slow, normal play runs at full speed.
+TEST_F(PauseInADunk, ResumeKeepsTheSpeedThePauseStopped) {
+    for (bool inDunk : {false, true}) {
+        SCOPED_TRACE(inDunk ? "in a dunk" : "normal play");
+        EnterMatch();
+        if (inDunk) {
+            Raise(EventTypes::DunkJump);
+        }
+        const float speed = inDunk ? Vond::Dunewave::DunkManager::kSlowMotion : 1.0f;
+        ASSERT_FLOAT_EQ(TimeScale(), speed);
+        Pause();
+        Key(Engine::Key::Escape);
+        Seconds(0.4);
+        EXPECT_FLOAT_EQ(TimeScale(), speed);
+        EXPECT_EQ(Count("OnResume"), 1);
+        Menus().ReturnToMainMenu();
+        Seconds(0.5);
+        raised.clear();
+    }
+}
+
+// The dunk's end brings the game back to full speed by its own rule, also when
+// it comes while the game is paused: by the aim's release (a key let go under
+// the panel) once stopped, or by the strike while the game is still easing to
+// a stop. The panel keeps the game stopped; the resume goes to full speed.
+TEST_F(PauseInADunk, ADunkThatEndsWhilePausedResumesAtFullSpeed) {
+    struct Case {
+        EventTypes end;
+        double after; // real s after the pause began
+    };
+    for (Case c : {Case{EventTypes::DunkDrawEnd, 0.4}, Case{EventTypes::DunkStop, 0.1}}) {
+        SCOPED_TRACE(EventTypeName(c.end));
+        EnterMatch();
+        Raise(EventTypes::DunkJump);
+        Key(Engine::Key::Escape);
+        Seconds(c.after);
+        Raise(c.end);
+        Seconds(0.5);
+        EXPECT_EQ(TimeScale(), 0.0f) << "the open panel keeps the game stopped";
+        EXPECT_FALSE(dunks->SlowMotion());
+        Key(Engine::Key::Escape);
+        Seconds(0.4);
+        EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+        Menus().ReturnToMainMenu();
+        Seconds(0.5);
+    }
+}
+
+// A dunk that starts while a resume still eases in keeps its slow motion.
+TEST_F(PauseInADunk, ADunkDuringTheResumeStaysSlow) {
+    EnterMatch();
+    Pause();
+    Key(Engine::Key::Escape);
+    Seconds(0.1);
+    Raise(EventTypes::DunkJump);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(TimeScale(), Vond::Dunewave::DunkManager::kSlowMotion);
+}
+
+// Both ways out of a paused dunk leave the next screen at full speed: home to
+// the main menu, and the restart once the level has been rebuilt.
+TEST_F(PauseInADunk, HomeAndRestartFromAPausedDunkLeaveFullSpeed) {
+    for (const char* button : {"HomeButton", "RestartButton"}) {
+        SCOPED_TRACE(button);
+        EnterMatch();
+        Raise(EventTypes::DunkJump);
+        Pause();
+        const int restarts = Count("LevelRestart");
+        Click(button);
+        Seconds(2.0);
+        EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+        if (std::string(button) == "HomeButton") {
+            EXPECT_TRUE(Loaded("GameMainMenu"));
+            EXPECT_FALSE(Loaded("DeveloperTavik"));
+        } else {
+            EXPECT_EQ(Count("LevelRestart"), restarts + 1);
+            EXPECT_TRUE(Loaded("DeveloperTavik"));
+            Menus().ReturnToMainMenu();
+            Seconds(0.5);
+        }
+    }
 }
 
 } // namespace MenusTest

@@ -200,15 +200,24 @@ TEST_F(LevelFlowFixture, WithoutAControlSchemeTheLevelStartsAtOnce) {
     UseSceneLevels(2);
     Boot();
     Hub().GetEditorGameSettings()->controllerType = Vond::Managers::ControllerType::None;
+    // Registered after the hub's own listeners: it runs once they are done.
+    struct EndMark {
+        std::vector<std::string>* raised;
+        void LevelLoadedDone() { raised->push_back("LevelLoaded done"); }
+    } mark{&raised};
+    Bus().Register(EventTypes::LevelLoaded,
+                   Vond::Managers::Events::Listener::Of<&EndMark::LevelLoadedDone>(&mark));
     Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
     Frames(3);
+    Bus().Unregister(EventTypes::LevelLoaded,
+                     Vond::Managers::Events::Listener::Of<&EndMark::LevelLoadedDone>(&mark));
     std::vector<std::string> order;
     for (const auto& r : raised) {
         if (r.rfind("LevelLoaded", 0) == 0 || r.rfind("LevelStart", 0) == 0) {
-            order.push_back(r.substr(0, r.find(' ')));
+            order.push_back(r == "LevelLoaded done" ? r : r.substr(0, r.find(' ')));
         }
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"LevelStart", "LevelLoaded"}))
+    EXPECT_EQ(order, (std::vector<std::string>{"LevelLoaded", "LevelStart", "LevelLoaded done"}))
         << "LevelStart is raised from inside the LevelLoaded raise";
 }
 

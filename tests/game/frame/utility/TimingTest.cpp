@@ -93,6 +93,71 @@ TEST_F(Clock, TimeScaleTweenRunsOnRealTimeAndEachCallReplacesTheLast) {
     EXPECT_EQ(runtime.GetTime().TimeScale(), 0.5f) << "the stopped tween does not finish later";
 }
 
+// A pause comes back to the speed the game had, slow motion included; a pause
+// taken while a resume is still easing in comes back to where that resume was
+// going, not to the halfway value it had reached.
+TEST_F(Clock, ResumeReturnsToTheScaleHeldWhenPaused) {
+    for (float held : {1.0f, 0.25f}) {
+        SCOPED_TRACE(held);
+        TimeManager::SetPlayScale(held);
+        TimeManager::Pause(0.3f);
+        Run(0.4);
+        EXPECT_EQ(runtime.GetTime().TimeScale(), 0.0f);
+        EXPECT_TRUE(TimeManager::Paused());
+        TimeManager::Resume(0.3f);
+        Run(0.1);
+        const float halfway = runtime.GetTime().TimeScale();
+        ASSERT_GT(halfway, 0.0f);
+        ASSERT_LT(halfway, held);
+        TimeManager::Pause(0.3f);
+        EXPECT_FLOAT_EQ(TimeManager::PlayScale(), held);
+        Run(0.4);
+        TimeManager::Resume(0.3f);
+        Run(0.4);
+        EXPECT_FLOAT_EQ(runtime.GetTime().TimeScale(), held);
+        EXPECT_FALSE(TimeManager::Paused());
+    }
+}
+
+// The game's own rules keep their say while it is paused: what they set then
+// is what the resume returns to, and the game stays stopped until it. Once
+// resumed, a rule stops the resume's ease instead of being overwritten by it.
+TEST_F(Clock, ARuleSetWhilePausedIsWhatTheResumeReturnsTo) {
+    TimeManager::SetPlayScale(0.25f);
+    TimeManager::Pause(0.3f);
+    Run(0.1);
+    TimeManager::SetPlayScale(1.0f); // during the ease to a stop
+    Run(0.3);
+    EXPECT_EQ(runtime.GetTime().TimeScale(), 0.0f);
+    TimeManager::SetPlayScale(0.5f); // while stopped
+    Run(0.1);
+    EXPECT_EQ(runtime.GetTime().TimeScale(), 0.0f);
+    TimeManager::Resume(0.3f);
+    Run(0.4);
+    EXPECT_FLOAT_EQ(runtime.GetTime().TimeScale(), 0.5f);
+
+    TimeManager::Pause(0.3f);
+    Run(0.4);
+    TimeManager::Resume(0.3f);
+    Run(0.1);
+    TimeManager::SetPlayScale(0.25f);
+    Run(0.4);
+    EXPECT_FLOAT_EQ(runtime.GetTime().TimeScale(), 0.25f);
+}
+
+// Setting the scale outright (the way home) ends the pause: nothing resumes
+// over it later.
+TEST_F(Clock, SetTimeEndsAPause) {
+    TimeManager::SetPlayScale(0.25f);
+    TimeManager::Pause(0.3f);
+    Run(0.1);
+    TimeManager::SetTime(1.0f);
+    EXPECT_FALSE(TimeManager::Paused());
+    TimeManager::Resume(0.3f);
+    Run(0.4);
+    EXPECT_EQ(runtime.GetTime().TimeScale(), 1.0f);
+}
+
 TEST_F(Clock, TimerShortcutsEndWithTheirObject) {
     Engine::Object& holder = runtime.CreateObject("Holder");
     int beats = 0;
