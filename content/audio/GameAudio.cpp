@@ -30,9 +30,10 @@ std::shared_ptr<Vond::Managers::Audio::ScriptableAudio> MakeGameAudioTable(const
         const float volume = 1.0f;
         entries.push_back(Entry(sounds, id, volume));
     }
-    // One bed plays from start-up for the whole run; the low-pass muffles it
-    // outside a match. The other loops are there for whoever plays them by id.
-    entries[static_cast<std::size_t>(AudioID::Music1)].isMusic = true;
+    // One bed plays from start-up for the whole run: the menu loop, switched to
+    // a match loop while a match runs (AudioManager); the low-pass muffles it
+    // outside play.
+    entries[static_cast<std::size_t>(AudioID::MenuMusic)].isMusic = true;
     // Coins picked up in a quick run climb up to a fifth.
     AudioData& collect = entries[static_cast<std::size_t>(AudioID::Collect)];
     collect.pitchIncreaseMode = true;
