@@ -40,6 +40,8 @@ std::string UsageText() {
            "  --window WxH           window size in pixels (default 540x960)\n"
            "  --fullscreen           start in full screen\n"
            "  --screenshot FILE      render frame N (see --frames) offscreen and write it as PNG\n"
+           "  --record-audio FILE    write the run's mixed sound to FILE as 48 kHz WAV, with or\n"
+           "                         without an audio device\n"
            "  --help                 show this text\n";
 }
 
@@ -137,6 +139,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.screenshot = v;
+        } else if (a == "--record-audio") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = "--record-audio needs a file";
+                return r;
+            }
+            o.recordAudio = v;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

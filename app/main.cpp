@@ -1,6 +1,7 @@
 // Dunewave entry point: parses the command line, picks the platform back end
 // (a window through SDL, or headless on a virtual clock) and hands over.
 
+#include "app/AudioRecording.hpp"
 #include "app/Autoplay.hpp"
 #include "app/GameApp.hpp"
 #include "app/Options.hpp"
@@ -51,12 +52,16 @@ int main(int argc, char** argv) {
     auto seed = options.seedGiven
                     ? options.seed
                     : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Engine::AudioRecorder recorder; // outlives the runtime whose mixer writes to it
     Engine::Runtime runtime(seed);
+    if (!Dunewave::StartAudioRecording(options, runtime, recorder)) {
+        return 1;
+    }
 
     auto run = options.autoplay ? Dunewave::RunAutoplay : Dunewave::RunGame;
     if (options.headless) {
         Engine::HeadlessPlatform platform;
-        return run(options, runtime, platform);
+        return Dunewave::FinishAudioRecording(runtime, recorder, false, run(options, runtime, platform));
     }
     Engine::SdlPlatform platform(WindowOptions(options));
     if (!platform.Ok()) {
@@ -71,6 +76,7 @@ int main(int argc, char** argv) {
         [&mixer](float* out, int frames, int channels) { mixer.Render(out, frames, channels); });
     int code = run(options, runtime, platform);
     platform.SetAudioCallback(nullptr);
+    code = Dunewave::FinishAudioRecording(runtime, recorder, platform.HasAudio(), code);
     if (code == 0 && !options.screenshot.empty() && !platform.ScreenshotWritten()) {
         std::fprintf(stderr, "dunewave: the run ended before frame %llu; no screenshot was written to %s\n",
                      static_cast<unsigned long long>(options.frames.value_or(1)), options.screenshot.c_str());

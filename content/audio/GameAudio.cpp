@@ -26,22 +26,14 @@ std::shared_ptr<Vond::Managers::Audio::ScriptableAudio> MakeGameAudioTable(const
     entries.reserve(kAudioIDCount);
     for (int i = 0; i < kAudioIDCount; ++i) {
         auto id = static_cast<AudioID>(i);
-        float volume = 1.0f;
-        if (i <= static_cast<int>(AudioID::Ball10)) {
-            volume = 0.8f;
-        } else if (i <= static_cast<int>(AudioID::Girl12)) {
-            // Calls sit under the ball, as if from across the court.
-            volume = 0.55f;
-        } else if (i <= static_cast<int>(AudioID::Music3)) {
-            volume = 0.45f;
-        } else if (id == AudioID::Click) {
-            volume = 0.6f;
-        }
+        // Every clip is made at the loudness it is heard at (see GameSounds).
+        const float volume = 1.0f;
         entries.push_back(Entry(sounds, id, volume));
     }
-    // One bed plays from start-up for the whole run; the low-pass muffles it
-    // outside a match. The other loops are there for whoever plays them by id.
-    entries[static_cast<std::size_t>(AudioID::Music1)].isMusic = true;
+    // One bed plays from start-up for the whole run: the menu loop, switched to
+    // a match loop while a match runs (AudioManager); the low-pass muffles it
+    // outside play.
+    entries[static_cast<std::size_t>(AudioID::MenuMusic)].isMusic = true;
     // Coins picked up in a quick run climb up to a fifth.
     AudioData& collect = entries[static_cast<std::size_t>(AudioID::Collect)];
     collect.pitchIncreaseMode = true;

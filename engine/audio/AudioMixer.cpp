@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.hpp"
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioRecorder.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/detail/CompactCommands.hpp"
 #include "engine/audio/detail/Decibels.hpp"
@@ -26,6 +27,7 @@ constexpr std::size_t kCompactThreshold = 2048;
 
 static_assert(AudioMixer::kMaxVoices == MixEngine::kMaxVoices);
 static_assert(AudioMixer::kMaxSources == MixEngine::kMaxSources);
+static_assert(AudioMixer::kOutputCeiling == detail::Limiter::kCeiling);
 
 float ClampCutoff(float hz) {
     return std::clamp(hz, kMinCutoffHz, kMaxCutoffHz);
@@ -181,18 +183,41 @@ void AudioMixer::PassSilently(double seconds) {
     // modulo their length; a longer gap (a suspended laptop) counts as that.
     constexpr double kLongestPass = 600.0;
     silentFrames += std::clamp(seconds, 0.0, kLongestPass) * AudioClip::kSampleRate;
-    const int whole = static_cast<int>(std::min(silentFrames, double(INT32_MAX)));
+    // Frame steps that add up to whole frames must not lose one to rounding.
+    constexpr double kRoundingRoom = 1e-6;
+    const int whole = static_cast<int>(std::min(silentFrames + kRoundingRoom, double(INT32_MAX)));
     silentFrames -= whole;
+    if (AudioRecorder* tap = recorder.load(std::memory_order_acquire)) {
+        std::array<float, MixEngine::kBlockFrames> block;
+        for (int done = 0; done < whole;) {
+            const int n = std::min<int>(MixEngine::kBlockFrames, whole - done);
+            engine->Render(block.data(), n, 1);
+            tap->Write(block.data(), n, 1);
+            done += n;
+        }
+        return;
+    }
     engine->Skip(whole);
 }
 
 void AudioMixer::Render(float* out, int frames, int channels) {
     engine->Apply(queue.Take());
     engine->Render(out, frames, channels);
+    if (AudioRecorder* tap = recorder.load(std::memory_order_acquire)) {
+        tap->Write(out, frames, channels);
+    }
+}
+
+void AudioMixer::SetRecorder(AudioRecorder* newRecorder) {
+    recorder.store(newRecorder, std::memory_order_release);
 }
 
 int AudioMixer::ActiveVoiceCount() const {
     return engine->ActiveVoices();
+}
+
+float AudioMixer::LimiterGain() const {
+    return engine->LimiterGain();
 }
 
 void AudioMixer::Register(AudioSource& source) {

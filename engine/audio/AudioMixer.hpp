@@ -15,6 +15,7 @@
 #include "engine/core/System.hpp"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 namespace Engine {
 
 class AudioClip;
+class AudioRecorder;
 class AudioSource;
 class Runtime;
 namespace detail {
@@ -67,8 +69,18 @@ public:
     // report playing as they would, and finished clips are let go.
     void PassSilently(double seconds);
 
+    // Everything mixed from now on also goes to `recorder` (null stops it), and
+    // PassSilently mixes instead of skipping, so a run with no device is heard
+    // by the recorder as a device would have played it. Set it while no device
+    // renders, or before its first callback; the recorder must outlive the setting.
+    void SetRecorder(AudioRecorder* recorder);
+
     // Voices sounding after the last Render (diagnostics).
     int ActiveVoiceCount() const;
+    // The output limiter's gain after the last Render, 0..1: 1 while the mix
+    // stays under its ceiling (-1 dBFS), lower while it is being held down.
+    float LimiterGain() const;
+    static constexpr float kOutputCeiling = 0.8912509f; // linear; no output sample exceeds it
 
 private:
     friend class AudioSource;
@@ -117,6 +129,7 @@ private:
     std::uint64_t scannedChanges = ~std::uint64_t{0};
     std::uint64_t nextSeq = 0;
     double silentFrames = 0.0; // output frames owed to PassSilently, below one
+    std::atomic<AudioRecorder*> recorder{nullptr};
     std::unique_ptr<detail::MixEngine> engine;
     detail::CommandQueue queue;
 };

@@ -211,7 +211,8 @@ void BallReactionManager::Contact(Character& character, std::shared_ptr<BallReac
         }
     }
     GiveControlBack(character);
-    detail::ContactFeedback(GetRuntime().GetRandom(), record->HapticAndroid);
+    detail::ContactFeedback(GetRuntime().GetRandom(), record->HapticAndroid,
+                            detail::ShotKindOf(record->BallReaction));
 }
 
 void BallReactionManager::FailReact(Character& character) {

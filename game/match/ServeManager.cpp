@@ -227,7 +227,7 @@ void ServeManager::BallShot(Character& server, const ServiceInfo& record) {
     detail::Raise(playerCharacter ? EventTypes::PlayerServicesBallContact
                                   : EventTypes::EnemyServicesBallContact,
                   &args);
-    detail::ContactFeedback(GetRuntime().GetRandom(), record.HapticAndroid);
+    detail::ContactFeedback(GetRuntime().GetRandom(), record.HapticAndroid, detail::ShotKind::Serve);
 }
 
 } // namespace Vond::Dunewave

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/currency/CurrencyManager.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/events/EventRunner.hpp"
@@ -61,6 +62,11 @@ bool Mainmenu::Buy(int value) {
         return false; // a negative price would pay the player
     }
     SpendMoney(value);
+    if (auto* hub = GetRuntime().FindFirst<Vond::Managers::MainManager>(true)) {
+        if (auto* audio = hub->GetAudioManager()) {
+            audio->PlayAudio(AudioID::Buy);
+        }
+    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Makes a button punch its scale when tapped, on real time so it also
-// answers on a paused game. Sits beside the button's Engine::Ui::Button.
+// Makes a button punch its scale and click when tapped, on real time so it
+// also answers on a paused game. Sits beside the button's Engine::Ui::Button.
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/tween/Tween.hpp"

@@ -1,6 +1,8 @@
 #include "content/audio/detail/Generators.hpp"
 #include "content/audio/detail/Instruments.hpp"
 
+#include <cmath>
+
 namespace Dunewave::Content::Audio::detail {
 
 namespace {
@@ -28,10 +30,16 @@ void Square(std::vector<float>& out, long long start, float hz, float seconds, f
 
 std::vector<float> Click() {
     // A crisp tick with a little body under it.
-    auto out = Silence(0.05f);
-    Thump(out, 0, 2200.0f, 1800.0f, 0.002f, 0.003f, 1.0f);
-    Thump(out, 0, 700.0f, 600.0f, 0.004f, 0.005f, 0.5f);
-    NoiseBurst(out, 0, 5000.0f, 1.0f, 0.001f, 0.8f, 21);
+    // The tick rings for a few milliseconds and is gently saturated, so a
+    // tap is heard at the level of the other interface sounds, not far under.
+    auto out = Silence(0.055f);
+    Thump(out, 0, 2200.0f, 1800.0f, 0.002f, 0.008f, 1.0f);
+    Thump(out, 0, 1100.0f, 950.0f, 0.004f, 0.010f, 0.5f);
+    NoiseBurst(out, 0, 5000.0f, 1.0f, 0.0015f, 0.8f, 21);
+    Normalize(out, 1.0f);
+    for (float& s : out) {
+        s = std::tanh(2.5f * s);
+    }
     Normalize(out, 0.7f);
     return out;
 }

@@ -246,7 +246,11 @@ std::vector<float> VoiceCall(int variant) {
         phase += hz / kRate;
         phase -= phase >= 1.0f ? 1.0f : 0.0f;
         vibrato += 5.5f / kRate;
-        float excitation = now.voice * Glottal(phase) * 0.02f + now.breath * breathTilt.Process(noise.Next());
+        // An "h" sits 10-20 dB under its vowel, as in speech; the trace of air
+        // inside the voiced vowel is kept, it is what makes it a shout.
+        const float breathLevel = 0.2f + 0.8f * std::min(1.0f, now.voice / 0.8f);
+        float excitation =
+            now.voice * Glottal(phase) * 0.02f + breathLevel * now.breath * breathTilt.Process(noise.Next());
         float y = excitation;
         for (auto& r : tract) {
             y = r.Process(y);

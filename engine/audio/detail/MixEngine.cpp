@@ -288,6 +288,8 @@ void MixEngine::MixBlock(float* out, int frames, int channels) {
     }
     Group& master = groups[0];
     ProcessGroup(master, frames);
+    limiter.Process(master.buffer.data(), frames);
+    limiterGain.store(limiter.Gain(), std::memory_order_relaxed);
     for (int i = 0; i < frames; ++i) {
         for (int c = 0; c < channels; ++c) {
             out[i * channels + c] = master.buffer[i];
@@ -315,6 +317,8 @@ void MixEngine::Skip(int frames) {
             }
         }
     }
+    limiter.Pass(frames);
+    limiterGain.store(limiter.Gain(), std::memory_order_relaxed);
     for (Group& g : groups) {
         if (!g.gain.Steady()) {
             g.gain.Finish();

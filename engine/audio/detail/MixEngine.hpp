@@ -6,6 +6,7 @@
 
 #include "engine/audio/detail/Biquad.hpp"
 #include "engine/audio/detail/GainRamp.hpp"
+#include "engine/audio/detail/Limiter.hpp"
 #include "engine/audio/detail/MixCommand.hpp"
 
 #include <array>
@@ -37,6 +38,8 @@ public:
     // The play (command seq) voice `v` sounds, 0 when idle.
     std::uint64_t VoicePlay(int v) const { return voicePlay[v].load(std::memory_order_acquire); }
     int SlotVoices(int slot) const { return slotVoices[slot].load(std::memory_order_relaxed); }
+    // The master limiter's gain after the last block: 1 while the mix is under its ceiling.
+    float LimiterGain() const { return limiterGain.load(std::memory_order_relaxed); }
     int ActiveVoices() const { return activeVoices.load(std::memory_order_relaxed); }
     // Grows whenever a voice starts or ends, so the game can tell nothing moved.
     std::uint64_t VoiceChanges() const { return voiceChanges.load(std::memory_order_acquire); }
@@ -81,11 +84,13 @@ private:
     std::array<Voice, kMaxVoices> voices{};
     std::array<Slot, kMaxSources> slots{};
     std::array<Group, kMaxGroups> groups{};
+    Limiter limiter; // on the master output
     std::array<std::atomic<std::uint64_t>, kMaxVoices> voicePlay{};
     std::array<std::atomic<int>, kMaxSources> slotVoices{};
     std::atomic<std::uint64_t> consumed{0};
     std::atomic<std::uint64_t> voiceChanges{0};
     std::atomic<int> activeVoices{0};
+    std::atomic<float> limiterGain{1.0f};
     std::uint64_t startCounter = 0;
     std::uint64_t activeMask = 0; // bit v set while voice v sounds
     static_assert(kMaxVoices <= 64, "one bit per voice");

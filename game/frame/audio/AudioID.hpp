@@ -6,7 +6,7 @@
 #include <string_view>
 
 enum class AudioID : std::int32_t {
-    Ball1 = 0, // Ball1..Ball10: ball hits, one drawn at random per contact; Ball10 also on every point
+    Ball1 = 0, // Ball1..Ball9: ball hits, drawn by the kind of shot; Ball10: the ball landing, on every point
     Ball2,
     Ball3,
     Ball4,
@@ -16,7 +16,7 @@ enum class AudioID : std::int32_t {
     Ball8,
     Ball9,
     Ball10,
-    Girl1 = 10, // Girl1..Girl12: short calls, one drawn at random per contact
+    Girl1 = 10, // Girl1..Girl12: short calls, one drawn at random on about half the contacts
     Girl2,
     Girl3,
     Girl4,

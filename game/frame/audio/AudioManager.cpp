@@ -1,5 +1,6 @@
 #include "game/frame/audio/AudioManager.hpp"
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
@@ -10,6 +11,7 @@
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -40,9 +42,9 @@ void AudioManager::Initialize() {
         return;
     }
     bus->Register(EventTypes::LevelStart, Listener::Of<&AudioManager::LevelStart>(this));
-    bus->Register(EventTypes::LevelFail, Listener::Of<&AudioManager::MusicFreqLow>(this));
-    bus->Register(EventTypes::LevelSuccess, Listener::Of<&AudioManager::MusicFreqLow>(this));
-    bus->Register(EventTypes::OnRestartClick, Listener::Of<&AudioManager::MusicFreqLow>(this));
+    bus->Register(EventTypes::LevelFail, Listener::Of<&AudioManager::MatchOver>(this));
+    bus->Register(EventTypes::LevelSuccess, Listener::Of<&AudioManager::MatchOver>(this));
+    bus->Register(EventTypes::OnRestartClick, Listener::Of<&AudioManager::MatchOver>(this));
     bus->Register(EventTypes::LevelLoaded, Listener::Of<&AudioManager::LevelLoaded>(this));
     bus->Register(EventTypes::OnPause, Listener::Of<&AudioManager::OnPause>(this));
     bus->Register(EventTypes::OnResume, Listener::Of<&AudioManager::OnResume>(this));
@@ -75,6 +77,10 @@ void AudioManager::CreateSources() {
             source.SetOutputGroup(music);
             source.SetLoop(true);
             source.Play();
+            if (!bed) {
+                bed = &entry;
+                currentMusic = static_cast<AudioID>(i);
+            }
         } else {
             source.SetOutputGroup(sound);
         }
@@ -93,6 +99,55 @@ void AudioManager::PlayAudio(AudioID audioEnum) {
         return;
     }
     it->second->PlaySound(GetRuntime().GetTime().GameTime());
+    if (audioEnum == AudioID::WhistleLong || audioEnum == AudioID::WhistleShort ||
+        audioEnum == AudioID::WhistleFinish) {
+        if (const auto& clip = it->second->clip) {
+            Duck(clip->Length());
+        }
+    }
+}
+
+void AudioManager::PlayMusic(AudioID id) {
+    const Audio::AudioData* entry = Entry(id);
+    Engine::AudioSource* source = bed ? bed->source.Get() : nullptr;
+    if (!entry || !source || !entry->clip) {
+        return;
+    }
+    if (currentMusic == id && source->IsPlaying()) {
+        return;
+    }
+    currentMusic = id;
+    source->SetClip(entry->clip);
+    source->Play();
+}
+
+void AudioManager::Duck(float seconds) {
+    duckEnd = GetRuntime().GetTime().UnscaledTimeD() + seconds;
+    ApplyDuck(kDuckGain);
+}
+
+void AudioManager::ApplyDuck(float gain) {
+    for (auto& [id, entry] : soundDict) {
+        const bool call = id >= AudioID::Girl1 && id <= AudioID::Girl12;
+        if ((call || entry == bed) && entry->source) {
+            entry->source->SetVolume(entry->volume * gain);
+        }
+    }
+}
+
+void AudioManager::Update() {
+    if (duckEnd < 0.0) {
+        return;
+    }
+    const double past = GetRuntime().GetTime().UnscaledTimeD() - duckEnd;
+    if (past < 0.0) {
+        return;
+    }
+    const float back = std::min(1.0f, static_cast<float>(past) / kDuckReleaseSeconds);
+    ApplyDuck(kDuckGain + (1.0f - kDuckGain) * back);
+    if (back >= 1.0f) {
+        duckEnd = -1.0;
+    }
 }
 
 void AudioManager::SetNow(Engine::Tween& fade, std::string_view parameter, float value) {
@@ -147,10 +202,18 @@ void AudioManager::ApplySettingsVolumes() {
 void AudioManager::LevelStart() {
     SetMusicLowpass(kLowpassOpenHz, kLowpassFadeSeconds);
     isStarted = true;
+    constexpr int kMatchLoops = static_cast<int>(AudioID::Music3) - static_cast<int>(AudioID::Music1) + 1;
+    PlayMusic(static_cast<AudioID>(static_cast<int>(AudioID::Music1) + matchesStarted % kMatchLoops));
+    ++matchesStarted;
 }
 
 void AudioManager::MusicFreqLow() {
     SetMusicLowpass(kLowpassClosedHz, kLowpassFadeSeconds);
+}
+
+void AudioManager::MatchOver() {
+    MusicFreqLow();
+    PlayMusic(AudioID::MenuMusic);
 }
 
 void AudioManager::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {

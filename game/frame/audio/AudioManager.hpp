@@ -27,8 +27,14 @@ public:
     static constexpr float kOnDb = 0.0f;
     static constexpr float kOffDb = -80.0f;
     static constexpr float kLowpassOpenHz = 5000.0f;
-    static constexpr float kLowpassClosedHz = 100.0f;
+    // Muffled, not gone: a phone's speaker plays little under 500 Hz, so a
+    // lower cut-off would leave the menus and the pause in silence.
+    static constexpr float kLowpassClosedHz = 1200.0f;
     static constexpr float kLowpassFadeSeconds = 1.0f;
+    // A whistle dips the music and the calls by this gain (-8 dB) while it
+    // sounds, then lets them back over kDuckReleaseSeconds of real time.
+    static constexpr float kDuckGain = 0.4f;
+    static constexpr float kDuckReleaseSeconds = 0.4f;
 
     // Editor data. Null groups mean the runtime mixer's "Sound" and "Music".
     std::shared_ptr<Audio::ScriptableAudio> scriptableAudio;
@@ -46,6 +52,9 @@ public:
     // The entry of an id once the sources exist; none before, or outside the table.
     const Audio::AudioData* Entry(AudioID id) const;
     bool IsStarted() const { return isStarted; }
+    // What the music bed plays: MenuMusic outside a match, and in a match
+    // Music1, Music2, Music3 in turn, one loop per match.
+    AudioID CurrentMusic() const { return currentMusic; }
 
     // At once, cancelling a running fade of that parameter where it stands.
     void SetSoundVolume(float db);
@@ -63,12 +72,15 @@ public:
     // Bus listeners.
     void LevelStart();
     void MusicFreqLow();
+    // A match ended or restarts: the low-pass closes and the menu music comes back.
+    void MatchOver();
     void LevelLoaded(const Events::LevelLoadedArgs* args);
     void OnPause();
     void OnResume();
     void AdsOpen();
     void AdsClose();
 
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -78,6 +90,10 @@ private:
     void Fade(Engine::Tween& fade, std::string_view parameter, float value, float seconds);
     // 0 dB or -80 dB for each group, from the player's settings.
     void ApplySettingsVolumes();
+    // The bed (the table's music entry) switches to the clip of `id`, from its start.
+    void PlayMusic(AudioID id);
+    void Duck(float seconds);
+    void ApplyDuck(float gain);
 
     std::map<AudioID, Audio::AudioData*> soundDict;
     bool isInitialized = false;
@@ -85,6 +101,10 @@ private:
     Engine::Tween musicTween;
     Engine::Tween musicLowpassTween;
     bool isStarted = false;
+    AudioID currentMusic = AudioID::MenuMusic;
+    int matchesStarted = 0;
+    Audio::AudioData* bed = nullptr; // the music entry whose source plays every loop
+    double duckEnd = -1.0;           // real seconds the whistle ends; below 0 nothing is ducked
 };
 
 } // namespace Vond::Managers

@@ -7,20 +7,85 @@
 #include "game/frame/hub/MainManager.hpp"
 #include "game/match/detail/MatchBus.hpp"
 
+#include <array>
+
 namespace Vond::Dunewave::detail {
 
-ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic) {
-    if (auto kind = Vond::Utility::ParseHapticType(haptic);
-        kind && *kind != Vond::Utility::HapticTypes::None && Engine::Runtime::HasCurrent()) {
-        Vond::Utility::HapticController::Instance()->Vibrate(*kind);
+namespace {
+
+constexpr int Id(AudioID id) {
+    return static_cast<int>(id);
+}
+
+// The hits, as the sounds are made: Ball1 hand serve, Ball2 forearm pass,
+// Ball3 spike, Ball4 finger set, Ball5 bump, Ball6 jump serve, Ball7 dig,
+// Ball8 hard spike, Ball9 tip.
+constexpr std::array kServe = {Id(AudioID::Ball1), Id(AudioID::Ball6)};
+constexpr std::array kSpike = {Id(AudioID::Ball3), Id(AudioID::Ball8), Id(AudioID::Ball9)};
+constexpr std::array kEpicSpike = {Id(AudioID::Ball8), Id(AudioID::Ball3)};
+constexpr std::array kSet = {Id(AudioID::Ball4), Id(AudioID::Ball9)};
+constexpr std::array kPass = {Id(AudioID::Ball2), Id(AudioID::Ball5)};
+constexpr std::array kDig = {Id(AudioID::Ball7), Id(AudioID::Ball2)};
+
+// One draw covers every pool: 720 divides evenly by each pool's size.
+constexpr int kHitDraw = 720;
+// A call on about one contact in two: a shout on every touch wears thin.
+constexpr int kVoiceCount = Id(AudioID::Girl12) - Id(AudioID::Girl1) + 1;
+constexpr int kVoiceDraw = 2 * kVoiceCount;
+
+} // namespace
+
+ShotKind ShotKindOf(BallReactions reaction) {
+    switch (reaction) {
+    case BallReactions::EpicDunk:
+        return ShotKind::EpicSpike;
+    case BallReactions::NormalDunk:
+        return ShotKind::Spike;
+    case BallReactions::HightHeightPass:
+        return ShotKind::Set;
+    case BallReactions::MidHeightPass:
+        return ShotKind::Pass;
+    case BallReactions::LowHeightPass:
+        break;
     }
+    return ShotKind::Dig;
+}
+
+std::span<const int> HitPool(ShotKind kind) {
+    switch (kind) {
+    case ShotKind::Serve:
+        return kServe;
+    case ShotKind::Spike:
+        return kSpike;
+    case ShotKind::EpicSpike:
+        return kEpicSpike;
+    case ShotKind::Set:
+        return kSet;
+    case ShotKind::Pass:
+        return kPass;
+    case ShotKind::Dig:
+        break;
+    }
+    return kDig;
+}
+
+ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic, ShotKind kind) {
+    if (auto k = Vond::Utility::ParseHapticType(haptic);
+        k && *k != Vond::Utility::HapticTypes::None && Engine::Runtime::HasCurrent()) {
+        Vond::Utility::HapticController::Instance()->Vibrate(*k);
+    }
+    const std::span<const int> pool = HitPool(kind);
+    static_assert(kHitDraw % 6 == 0, "every pool size divides the draw");
     ContactSounds sounds{};
-    sounds.ball = random.Range(0, 10);
-    sounds.voice = random.Range(10, 22);
+    sounds.ball = pool[static_cast<std::size_t>(random.Range(0, kHitDraw)) % pool.size()];
+    const int voice = random.Range(0, kVoiceDraw);
+    sounds.voice = voice < kVoiceCount ? Id(AudioID::Girl1) + voice : -1;
     if (auto* hub = Hub()) {
         if (auto* audio = hub->GetAudioManager()) {
             audio->PlayAudio(static_cast<AudioID>(sounds.ball));
-            audio->PlayAudio(static_cast<AudioID>(sounds.voice));
+            if (sounds.voice >= 0) {
+                audio->PlayAudio(static_cast<AudioID>(sounds.voice));
+            }
         }
     }
     return sounds;

@@ -1,22 +1,40 @@
 #pragma once
 // The feel of a ball contact or a serve strike: a vibration of the record's
-// kind, one ball sound (Ball1..Ball10, ids 0..9) and one voice (Girl1..Girl12,
-// ids 10..21), drawn from the engine's seeded source so a seeded match repeats
-// exactly.
+// kind, one ball hit chosen by the kind of shot, and now and then a call
+// (Girl1..Girl12), drawn from the engine's seeded source so a seeded match
+// repeats exactly. Ball10 is the ball landing in the sand and is never a hit.
 
 #include "engine/core/Random.hpp"
+#include "game/match/BallReactions.hpp"
 
+#include <span>
 #include <string>
 
 namespace Vond::Dunewave::detail {
 
+// What struck the ball, as far as the match knows it.
+enum class ShotKind {
+    Serve,
+    Spike,     // a dunk
+    EpicSpike, // the epic dunk
+    Set,       // a high pass
+    Pass,      // a mid-height pass
+    Dig,       // a low pass, scooped off the sand
+};
+
+ShotKind ShotKindOf(BallReactions reaction);
+// The hit clips (AudioID values) a shot of that kind draws from.
+std::span<const int> HitPool(ShotKind kind);
+
 struct ContactSounds {
-    int ball;  // AudioID 0..9
-    int voice; // AudioID 10..21
+    int ball;  // AudioID 0..8
+    int voice; // AudioID 10..21, or -1 when nobody calls
 };
 
 // Vibrates with the named kind (nothing for "None" or an unknown name), draws
-// and plays the two sounds through the hub's audio manager when there is one.
-ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic);
+// and plays the sounds through the hub's audio manager when there is one.
+// Two draws per contact, whatever the kind, so the rest of a seeded match does
+// not depend on which sounds were chosen.
+ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic, ShotKind kind);
 
 } // namespace Vond::Dunewave::detail

@@ -1,7 +1,11 @@
 #include "Spectrum.hpp"
 
+#include "content/audio/GameAudio.hpp"
 #include "content/audio/GameSounds.hpp"
+#include "content/audio/LoudnessMeter.hpp"
 #include "content/audio/detail/Generators.hpp"
+#include "game/frame/audio/AudioData.hpp"
+#include "game/frame/audio/ScriptableAudio.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +47,64 @@ TEST(GameSounds, EveryIdHasItsOwnAudibleClipMadeTheSameEveryTime) {
         ASSERT_NE(clip, nullptr) << i;
         EXPECT_EQ(clip->Name(), AudioIDName(id));
         float peak = Peak(clip->Samples());
-        EXPECT_GT(peak, 0.3f) << clip->Name();
-        EXPECT_LE(peak, 1.0f) << clip->Name() << " would clip";
+        EXPECT_GT(peak, 0.05f) << clip->Name();
+        EXPECT_LE(peak, 0.9f) << clip->Name() << " leaves no room for the mix";
         EXPECT_EQ(again.Get(id)->Samples(), clip->Samples()) << clip->Name();
         distinct.insert(clip->Samples());
     }
     EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kAudioIDCount));
+}
+
+TEST(GameSounds, EachFamilyIsHeardAtItsLoudness) {
+    // LUFS at the table's volume: one-shots by their loudest 400 ms, loops integrated.
+    struct Band {
+        AudioID first, last;
+        double low, high;
+        double minHighShare; // energy above 500 Hz, what a phone speaker plays
+    };
+    const Band bands[] = {
+        {AudioID::Ball1, AudioID::Ball9, -18.0, -14.0, 0.4},
+        {AudioID::Ball10, AudioID::Ball10, -21.0, -17.0, 0.0},
+        {AudioID::Girl1, AudioID::Girl12, -22.0, -18.0, 0.3},
+        {AudioID::MenuMusic, AudioID::MenuMusic, -26.0, -22.0, 0.2},
+        {AudioID::Music1, AudioID::Music3, -28.0, -24.0, 0.2},
+        {AudioID::WhistleLong, AudioID::WhistleFinish, -20.0, -16.0, 0.9},
+        {AudioID::Click, AudioID::Collect, -23.0, -19.0, 0.5},
+    };
+    auto table = Dunewave::Content::MakeGameAudioTable(GameSounds::Shared());
+    auto heard = [&](AudioID id) {
+        const auto& entry = table->audioData[static_cast<std::size_t>(id)];
+        std::vector<float> played(entry.clip->Samples());
+        for (float& x : played) {
+            x *= entry.volume;
+        }
+        return Dunewave::Content::LoudnessMeter::Measure(played);
+    };
+    for (const Band& b : bands) {
+        for (int i = static_cast<int>(b.first); i <= static_cast<int>(b.last); ++i) {
+            const auto id = static_cast<AudioID>(i);
+            const auto l = heard(id);
+            const double lufs = IsMusic(id) ? l.integrated : l.maxMomentary;
+            EXPECT_GE(lufs, b.low) << AudioIDName(id);
+            EXPECT_LE(lufs, b.high) << AudioIDName(id);
+            EXPECT_GE(l.highShare, b.minHighShare) << AudioIDName(id);
+        }
+    }
+    // The harder the shot, the louder the hit: spike > serve > pass > set.
+    auto loudest = [&](std::initializer_list<AudioID> ids) {
+        double m = -100.0;
+        for (AudioID id : ids) {
+            m = std::max(m, heard(id).maxMomentary);
+        }
+        return m;
+    };
+    const double spike = loudest({AudioID::Ball3, AudioID::Ball8});
+    const double serve = loudest({AudioID::Ball1, AudioID::Ball6});
+    const double pass = loudest({AudioID::Ball2, AudioID::Ball5, AudioID::Ball7});
+    const double set = loudest({AudioID::Ball4, AudioID::Ball9});
+    EXPECT_GT(spike, serve);
+    EXPECT_GT(serve, pass);
+    EXPECT_GT(pass, set);
 }
 
 TEST(GameSounds, OneShotsStartAtOnceAndDieOutBeforeTheirEnd) {
@@ -66,7 +122,7 @@ TEST(GameSounds, OneShotsStartAtOnceAndDieOutBeforeTheirEnd) {
     }
 }
 
-TEST(BallHit, IsAThumpUnderASlapThatDiesWithin150ms) {
+TEST(BallHit, IsASlapOverAThumpThatDiesWithin150ms) {
     for (int i = 0; i < gen::kBallHitCount; ++i) {
         const auto& s = Samples(Offset(AudioID::Ball1, i));
         SCOPED_TRACE("Ball" + std::to_string(i + 1));
@@ -74,13 +130,14 @@ TEST(BallHit, IsAThumpUnderASlapThatDiesWithin150ms) {
             std::max_element(s.begin(), s.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
         EXPECT_LT(static_cast<std::size_t>(peakAt - s.begin()), Frames(0.01));
         EXPECT_LT(Rms(s, Frames(0.15), s.size()), 0.01 * Rms(s, 0, Frames(0.02)));
-        EXPECT_GT(Spectrum(s).Share(40, 400), 0.3) << "no thump";
         if (i == gen::kBallHitCount - 1) {
-            continue; // the landing in the sand sprays on after the impact
+            // The landing is a thud in the sand, with a spray after the impact.
+            EXPECT_GT(Spectrum(s).Share(40, 400), 0.3) << "no thud";
+            continue;
         }
-        double slap = Spectrum(s, 0, Frames(0.005)).Share(1000, 16000);
-        double body = Spectrum(s, Frames(0.02), Frames(0.04)).Share(1000, 16000);
-        EXPECT_GT(slap, 3 * body) << "the noisy slap belongs at the very start";
+        EXPECT_GT(Spectrum(s).Share(40, 400), 0.01) << "no thump under the slap";
+        EXPECT_GT(Spectrum(s, 0, Frames(0.01)).Share(1000, 8000), 0.5) << "the slap leads";
+        EXPECT_GT(Rms(s, 0, Frames(0.01)), 2 * Rms(s, Frames(0.04), Frames(0.02))) << "the slap comes first";
     }
 }
 
@@ -148,7 +205,8 @@ TEST(VoiceCall, IsAShortVoicedShoutInAWomansRange) {
     // "go" is a back vowel, "hey" a front one: their second formants sit far apart.
     auto vowelCentroid = [](AudioID id) {
         const auto& s = Samples(id);
-        return Spectrum(s, LoudestWindow(s, Frames(0.05)), Frames(0.05)).Centroid(200, 4000);
+        // Above the first formant, so the vowel's second formant is what moves the centroid.
+        return Spectrum(s, LoudestWindow(s, Frames(0.05)), Frames(0.05)).Centroid(800, 4000);
     };
     EXPECT_LT(vowelCentroid(Offset(AudioID::Girl1, 2)) + 300.0, vowelCentroid(AudioID::Girl1));
 }

@@ -44,7 +44,7 @@ TEST_F(MixerTest, RaisedPitchRaisesTheFrequency) {
 TEST_F(MixerTest, LoopWrapsWithoutAGap) {
     std::vector<float> ramp(1000);
     for (int i = 0; i < 1000; ++i) {
-        ramp[i] = 0.1f + 0.8f * float(i) / 1000.0f;
+        ramp[i] = 0.1f + 0.7f * float(i) / 1000.0f; // under the output limiter's ceiling
     }
     AudioSource& sfx = NewSource();
     sfx.SetClip(AudioClip::Create("ramp", ramp));

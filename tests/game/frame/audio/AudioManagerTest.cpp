@@ -1,5 +1,6 @@
 #include "AudioHubFixture.hpp"
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
@@ -27,7 +28,7 @@ TEST_F(AudioHubFixture, StartUpGivesEveryIdASourceAndLoopsTheMusicBedMuffled) {
     EXPECT_EQ(beds, 1);
     EXPECT_FLOAT_EQ(Param("SoundVolume"), 0.0f);
     EXPECT_FLOAT_EQ(Param("MusicVolume"), 0.0f);
-    EXPECT_FLOAT_EQ(Param("MusicLowpass"), 100.0f);
+    EXPECT_FLOAT_EQ(Param("MusicLowpass"), AudioManager::kLowpassClosedHz);
 }
 
 TEST_F(AudioHubFixture, QuickPlaysOfARisingSoundClimbAQuarterAtATime) {
@@ -103,10 +104,10 @@ TEST_F(AudioHubFixture, MusicLowpassOpensOnlyWhileAMatchIsPlayed) {
         float hz; // after the fade
     };
     const Step steps[] = {
-        {EventTypes::LevelStart, 5000.0f}, {EventTypes::OnPause, 100.0f},
-        {EventTypes::OnResume, 5000.0f},   {EventTypes::LevelFail, 100.0f},
-        {EventTypes::OnResume, 5000.0f},   {EventTypes::LevelSuccess, 100.0f},
-        {EventTypes::LevelStart, 5000.0f}, {EventTypes::OnRestartClick, 100.0f},
+        {EventTypes::LevelStart, 5000.0f}, {EventTypes::OnPause, AudioManager::kLowpassClosedHz},
+        {EventTypes::OnResume, 5000.0f},   {EventTypes::LevelFail, AudioManager::kLowpassClosedHz},
+        {EventTypes::OnResume, 5000.0f},   {EventTypes::LevelSuccess, AudioManager::kLowpassClosedHz},
+        {EventTypes::LevelStart, 5000.0f}, {EventTypes::OnRestartClick, AudioManager::kLowpassClosedHz},
     };
     for (const Step& s : steps) {
         float from = Param("MusicLowpass");
@@ -182,7 +183,52 @@ TEST_F(AudioHubFixture, WithoutATableTheHubStillStartsAndAppliesTheVolumes) {
     BootWithAudio();
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "AudioManager: no audio table; the game plays no sound"),
               1);
-    EXPECT_FLOAT_EQ(Param("MusicLowpass"), 100.0f);
+    EXPECT_FLOAT_EQ(Param("MusicLowpass"), AudioManager::kLowpassClosedHz);
     Audio().PlayAudio(AudioID::WhistleLong);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "AudioManager: no sound for id 26"), 1);
+}
+
+TEST_F(AudioHubFixture, MenusPlayTheMenuMusicAndEachMatchTheNextLoop) {
+    BootWithAudio();
+    const Engine::AudioSource& bed = *Audio().Entry(AudioID::MenuMusic)->source;
+    auto playing = [&]() { return bed.Clip(); };
+    auto clipOf = [&](AudioID id) { return Audio().Entry(id)->Clip(); };
+    EXPECT_EQ(playing(), clipOf(AudioID::MenuMusic)) << "at start-up, in the menus";
+    EXPECT_TRUE(bed.IsPlaying());
+    struct Step {
+        EventTypes event;
+        AudioID music;
+    };
+    const Step steps[] = {
+        {EventTypes::LevelStart, AudioID::Music1}, {EventTypes::LevelSuccess, AudioID::MenuMusic},
+        {EventTypes::LevelStart, AudioID::Music2}, {EventTypes::LevelFail, AudioID::MenuMusic},
+        {EventTypes::LevelStart, AudioID::Music3}, {EventTypes::OnRestartClick, AudioID::MenuMusic},
+        {EventTypes::LevelStart, AudioID::Music1}, {EventTypes::OnPause, AudioID::Music1},
+    };
+    for (const Step& s : steps) {
+        Bus().InvokeEvent(s.event);
+        Run(0.1);
+        EXPECT_EQ(Audio().CurrentMusic(), s.music) << EventTypeName(s.event);
+        EXPECT_EQ(playing(), clipOf(s.music)) << EventTypeName(s.event);
+        EXPECT_TRUE(bed.Loop());
+    }
+}
+
+TEST_F(AudioHubFixture, AWhistleDucksTheMusicAndTheCallsWhileItSounds) {
+    BootWithAudio();
+    const Audio::AudioData& bed = *Audio().Entry(AudioID::MenuMusic);
+    const Audio::AudioData& call = *Audio().Entry(AudioID::Girl3);
+    const Audio::AudioData& hit = *Audio().Entry(AudioID::Ball3);
+    Audio().PlayAudio(AudioID::WhistleShort);
+    const float whistle = Audio().Entry(AudioID::WhistleShort)->Clip()->Length();
+    Run(whistle * 0.5);
+    EXPECT_FLOAT_EQ(bed.source->Volume(), bed.volume * AudioManager::kDuckGain);
+    EXPECT_FLOAT_EQ(call.source->Volume(), call.volume * AudioManager::kDuckGain);
+    EXPECT_FLOAT_EQ(hit.source->Volume(), hit.volume) << "the ball is not ducked";
+    Run(whistle * 0.5 + AudioManager::kDuckReleaseSeconds * 0.5);
+    EXPECT_GT(bed.source->Volume(), bed.volume * AudioManager::kDuckGain) << "coming back";
+    EXPECT_LT(bed.source->Volume(), bed.volume);
+    Run(AudioManager::kDuckReleaseSeconds);
+    EXPECT_FLOAT_EQ(bed.source->Volume(), bed.volume);
+    EXPECT_FLOAT_EQ(call.source->Volume(), call.volume);
 }
