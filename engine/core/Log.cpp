@@ -1,6 +1,7 @@
 #include "engine/core/Log.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace Engine {
@@ -34,16 +35,27 @@ const char* Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
-    std::vector<LogSink*> sinks;
+    // Sinks run outside the lock (one may log or remove itself), so they are
+    // copied first; on the stack, since a line logged in play must not allocate.
+    constexpr std::size_t kOnStack = 16;
+    std::array<LogSink*, kOnStack> few{};
+    std::vector<LogSink*> many;
+    std::size_t count = 0;
     {
         std::lock_guard lock(s.mutex);
-        sinks = s.sinks;
+        count = s.sinks.size();
+        if (count <= kOnStack) {
+            std::copy(s.sinks.begin(), s.sinks.end(), few.begin());
+        } else {
+            many = s.sinks;
+        }
         if (s.stderrEnabled && level >= s.stderrLevel) {
             std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
         }
     }
-    for (LogSink* sink : sinks) {
-        sink->Write(level, text);
+    LogSink* const* sinks = count <= kOnStack ? few.data() : many.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        sinks[i]->Write(level, text);
     }
 }
 

@@ -10,6 +10,17 @@ namespace Vond::DevTools {
 AutoplayRunner::AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settings)
     : runtime(runtime), settings(settings), stats(runtime), pilot(runtime, settings.skill, settings.seed) {}
 
+void AutoplayRunner::ErrorWatch::Write(Engine::LogLevel level, std::string_view text) {
+    if (level != Engine::LogLevel::Error) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!seen) {
+        seen = true;
+        first = text;
+    }
+}
+
 bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(const MatchRecord&)>& onMatch,
                          const std::function<void()>& afterFrame) {
     const Engine::Time& time = runtime.GetTime();
@@ -21,6 +32,11 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
     stats.SetNextIndex(done);
 
     while (done < settings.matches) {
+        if (errors.Seen()) {
+            // Set-up or play went wrong somewhere: nothing after it counts as played.
+            error = "an error was logged after " + std::to_string(done) + " matches: " + errors.First();
+            return false;
+        }
         if (settings.frameLimit > 0 && frames >= settings.frameLimit) {
             frameLimitReached = true;
             return true;

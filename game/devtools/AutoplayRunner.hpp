@@ -4,9 +4,11 @@
 // frames on the platform and hands each finished match's record to the caller.
 // Between matches the autopilot taps the end panel's buttons like a player;
 // the runner itself touches nothing in the game. A match that passes the
-// safety cap of game time, or a level that does not start, ends the run with
-// an error, so a broken build can neither hang a CI job nor pass as played.
+// safety cap of game time, a level that does not start, or an error line in
+// the log ends the run with an error, so a broken build can neither hang a CI
+// job nor pass as played.
 
+#include "engine/core/Log.hpp"
 #include "game/devtools/Autopilot.hpp"
 #include "game/devtools/MatchRecord.hpp"
 #include "game/devtools/MatchStats.hpp"
@@ -52,7 +54,25 @@ public:
     bool FrameLimitReached() const { return frameLimitReached; }
 
 private:
+    // Keeps the first error line written while the runner lives.
+    class ErrorWatch : public Engine::LogSink {
+    public:
+        ErrorWatch() { Engine::Log::AddSink(this); }
+        ~ErrorWatch() override { Engine::Log::RemoveSink(this); }
+        ErrorWatch(const ErrorWatch&) = delete;
+        ErrorWatch& operator=(const ErrorWatch&) = delete;
+        void Write(Engine::LogLevel level, std::string_view text) override;
+        bool Seen() const { return seen; }
+        const std::string& First() const { return first; }
+
+    private:
+        std::mutex mutex;
+        bool seen = false;
+        std::string first;
+    };
+
     Engine::Runtime& runtime;
+    ErrorWatch errors;
     AutoplaySettings settings;
     MatchStats stats;
     Autopilot pilot;
