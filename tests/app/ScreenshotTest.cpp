@@ -130,6 +130,11 @@ bool IsSand(std::array<int, 3> c) {
     return r >= 170 && r > g && g > b && r - b >= 50 && g >= 130 && b >= 60;
 }
 
+bool IsSea(std::array<int, 3> c) {
+    const auto [r, g, b] = c;
+    return g > r + 60 && b > r + 60;
+}
+
 bool IsNavy(std::array<int, 3> c) {
     const auto [r, g, b] = c;
     return b > r + 8 && r < 90 && g < 100 && b < 140;
@@ -196,8 +201,10 @@ TEST_F(MatchScreenshot, SandFillsTheCourtAndTheBeachBelowTheSea) {
     // The player's half between the athletes and the end line, and the beach beside the court.
     EXPECT_GT(Share(0.3, 0.7, 0.76, 0.84, IsSand), 0.85);
     EXPECT_GT(Share(0.02, 0.12, 0.6, 0.95, IsSand), 0.8);
-    // Above the shore there is sea and sky, not sand.
-    EXPECT_LT(Share(0.0, 1.0, 0.1, 0.28, IsSand), 0.05);
+    // The match view looks down on the court steeply: the sky is above the
+    // picture, and a strip of sea runs along its top edge, above the shore.
+    EXPECT_GT(Share(0.3, 0.7, 0.0, 0.08, IsSea), 0.8);
+    EXPECT_LT(Share(0.3, 0.7, 0.0, 0.08, IsSand), 0.05);
 }
 
 TEST_F(MatchScreenshot, TheNetIsADarkNavyBandAcrossTheMiddle) {

@@ -56,13 +56,18 @@ void BuildCameraRig(Engine::Scene& scene, Object& mainCamera, MatchCameraControl
     Object& rig = scene.CreateObject("CameraRig");
     Object& matchPlacement = scene.CreateObject("MatchCameraInfo");
     Object& servePlacement = scene.CreateObject("ServicesCameraInfo");
-    // The serve placement is the rig move that brings mode 0 from its match view to the serve view.
+    // Each placement is the rig move that brings mode 0 from its pose on the rig to that view.
     const CameraModeView& classic = kCameraModes[0];
-    const glm::quat matchFacing = Facing(classic.position, classic.lookAt);
-    const glm::quat serveFacing = Facing(kServeViewPosition, kServeViewLookAt);
-    const glm::quat turn = serveFacing * glm::inverse(matchFacing);
-    servePlacement.SetLocalRotation(turn);
-    servePlacement.SetLocalPosition(kServeViewPosition - turn * classic.position);
+    const glm::quat onRig = Facing(classic.position, classic.lookAt);
+    auto place = [&](Object& placement, glm::vec3 position, glm::vec3 lookAt) {
+        const glm::quat turn = Facing(position, lookAt) * glm::inverse(onRig);
+        placement.SetLocalRotation(turn);
+        placement.SetLocalPosition(position - turn * classic.position);
+    };
+    place(matchPlacement, kMatchViewPosition, kMatchViewLookAt);
+    place(servePlacement, kServeViewPosition, kServeViewLookAt);
+    rig.SetLocalPosition(matchPlacement.LocalPosition());
+    rig.SetLocalRotation(matchPlacement.LocalRotation());
 
     Object& modes = rig.CreateChild("CameraModes");
     auto& switcher = modes.AddComponent<ChangeCameraMode>();

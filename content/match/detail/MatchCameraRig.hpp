@@ -23,12 +23,15 @@ namespace Dunewave::Content {
 
 struct CameraModeView {
     const char* label;
-    glm::vec3 position; // metres, with the rig at the match placement
+    glm::vec3 position; // metres, in the rig's own space
     glm::vec3 lookAt;
     float fieldOfView; // vertical degrees, for a 9:16 screen
 };
 
-// Mode 0 is the preview's match view; the others trade closeness for overview.
+// The poses of the modes on the rig. Mode 0 is the preview's match view; the
+// others trade closeness for overview. The rig's two placements are the moves
+// that take mode 0 to the match view and to the serve view below, and they
+// carry the other modes along.
 inline constexpr std::array<CameraModeView, 6> kCameraModes{{
     {"Classic", {0.0f, 9.0f, -15.0f}, {0.0f, 0.8f, 3.0f}, 56.0f},
     {"Close", {0.0f, 7.5f, -12.5f}, {0.0f, 1.2f, 3.0f}, 60.0f},
@@ -37,6 +40,15 @@ inline constexpr std::array<CameraModeView, 6> kCameraModes{{
     {"Low", {0.0f, 5.5f, -14.5f}, {0.0f, 2.2f, 3.5f}, 60.0f},
     {"Corner", {-3.5f, 9.0f, -14.5f}, {0.6f, 0.8f, 3.0f}, 58.0f},
 }};
+
+// The match view of mode 0, where rallies are filmed from: high behind the
+// player's half, looking down steeply enough that a ball dropping just beyond
+// the net or just in front of an athlete stays in sight. From the preview's
+// lower view the net and the player's own pair hid the ball in about 3 % of
+// the frames of play (bench/camera), from this one in under 1 %. The price is
+// the horizon: the sky is above the picture and only a strip of sea shows.
+inline constexpr glm::vec3 kMatchViewPosition{0.0f, 15.0f, -13.0f};
+inline constexpr glm::vec3 kMatchViewLookAt{0.0f, 0.5f, 1.0f};
 
 // The serve view of mode 0: lower and closer behind the server (who stands at
 // z = -7.3), still looking over the net at the whole enemy half. The rig's

@@ -44,6 +44,10 @@ const std::vector<glm::vec3> kServePoints = {
     {-kX, 0.0f, 0.0f}, {kX, 0.0f, 0.0f},    {-kX, 0.0f, kZ},
     {kX, 0.0f, kZ},    {0.0f, 6.0f, -1.5f}, {0.0f, 5.5f, 1.0f},
 };
+// The ball at the strike from the outer serving spots (the server at x = -1.6
+// or 1.6): kept in the default mode's serve view, whose lens is mode 0's.
+// Close, Low and Corner cut it off at the side.
+const std::vector<glm::vec3> kStrikePoints = {{-1.6f, 2.9f, -6.7f}, {1.6f, 2.9f, -6.7f}};
 
 TEST_F(FramingTest, EveryModeFramesTheEnemyHalfAndTheApex) {
     for (int mode = 0; mode < CameraModeSetting::kModeCount; ++mode) {
@@ -56,6 +60,9 @@ TEST_F(FramingTest, EveryModeFramesTheEnemyHalfAndTheApex) {
         Raise(EventTypes::PlayerGoingToUseService);
         W().Frames(70);
         ExpectFramed(kServePoints);
+        if (mode == 0) {
+            ExpectFramed(kStrikePoints);
+        }
         Raise(EventTypes::PlayerShotService);
         W().Frames(70);
     }

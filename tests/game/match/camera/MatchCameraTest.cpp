@@ -42,7 +42,10 @@ TEST_F(MatchCameraTest, WalkUpMovesToTheServeViewAndTheStrikeBack) {
     ExpectNear(Rig().LocalPosition(), before, 1e-6f);
     W().Frames(62);
     EXPECT_TRUE(RigAt(MatchPlacement()));
-    ExpectNear(MainCamera().Position(), Dunewave::Content::kCameraModes[0].position);
+    ExpectNear(MainCamera().Position(), Dunewave::Content::kMatchViewPosition);
+    EXPECT_TRUE(SameRotation(MainCamera().Rotation(),
+                             Engine::Math::LookRotation(Dunewave::Content::kMatchViewLookAt -
+                                                        Dunewave::Content::kMatchViewPosition)));
 }
 
 TEST_F(MatchCameraTest, AWalkUpDuringTheWayBackTurnsRoundFromWhereTheRigIs) {

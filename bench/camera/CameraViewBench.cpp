@@ -1,0 +1,89 @@
+// How often the player loses sight of the ball: over seeded autoplay matches
+// per tier, the share of frames of play (a shot in flight) in which the ball's
+// centre is off the main camera's picture or hidden behind an athlete or the
+// net. The aim is under 1 % in the default camera mode. Run it from a release
+// build: `build/release/bench/camera_bench`.
+
+#include "content/preview/Court.hpp"
+#include "content/scenes/GameScenes.hpp"
+#include "content/scenes/LevelScenes.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
+#include "engine/store/PrefsStore.hpp"
+#include "game/devtools/AutoplayRunner.hpp"
+#include "game/devtools/CameraViewCounter.hpp"
+#include "game/match/CameraModeSetting.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using Dunewave::Content::CourtSize;
+using Vond::DevTools::AutoplayRunner;
+using Vond::DevTools::AutoplaySettings;
+using Vond::DevTools::CameraViewCounter;
+using Vond::DevTools::CameraViewCounts;
+
+struct QuietLog {
+    QuietLog() { Engine::Log::SetStderrEnabled(false); }
+    ~QuietLog() { Engine::Log::SetStderrEnabled(true); }
+};
+
+// The net as the court builds it: posts to posts, from the mesh's lower edge to the top band.
+CameraViewCounter::Net CourtNet() {
+    return {CourtSize::kPostX, CourtSize::kNetTop - CourtSize::kNetDepth, CourtSize::kNetTop};
+}
+
+CameraViewCounts PlayMatches(int tier, int matches, int cameraMode) {
+    const std::uint32_t seed = 2000u + static_cast<std::uint32_t>(tier);
+    Engine::Runtime runtime(seed);
+    Engine::HeadlessPlatform platform;
+    runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
+    runtime.Get<Engine::PrefsStore>().SetInt(Vond::Dunewave::CameraModeSetting::kKey, cameraMode);
+    Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+    runtime.Scenes().LoadSceneNow("ManagerScene");
+    Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+
+    AutoplaySettings settings;
+    settings.matches = matches;
+    settings.seed = seed * 7919u + 3u;
+    AutoplayRunner runner(runtime, settings);
+    CameraViewCounter counter(runtime, CourtNet());
+    if (!runner.Run(
+            platform, [](const Vond::DevTools::MatchRecord&) {}, [&] { counter.AfterFrame(); })) {
+        Engine::Log::Error("camera bench: " + runner.Error());
+    }
+    return counter.Counts();
+}
+
+// Arguments: tier, matches, camera mode.
+void BM_BallOutOfSight(benchmark::State& state) {
+    QuietLog quiet;
+    const int tier = static_cast<int>(state.range(0));
+    const int matches = static_cast<int>(state.range(1));
+    const int mode = static_cast<int>(state.range(2));
+    for (auto _ : state) {
+        const CameraViewCounts counts = PlayMatches(tier, matches, mode);
+        auto percent = [&](long n) {
+            return counts.frames ? 100.0 * static_cast<double>(n) / static_cast<double>(counts.frames) : 0.0;
+        };
+        state.counters["play_frames"] = static_cast<double>(counts.frames);
+        state.counters["unseen_%"] = 100.0 * counts.UnseenShare();
+        state.counters["outside_view_%"] = percent(counts.outsideView);
+        state.counters["behind_athlete_%"] = percent(counts.behindAthlete);
+        state.counters["behind_net_%"] = percent(counts.behindNet);
+        state.counters["at_athlete_%"] = percent(counts.atAthlete);
+    }
+}
+BENCHMARK(BM_BallOutOfSight)
+    ->ArgsProduct({{0, 1, 2, 3}, {200}, {0}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+// The other camera modes, which the player may pick: one tier each.
+BENCHMARK(BM_BallOutOfSight)
+    ->ArgsProduct({{1}, {200}, {1, 2, 3, 4, 5}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+} // namespace
