@@ -2,6 +2,8 @@
 // rendered off-screen must show the sand court, the net across it and the
 // score labels; and a plain start without a display must fail in one line.
 
+#include "tests/app/GameRun.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,6 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using AppTest::GameRun;
+using AppTest::RunGame;
 
 struct Image {
     int width = 0;
@@ -93,36 +97,6 @@ bool ReadScreenshot(const fs::path& path, Image& out, std::string& why) {
         out.rgba.insert(out.rgba.end(), r + 1, r + row);
     }
     return true;
-}
-
-struct GameRun {
-    int code = -1;
-    std::string output;
-};
-
-// Runs the game with `arguments` and no display at all: DISPLAY and
-// WAYLAND_DISPLAY unset; `videoDriver` empty leaves SDL to find one.
-GameRun RunGame(const std::string& arguments, const std::string& videoDriver) {
-    // Under the sanitizers the game keeps its address and undefined-behaviour checks, but not the
-    // leak check: Mesa's EGL leaks a few hundred bytes per context from modules unloaded by then.
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
-                          "ASAN_OPTIONS=detect_leaks=0 LSAN_OPTIONS=detect_leaks=0 ";
-    if (!videoDriver.empty()) {
-        command += "SDL_VIDEODRIVER=" + videoDriver + " ";
-    }
-    command += std::string("'") + DUNEWAVE_BINARY + "' " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
-        run.output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
 }
 
 bool IsSand(std::array<int, 3> c) {

@@ -66,3 +66,30 @@ TEST(AutoplayRunner, SameSeedReplaysTheSameMatch) {
 }
 
 } // namespace
+
+namespace {
+
+// An error line anywhere in the run (here from a frame of the first match)
+// ends it as a failure naming the line, and no later match is handed over.
+TEST(AutoplayRunner, AnErrorLineEndsTheRunAsAFailure) {
+    DevToolsTest::BootedGame game(7u);
+    Engine::LogCapture quiet;
+    AutoplaySettings settings;
+    settings.matches = 2;
+    AutoplayRunner runner(game.runtime, settings);
+    int frames = 0;
+    int matches = 0;
+    const bool ok = runner.Run(
+        game.platform, [&](const MatchRecord&) { ++matches; },
+        [&] {
+            if (++frames == 300) {
+                Engine::Log::Error("the sand ran out");
+            }
+        });
+    EXPECT_FALSE(ok);
+    EXPECT_NE(runner.Error().find("the sand ran out"), std::string::npos) << runner.Error();
+    EXPECT_EQ(matches, 0);
+    EXPECT_EQ(frames, 300);
+}
+
+} // namespace

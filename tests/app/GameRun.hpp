@@ -1,0 +1,46 @@
+#pragma once
+// Runs the built game binary as a user would from a shell, with no display at
+// all (DISPLAY and WAYLAND_DISPLAY unset), and keeps its exit code and its
+// stdout and stderr together.
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace AppTest {
+
+struct GameRun {
+    int code = -1;
+    std::string output;
+};
+
+// Runs the game with `arguments` and no display at all: DISPLAY and
+// WAYLAND_DISPLAY unset; `videoDriver` empty leaves SDL to find one. With
+// `stdoutOnly` the game's stderr is dropped, for output that must be JSON only.
+inline GameRun RunGame(const std::string& arguments, const std::string& videoDriver = "",
+                       bool stdoutOnly = false) {
+    // Under the sanitizers the game keeps its address and undefined-behaviour checks, but not the
+    // leak check: Mesa's EGL leaks a few hundred bytes per context from modules unloaded by then.
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                          "ASAN_OPTIONS=detect_leaks=0 LSAN_OPTIONS=detect_leaks=0 ";
+    if (!videoDriver.empty()) {
+        command += "SDL_VIDEODRIVER=" + videoDriver + " ";
+    }
+    command +=
+        std::string("'") + DUNEWAVE_BINARY + "' " + arguments + (stdoutOnly ? " 2>/dev/null" : " 2>&1");
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return run;
+    }
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+        run.output += buffer.data();
+    }
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+} // namespace AppTest
