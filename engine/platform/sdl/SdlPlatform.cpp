@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/detail/FrameThrottle.hpp"
+#include "engine/platform/sdl/detail/GlErrors.hpp"
 #include "engine/platform/sdl/detail/GlFramebuffer.hpp"
 #include "engine/platform/sdl/detail/KeyMap.hpp"
 #include "engine/platform/sdl/detail/Multisampling.hpp"
@@ -26,6 +27,9 @@ struct SdlPlatform::Devices {
     bool vsyncActive = false;
     std::unique_ptr<detail::GlFramebuffer> framebuffer = std::make_unique<detail::GlFramebuffer>();
     bool framebufferOk = false;
+    bool drawsDirect = false;    // the frame is drawn straight into the window, without targets of its own
+    bool directChecked = false;  // a frame drawn straight into the window has had its GL errors read
+    std::string lastFault;       // the frame fault last logged, so a lasting one is logged once
     bool softwareGl = false;     // the rasteriser runs on the CPU (Mesa llvmpipe and the like)
     bool windowHasDepth = false; // the window's framebuffer got the depth buffer asked for
     detail::FrameThrottle throttle;
@@ -57,6 +61,14 @@ struct SdlPlatform::Devices {
         }
     }
 
+    // Logs a fault once while it lasts; an empty one clears it, so it is logged again if it comes back.
+    void ReportFault(const std::string& fault) {
+        if (!fault.empty() && fault != lastFault) {
+            Log::Error(fault);
+        }
+        lastFault = fault;
+    }
+
     // Window points (origin top-left) to drawable pixels (origin bottom-left).
     glm::vec2 ToPixels(float x, float y) const {
         const float sx = static_cast<float>(drawableWidth) / static_cast<float>(std::max(windowWidth, 1));
@@ -82,6 +94,12 @@ struct SdlPlatform::Devices {
 };
 
 namespace {
+
+#ifdef NDEBUG
+constexpr bool kCheckGlEveryFrame = false;
+#else
+constexpr bool kCheckGlEveryFrame = true;
+#endif
 
 void FeedKey(Input& input, int change, Key key) {
     if (change > 0) {
@@ -436,13 +454,41 @@ void SdlPlatform::Present(Runtime& runtime) {
     const int w = d.drawableWidth;
     const int h = d.drawableHeight;
     const int samples = detail::ChooseSamples(options.msaaSamples, w, h, d.softwareGl);
+    std::string fault;
     if (samples == 0 && d.windowHasDepth) {
         // Nothing to resolve: drawing into the window itself saves a full-screen copy per frame and
         // the target's memory (8 MB at 1080 × 1920).
-        d.framebuffer->Release();
+        if (!d.drawsDirect) {
+            d.framebuffer->Release();
+            d.drawsDirect = true;
+            d.directChecked = false;
+        }
         d.framebufferOk = false;
     } else {
-        d.framebufferOk = d.framebuffer->Ensure(w, h, samples);
+        d.drawsDirect = false;
+        std::string targetError;
+        d.framebufferOk = d.framebuffer->Ensure(w, h, samples, targetError);
+        if (!d.framebufferOk) {
+            // The window may lack the depth buffer, so the picture can be wrong; hence an error.
+            fault =
+                "The frame's targets cannot be made, so it is drawn straight into the window: " + targetError;
+        }
+    }
+    // A copy that fails fails every frame, so the first frame of each way of drawing is checked in every
+    // build; debug builds check them all.
+    const bool check = kCheckGlEveryFrame || (d.framebufferOk ? d.framebuffer->Fresh() : !d.directChecked);
+    const auto checkStep = [&](const char* step) {
+        if (check && fault.empty()) {
+            const std::string errors = detail::TakeGlErrors();
+            if (!errors.empty()) {
+                fault = "GL error " + errors + " " + step + " (" + std::to_string(w) + " x " +
+                        std::to_string(h) + " pixels, " +
+                        std::to_string(d.framebufferOk ? d.framebuffer->Samples() : 0) + " samples)";
+            }
+        }
+    };
+    if (check) {
+        detail::TakeGlErrors(); // raised outside the frame; not this frame's to report
     }
     if (d.framebufferOk) {
         d.framebuffer->BindForDrawing();
@@ -450,7 +496,12 @@ void SdlPlatform::Present(Runtime& runtime) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     renderer->Render(runtime, w, h);
+    checkStep("while drawing the frame");
     ++framesPresented;
+    if (d.framebufferOk) {
+        d.framebuffer->Resolve();
+        checkStep("in the multisample resolve");
+    }
 
     const bool screenshotDue = !options.screenshotPath.empty() && framesPresented == options.screenshotFrame;
     if (captureNext || screenshotDue) {
@@ -474,6 +525,7 @@ void SdlPlatform::Present(Runtime& runtime) {
                 captured[i] = 255;
             }
         }
+        checkStep("reading the frame back");
         capturedWidth = w;
         capturedHeight = h;
         if (screenshotDue) {
@@ -484,7 +536,18 @@ void SdlPlatform::Present(Runtime& runtime) {
         }
     }
     if (d.framebufferOk) {
-        d.framebuffer->ResolveToWindow();
+        d.framebuffer->CopyToWindow();
+        checkStep("in the copy to the window");
+    }
+    if (check) {
+        if (d.framebufferOk) {
+            d.framebuffer->MarkChecked();
+        } else {
+            d.directChecked = true;
+        }
+    }
+    if (check || !fault.empty()) {
+        d.ReportFault(fault);
     }
     SDL_GL_SwapWindow(d.window);
     d.throttle.FrameSubmitted();

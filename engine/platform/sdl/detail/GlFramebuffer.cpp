@@ -1,9 +1,23 @@
 #include "engine/platform/sdl/detail/GlFramebuffer.hpp"
 
+#include "engine/platform/sdl/detail/GlErrors.hpp"
+
 #include <algorithm>
 #include <cstring>
 
 namespace Engine::detail {
+
+namespace {
+
+GLuint MakeRenderbuffer(int samples, GLenum format, int w, int h) {
+    GLuint rb = 0;
+    glGenRenderbuffers(1, &rb);
+    glBindRenderbuffer(GL_RENDERBUFFER, rb);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, w, h);
+    return rb;
+}
+
+} // namespace
 
 GlFramebuffer::~GlFramebuffer() {
     Release();
@@ -11,24 +25,25 @@ GlFramebuffer::~GlFramebuffer() {
 
 void GlFramebuffer::Release() {
     // Nothing made means possibly no GL context either: GL must not be called then.
-    if (msFbo == 0 && msColour == 0 && msDepth == 0 && resolveFbo == 0 && resolveColour == 0) {
-        width = height = 0;
-        return;
+    if (drawFbo != 0 || drawColour != 0 || drawDepth != 0 || resolveFbo != 0 || resolveColour != 0) {
+        glDeleteFramebuffers(1, &drawFbo);
+        glDeleteRenderbuffers(1, &drawColour);
+        glDeleteRenderbuffers(1, &drawDepth);
+        glDeleteFramebuffers(1, &resolveFbo);
+        glDeleteRenderbuffers(1, &resolveColour);
     }
-    glDeleteFramebuffers(1, &msFbo);
-    glDeleteRenderbuffers(1, &msColour);
-    glDeleteRenderbuffers(1, &msDepth);
-    glDeleteFramebuffers(1, &resolveFbo);
-    glDeleteRenderbuffers(1, &resolveColour);
-    msFbo = msColour = msDepth = resolveFbo = resolveColour = 0;
+    drawFbo = drawColour = drawDepth = resolveFbo = resolveColour = 0;
     width = height = 0;
+    requestedSamples = -1;
+    fresh = false;
 }
 
-bool GlFramebuffer::Ensure(int w, int h, int wantSamples) {
+bool GlFramebuffer::Ensure(int w, int h, int wantSamples, std::string& error) {
     if (w <= 0 || h <= 0) {
+        error = "no pixels to draw into (" + std::to_string(w) + " x " + std::to_string(h) + ")";
         return false;
     }
-    if (w == width && h == height && msFbo != 0) {
+    if (w == width && h == height && wantSamples == requestedSamples && drawFbo != 0) {
         return true;
     }
     Release();
@@ -36,62 +51,66 @@ bool GlFramebuffer::Ensure(int w, int h, int wantSamples) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples = std::clamp(wantSamples, 0, static_cast<int>(maxSamples));
 
-    glGenRenderbuffers(1, &msColour);
-    glBindRenderbuffer(GL_RENDERBUFFER, msColour);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-    glGenRenderbuffers(1, &msDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
-    glGenFramebuffers(1, &msFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColour);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msDepth);
-    const bool msOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    drawColour = MakeRenderbuffer(samples, GL_RGBA8, w, h);
+    drawDepth = MakeRenderbuffer(samples, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &drawFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, drawDepth);
+    const GLenum drawStatus = glCheckFramebufferStatus(GL_FRAMEBUFFER);
 
+    GLenum resolveStatus = GL_FRAMEBUFFER_COMPLETE;
+    if (samples > 0) {
+        // Same format as the draw target, as a resolve requires; the copy on to the window converts.
+        resolveColour = MakeRenderbuffer(0, GL_RGBA8, w, h);
+        glGenFramebuffers(1, &resolveFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour);
+        resolveStatus = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!msOk) {
+    if (drawStatus != GL_FRAMEBUFFER_COMPLETE || resolveStatus != GL_FRAMEBUFFER_COMPLETE) {
+        const bool drawBad = drawStatus != GL_FRAMEBUFFER_COMPLETE;
+        error = std::string(drawBad ? "the draw target" : "the resolve target") + " (" + std::to_string(w) +
+                " x " + std::to_string(h) + ", " + std::to_string(drawBad ? samples : 0) +
+                " samples) is incomplete: " + GlFramebufferStatusName(drawBad ? drawStatus : resolveStatus);
         Release();
         return false;
     }
     width = w;
     height = h;
+    requestedSamples = wantSamples;
+    fresh = true;
     return true;
 }
 
 void GlFramebuffer::BindForDrawing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
 }
 
-void GlFramebuffer::ResolveToWindow() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+void GlFramebuffer::Resolve() const {
+    if (samples == 0) {
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-std::vector<std::uint8_t> GlFramebuffer::Read() {
+void GlFramebuffer::CopyToWindow(GLuint windowFramebuffer) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, PlainFbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, windowFramebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<std::uint8_t> GlFramebuffer::Read() const {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     if (rgba.empty()) {
         return rgba;
     }
-    if (samples > 0) {
-        // Multisampled pixels cannot be read back: resolve into a plain target first, made on the
-        // first screenshot only, since a 1080 × 1920 target is 8 MB nobody else needs.
-        if (resolveFbo == 0) {
-            glGenRenderbuffers(1, &resolveColour);
-            glBindRenderbuffer(GL_RENDERBUFFER, resolveColour);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-            glGenFramebuffers(1, &resolveFbo);
-            glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour);
-        }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
-    } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo);
-    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, PlainFbo());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,11 +1,16 @@
 #pragma once
-// The frame is drawn into an off-screen target (multisampled or not), then
-// copied to the window. For screenshots of a multisampled frame a plain target
-// is made on demand, since OpenGL ES cannot read multisampled pixels directly.
+// The frame is drawn into an off-screen target (multisampled or not) and then
+// copied to the window. A multisampled frame is first resolved into a plain
+// RGBA8 target of our own, and only that plain target is copied to the window:
+// OpenGL ES refuses a multisample resolve into a target of another format, and
+// the window's format (RGB without alpha, RGB565, ...) is the driver's choice,
+// while a copy between single-sample targets may convert formats. Screenshots
+// read the same plain target, so they show the pixels the window is given.
 
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Engine::detail {
@@ -17,28 +22,40 @@ public:
     GlFramebuffer(const GlFramebuffer&) = delete;
     GlFramebuffer& operator=(const GlFramebuffer&) = delete;
 
-    // (Re)creates the targets when the size changes; `samples` is clamped to what the GPU offers.
-    bool Ensure(int width, int height, int samples);
+    // (Re)creates the targets when the size or sample count changes; `samples` is clamped to what the
+    // GPU offers. False (and `error` set) when a target is incomplete.
+    bool Ensure(int width, int height, int samples, std::string& error);
     void BindForDrawing() const;
-    // Copies the drawn frame to the window's framebuffer.
-    void ResolveToWindow() const;
-    // Reads the drawn frame as RGBA rows from top to bottom.
-    std::vector<std::uint8_t> Read();
+    // Resolves a multisampled frame into the plain target; nothing to do without samples.
+    void Resolve() const;
+    // Copies the plain frame to the window's framebuffer (0; a test may stand in one of its own);
+    // call after Resolve.
+    void CopyToWindow(GLuint windowFramebuffer = 0) const;
+    // Reads the plain frame as RGBA rows from top to bottom; call after Resolve.
+    std::vector<std::uint8_t> Read() const;
     int Width() const { return width; }
     int Height() const { return height; }
     int Samples() const { return samples; }
+    // True until the first frame of the current targets has been checked (see MarkChecked).
+    bool Fresh() const { return fresh; }
+    void MarkChecked() { fresh = false; }
     // Frees the targets (a frame drawn straight into the window needs none); safe without any.
     void Release();
 
 private:
-    GLuint msFbo = 0;
-    GLuint msColour = 0;
-    GLuint msDepth = 0;
+    // The single-sample frame: the resolve target, or the draw target itself without samples.
+    GLuint PlainFbo() const { return samples > 0 ? resolveFbo : drawFbo; }
+
+    GLuint drawFbo = 0;
+    GLuint drawColour = 0;
+    GLuint drawDepth = 0;
     GLuint resolveFbo = 0;
     GLuint resolveColour = 0;
     int width = 0;
     int height = 0;
     int samples = 0;
+    int requestedSamples = -1;
+    bool fresh = false;
 };
 
 } // namespace Engine::detail
