@@ -7,11 +7,11 @@
 # match is lost with a simple strategy, the fail panel's RETRY restarts, and
 # Escape pauses and resumes.
 #
-# Usage: play_flow.sh DUNEWAVE_BINARY [OUTPUT_DIR]
+# Usage: play-flow.sh DUNEWAVE_BINARY [OUTPUT_DIR]
 set -euo pipefail
 export DISPLAY="${DISPLAY:-}"
 
-game="${1:?usage: play_flow.sh DUNEWAVE_BINARY [OUTPUT_DIR]}"
+game="${1:?usage: play-flow.sh DUNEWAVE_BINARY [OUTPUT_DIR]}"
 out="${2:-$(mktemp -d)}"
 mkdir -p "$out"
 for tool in Xvfb xdotool import convert; do
@@ -56,7 +56,12 @@ done
 [ -n "$display" ] || fail "Xvfb did not start"
 export DISPLAY=":$display"
 
-SDL_VIDEODRIVER=x11 "$game" --window "$size" --data-dir "$work/save" --seed 11 --trace-events \
+# A real X11 window (the test presets ask SDL for its off-screen driver), a dummy sound device, no
+# session bus (libdbus would fork to start one, which deadlocks under AddressSanitizer), and no leak
+# check in sanitizer builds (Mesa leaks a little per context from modules unloaded by then).
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+"$game" --window "$size" --data-dir "$work/save" --seed 11 --trace-events \
     >"$trace" 2>"$out/stderr.txt" &
 game_pid=$!
 
