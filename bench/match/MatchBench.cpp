@@ -143,7 +143,13 @@ void BM_WarmMatchAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmMatchAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Play quality at the default skill over 200 seeded matches of one tier.
+// Play quality at the default skill over seeded matches of one tier (2,000:
+// enough to see a 1 % share of matches with a minute-long rally). The targets:
+// at least 2 touches per rally each side, partner and enemies reaching at
+// least 80 % of their runs, most matches won on the first tier and few on the
+// last, at most 1 % of matches holding a rally over 60 s, none over 120 s
+// (that one is judged over 10,000 matches, scripts/play-quality.py), and no
+// ball through the net.
 void BM_PlayQuality(benchmark::State& state) {
     QuietLog quiet;
     const int tier = static_cast<int>(state.range(0));
@@ -153,7 +159,7 @@ void BM_PlayQuality(benchmark::State& state) {
         AutoplayRunner runner(game.runtime, Settings(matches, 1000u + static_cast<std::uint32_t>(tier)));
         long rallies = 0, touchesPlayer = 0, touchesEnemy = 0, wins = 0, partnerRuns = 0, partnerReached = 0,
              enemyRuns = 0, enemyReached = 0, dunksPlayer = 0, dunksEnemy = 0, servesOut = 0, serves = 0,
-             overLimit = 0, over30 = 0, throughNet = 0;
+             over60 = 0, over120 = 0, over30 = 0, throughNet = 0;
         double longest = 0.0, gameSeconds = 0.0;
         runner.Run(game.platform, [&](const MatchRecord& r) {
             rallies += r.rallies;
@@ -169,7 +175,8 @@ void BM_PlayQuality(benchmark::State& state) {
             servesOut += r.servesOut;
             serves += r.servesPlayer;
             longest = std::max(longest, r.longestRallySeconds);
-            overLimit += r.longestRallySeconds > 60.0 ? 1 : 0;
+            over60 += r.longestRallySeconds > 60.0 ? 1 : 0;
+            over120 += r.longestRallySeconds > 120.0 ? 1 : 0;
             over30 += r.ralliesOver30Seconds;
             throughNet += r.throughNet;
             gameSeconds += r.gameSeconds;
@@ -181,9 +188,10 @@ void BM_PlayQuality(benchmark::State& state) {
         state.counters["enemy_reach_%"] = 100.0 * ratio(enemyReached, enemyRuns);
         state.counters["player_win_%"] = 100.0 * ratio(wins, matches);
         state.counters["longest_rally_s"] = longest;
-        state.counters["matches_with_rally_over_60s"] = static_cast<double>(overLimit);
+        state.counters["matches_with_rally_over_60s_%"] = 100.0 * ratio(over60, matches);
+        state.counters["matches_with_rally_over_120s"] = static_cast<double>(over120);
         state.counters["rallies_over_30s_per_1000"] = 1000.0 * ratio(over30, rallies);
-        state.counters["through_net_per_1000_rallies"] = 1000.0 * ratio(throughNet, rallies);
+        state.counters["through_net"] = static_cast<double>(throughNet);
         state.counters["dunks/match_player"] = ratio(dunksPlayer, matches);
         state.counters["dunks/match_enemy"] = ratio(dunksEnemy, matches);
         state.counters["serves_out_%"] = 100.0 * ratio(servesOut, serves);
@@ -191,6 +199,6 @@ void BM_PlayQuality(benchmark::State& state) {
         state.counters["capped"] = runner.MatchesCapped();
     }
 }
-BENCHMARK(BM_PlayQuality)->ArgsProduct({{0, 1, 2, 3}, {200}})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlayQuality)->ArgsProduct({{0, 1, 2, 3}, {2000}})->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "content/match/detail/MatchAthletes.hpp"
 #include "content/match/detail/MatchCameraRig.hpp"
 #include "content/match/detail/MatchProps.hpp"
+#include "content/preview/Ball.hpp"
 #include "content/preview/Court.hpp"
 #include "content/preview/MatchCamera.hpp"
 #include "engine/core/Log.hpp"
@@ -112,6 +113,7 @@ void BuildMatchScene(Engine::Scene& scene) {
     reactions.ReactionCircle.Reset(&circle);
     reactions.ballController.Reset(&ball);
     reactions.testBall.Reset(&BuildTestBall(match));
+    reactions.netClearHeight = CourtSize::kNetTop + kBallRadius; // a ball just clears the band
 
     auto& enemies = Manager<EnemyManager>(match, "EnemyManager");
     enemies.EnemyCharacter1.Reset(athletes.enemy1);

@@ -39,8 +39,8 @@ struct MatchRecord {
     // ones, so tuning can see the long tail move without thousands of matches.
     int ralliesOver30Seconds = 0;
     // Times the ball went from one half to the other with its centre below
-    // the net's top: it was seen passing through the net. Low shot heights
-    // make this happen, so tuning watches it.
+    // the net's top: it was seen passing through the net. Every hit's arc is
+    // lifted over the net, so anything but 0 is a fault.
     int throughNet = 0;
     double gameSeconds = 0.0; // game time from LevelStart to the level's end
     std::uint64_t frames = 0; // frames from LevelStart to the level's end

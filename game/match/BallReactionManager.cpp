@@ -69,8 +69,12 @@ void BallReactionManager::BallContact(glm::vec3 shotTargetPosition, float target
                                       const BallContactInfo& ballContactInfo, bool isService) {
     BallController* ball = ballController.Get();
     const glm::vec3 start = ball ? ball->Owner().Position() : glm::vec3(0.0f);
+    // The hitters choose heights for a typical hit; struck low from deep in a
+    // half, such an arc would cross the net below its top.
+    const float apex =
+        ShotCalculator::ApexClearingNet(start, shotTargetPosition, targetHeight, netClearHeight);
     targetLaunchData =
-        ShotCalculator::Instance()->CalculateLaunchData(start, shotTargetPosition, targetHeight, isService);
+        ShotCalculator::Instance()->CalculateLaunchData(start, shotTargetPosition, apex, isService);
     if (ball) {
         ball->ShotBall(targetLaunchData);
     }

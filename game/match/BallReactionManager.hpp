@@ -41,6 +41,10 @@ public:
     Engine::Ref<Engine::Object> testBall; // debug marker on each meeting point
     Engine::Ref<BallController> ballController;
     float testHeight = 4.0f; // m, an editor probe the match does not use
+    // World height (m) the ball's centre must reach where an arc crosses the net's
+    // plane: the net's top band plus the ball's radius. The match scene sets it
+    // from its court and ball; 0 (a scene without a net) lifts no arc.
+    float netClearHeight = 0.0f;
     std::shared_ptr<BallReactionInfo> normalDunkReactionInfo, epicDunkReactionInfo;
     std::shared_ptr<BallReactionInfo> HightHeightPassReactionInfo, MidHeightPassReactionInfo,
         LowHeightPassReactionInfo;
@@ -49,6 +53,8 @@ public:
 
     void Initialize();
     // `targetHeight` m of apex above the ball; `dunkStatus` lets the receiver dunk.
+    // An arc that would pass through the net is lifted just enough to clear it
+    // (see netClearHeight); its landing point stays where it was asked.
     void BallContact(glm::vec3 shotTargetPosition, float targetHeight, bool dunkStatus,
                      const BallContactInfo& ballContactInfo, bool isService);
     // None means fail.

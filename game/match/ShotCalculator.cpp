@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsSystem.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vond::Managers {
@@ -27,6 +28,25 @@ glm::vec3 ShotCalculator::PositionAt(float t, const LaunchData& l, float g) {
 
 std::array<float, 2> ShotCalculator::HeightTimes(float targetHeight, const LaunchData& l, float g) {
     return QuadraticEquation::Roots(-g / 2.0f, -l.InitialVelocity.y, targetHeight - l.StartPosition.y);
+}
+
+float ShotCalculator::ApexClearingNet(glm::vec3 start, glm::vec3 target, float maxHeight, float clearHeight) {
+    if (!((start.z < 0.0f && target.z > 0.0f) || (start.z > 0.0f && target.z < 0.0f))) {
+        return maxHeight; // no crossing, or one that starts on the plane and cannot be lifted
+    }
+    // z runs linearly in time, so the net is crossed at the share f of the flight.
+    const double f = static_cast<double>(start.z) / (static_cast<double>(start.z) - target.z);
+    const double drop = static_cast<double>(start.y) - target.y;
+    const double rise = static_cast<double>(clearHeight) - start.y;
+    // With a = sqrt(h) and b = sqrt(h + drop), the arc crosses the plane at
+    // 2 f (1 - f) a (a + b) - f^2 drop above the start, which grows with h.
+    // Setting that to `rise` and solving for h gives h = k^2 / (drop + 2k).
+    const double k = (rise + f * f * drop) / (2.0 * f * (1.0 - f));
+    if (k <= 0.0) {
+        return maxHeight; // even a flat arc clears
+    }
+    const double lowest = k * k / (drop + 2.0 * k);
+    return std::max(maxHeight, static_cast<float>(lowest));
 }
 
 LaunchData ShotCalculator::CalculateLaunchData(glm::vec3 startPosition, glm::vec3 targetPosition,

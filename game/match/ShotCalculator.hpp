@@ -36,6 +36,13 @@ public:
     static glm::vec3 PositionAt(float t, const LaunchData& launchData, float g);
     static std::array<float, 2> HeightTimes(float targetHeight, const LaunchData& launchData, float g);
 
+    // The smallest apex (m above `startPosition`), never below `maxHeight`, whose arc
+    // crosses the net's plane z = 0 with the ball's centre at or above `clearHeight`
+    // (world m). An arc that stays in one half, or already clears, keeps `maxHeight`.
+    // Gravity drops out: it scales the flight's time, not its shape.
+    static float ApexClearingNet(glm::vec3 startPosition, glm::vec3 targetPosition, float maxHeight,
+                                 float clearHeight);
+
     // Vertical gravity of the physics world of the current runtime.
     float WorldGravity() const;
 };

@@ -4,6 +4,9 @@
 #include "game/match/CameraMaster.hpp"
 #include "game/match/EnemyCharacterController.hpp"
 #include "game/match/PlayerPartnerController.hpp"
+#include "game/match/ShotCalculator.hpp"
+
+#include <glm/geometric.hpp>
 
 using MatchTest::MatchFixture;
 using namespace Vond::Dunewave;
@@ -91,14 +94,41 @@ TEST_F(ReactionTest, ARecordTheArcNeverPassesIsNotOfferedWithAStaleTime) {
     Hit({0, 1, 4}, {0, 0, -4}, 5.5f, true, MatchStreamPassType::EnemyToPlayerArea);
     ASSERT_FALSE(R().epicDunkReactionInfo->CouldNotBeCalculated);
     const float staleTime = R().epicDunkReactionInfo->CalculatedTimeToHeight;
-    // A flat arc peaking at 2.0 m passes neither dunk height.
-    Hit({0, 1, -4}, {0, 0, 4}, 1.0f, true, MatchStreamPassType::PlayerToEnemyArea);
+    // A flat arc peaking at 2.0 m passes neither dunk height (kept in one half, so no lift over the net).
+    Hit({0, 1, -4}, {0, 0, -1}, 1.0f, true, MatchStreamPassType::PlayerToPlayerPartner);
     EXPECT_TRUE(R().epicDunkReactionInfo->CouldNotBeCalculated);
     EXPECT_TRUE(R().normalDunkReactionInfo->CouldNotBeCalculated);
     EXPECT_EQ(R().epicDunkReactionInfo->CalculatedTimeToHeight, staleTime); // left as it was
     auto chosen = R().GetBallReactionInfo(true);
     ASSERT_TRUE(chosen);
     EXPECT_FALSE(chosen->Dunk);
+}
+
+TEST_F(ReactionTest, AnArcThroughTheNetIsLiftedOverItAndStillLandsWhereAsked) {
+    // The scene's clearance is its net's top band plus its ball's radius.
+    EXPECT_NEAR(R().netClearHeight, 2.24f + 0.15f, 1e-6f);
+    const glm::vec3 target(0.0f, 0.0f, -3.0f);
+    Hit({0.0f, 2.3f, 2.5f}, target, 0.1f, true, MatchStreamPassType::EnemyToPlayerArea);
+    EXPECT_GT(R().targetLaunchData.MaxHeight, 0.1f);
+    // Flown by physics, the ball's centre passes the net's plane at the clearance.
+    glm::vec3 before = W().Ball().Owner().Position();
+    ASSERT_TRUE(W().RunUntil(
+        [&] {
+            const glm::vec3 now = W().Ball().Owner().Position();
+            if (now.z < 0.0f) {
+                return true;
+            }
+            before = now;
+            return false;
+        },
+        2.0));
+    const glm::vec3 after = W().Ball().Owner().Position();
+    const float crossing = before.y + (after.y - before.y) * before.z / (before.z - after.z);
+    EXPECT_GE(crossing, R().netClearHeight - 1e-3f);
+    EXPECT_LT(crossing, R().netClearHeight + 0.01f); // lifted just enough, not more
+    const glm::vec3 end = Vond::Managers::ShotCalculator::Instance()->GetPositionWithTime(
+        R().targetLaunchData.TimeToTarget, R().targetLaunchData);
+    EXPECT_NEAR(glm::distance(end, target), 0.0f, 1e-3f);
 }
 
 TEST_F(ReactionTest, ASecondClaimOfTheSameBallIsIgnored) {

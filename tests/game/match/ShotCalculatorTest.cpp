@@ -4,6 +4,7 @@
 #include "game/match/QuadraticEquation.hpp"
 
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 using Vond::Managers::LaunchData;
@@ -80,4 +81,62 @@ TEST_F(ShotCalculatorTest, ReadsThePhysicsWorldsGravity) {
     const LaunchData l = solver->CalculateLaunchData({0, 0, 0}, {0, 0, 2}, 5.0f, false);
     EXPECT_NEAR(l.InitialVelocity.y, std::sqrt(200.0f), 1e-4);
     EXPECT_NEAR(l.TimeToTarget, 2.0f * std::sqrt(10.0f / 20.0f), 1e-5);
+}
+
+namespace {
+
+// Where the arc solved with this apex crosses the net's plane, and how high.
+float HeightAtTheNet(glm::vec3 start, glm::vec3 target, float apex, float g) {
+    const LaunchData l = ShotCalculator::Solve(start, target, apex, g);
+    const float t = -start.z / l.InitialVelocity.z;
+    const glm::vec3 at = ShotCalculator::PositionAt(t, l, g);
+    EXPECT_NEAR(at.z, 0.0f, 1e-4);
+    return at.y;
+}
+
+} // namespace
+
+TEST(ShotCalculatorNet, AnArcBelowTheTopIsLiftedJustEnoughAndAClearOneKeepsItsApex) {
+    const float clear = 2.39f; // the net's top band plus the ball's radius
+    struct Case {
+        const char* what;
+        glm::vec3 start, target;
+        float apex;
+        bool lifted;
+    };
+    const Case cases[] = {
+        {"flat enemy dunk from 2.5 m off the net", {0, 2.3f, 2.5f}, {0, 0, -3.0f}, 0.1f, true},
+        {"flat dunk that would graze the band", {-2.13f, 2.26f, 1.12f}, {0.74f, 0, -4.49f}, 0.1f, true},
+        {"enemy attack struck low from deep", {-1.6f, 1.07f, 4.83f}, {1.82f, 0, -2.09f}, 1.8f, true},
+        {"player pass struck low from the back", {0.5f, 0.6f, -5.5f}, {-1.0f, 0, 2.5f}, 1.0f, true},
+        {"a set lands just over the net", {0, 1.0f, -1.0f}, {0, 0, 0.3f}, 0.5f, true},
+        {"dunk struck above the band close to the net", {0, 2.8f, -0.5f}, {0.5f, 0, 3.0f}, 0.1f, false},
+        {"ordinary attack at 4.5 m", {0, 1.0f, -4.0f}, {0, 0, 3.0f}, 4.5f, false},
+        {"pass within one half", {0, 1.0f, -4.0f}, {1.0f, 0, -2.0f}, 0.1f, false},
+        {"struck on the net's plane", {0, 1.0f, 0.0f}, {0, 0, 3.0f}, 0.1f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float apex = ShotCalculator::ApexClearingNet(c.start, c.target, c.apex, clear);
+        const bool crosses = (c.start.z < 0.0f) != (c.target.z < 0.0f) && c.start.z != 0.0f;
+        if (!c.lifted) {
+            EXPECT_EQ(apex, c.apex);
+            if (crosses) {
+                EXPECT_GE(HeightAtTheNet(c.start, c.target, apex, -9.81f), clear);
+            }
+            continue;
+        }
+        ASSERT_LT(HeightAtTheNet(c.start, c.target, c.apex, -9.81f), clear) << "the case must start below";
+        EXPECT_GT(apex, c.apex);
+        // Just enough, under any gravity: the crossing sits on the clearance, and
+        // a centimetre less apex would dip under it again.
+        for (float g : {-9.81f, -20.0f}) {
+            EXPECT_NEAR(HeightAtTheNet(c.start, c.target, apex, g), clear, 1e-4f) << g;
+            EXPECT_LT(HeightAtTheNet(c.start, c.target, apex - 0.01f, g), clear) << g;
+        }
+        // The landing point is the one asked for.
+        const LaunchData l = ShotCalculator::Solve(c.start, c.target, apex, -9.81f);
+        const glm::vec3 end = ShotCalculator::PositionAt(l.TimeToTarget, l, -9.81f);
+        EXPECT_NEAR(glm::distance(end, c.target), 0.0f, 1e-3f);
+    }
 }

@@ -122,6 +122,12 @@ TEST_F(EnemyTeamTest, TheAttackLandsInThePlayersHalfADunkDeeperAndLower) {
             Put(Enemy2(), {-1.0f, 0.0f, 1.0f});
             Enemies().shotCounter = 1;
             BallContactInfo info = Touch(Enemy2(), isDunk);
+            if (!isDunk) {
+                // Met as a high pass: the attack's own height clears the net from here
+                // to any landing point, so no lift hides the chosen apex.
+                const float high = W().Reactions().HightHeightPassReactionInfo->TargetReactionHeight;
+                W().Ball().Owner().SetPosition({-1.0f, high, 1.0f});
+            }
             const int before = W().Count(EventTypes::EnemyShotToPlayerArea);
             Enemies().EnemyBallContact(info);
             EXPECT_EQ(W().Count(EventTypes::EnemyShotToPlayerArea), before + 1);

@@ -64,13 +64,15 @@ struct TeamsFixture : MatchTest::MatchFixture {
     glm::vec3 CirclePosition() { return W().Circle().Owner().Position(); }
     float LastApex() { return W().Reactions().targetLaunchData.MaxHeight; }
 
-    // A contact record of `athlete` with a pass reaction, or the normal dunk.
+    // A contact record of `athlete` with a pass reaction, or the normal dunk;
+    // the ball is where that reaction meets it, above the athlete.
     BallContactInfo Touch(Character& athlete, bool dunk = false) {
         BallContactInfo info;
         info.character = &athlete;
         info.BallReactionInfo =
             dunk ? W().Reactions().normalDunkReactionInfo : W().Reactions().MidHeightPassReactionInfo;
-        W().Ball().Owner().SetPosition(athlete.Owner().Position() + glm::vec3(0.0f, 1.0f, 0.0f));
+        W().Ball().Owner().SetPosition(athlete.Owner().Position() +
+                                       glm::vec3(0.0f, info.BallReactionInfo->TargetReactionHeight, 0.0f));
         return info;
     }
 
