@@ -9,7 +9,7 @@
 #
 # Usage: play-flow.sh DUNEWAVE_BINARY [OUTPUT_DIR]
 set -euo pipefail
-export DISPLAY="${DISPLAY:-}"
+export DISPLAY="" # our own Xvfb below, never the caller's display
 
 game="${1:?usage: play-flow.sh DUNEWAVE_BINARY [OUTPUT_DIR]}"
 out="${2:-$(mktemp -d)}"
@@ -33,6 +33,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+shot() {
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1.png"
+    echo "screenshot $out/$1.png"
+}
 fail() {
     echo "FAIL: $*"
     echo "--- last trace lines ($trace):"
@@ -55,6 +59,11 @@ for _ in $(seq 100); do
 done
 [ -n "$display" ] || fail "Xvfb did not start"
 export DISPLAY=":$display"
+for _ in $(seq 50); do
+    xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no clients: $(cat "$out/xvfb.txt")"
 
 # A real X11 window (the test presets ask SDL for its off-screen driver), a dummy sound device, no
 # session bus (libdbus would fork to start one, which deadlocks under AddressSanitizer), and no leak
@@ -80,10 +89,6 @@ echo "window $win at ${X},${Y} size ${WIDTH}x${HEIGHT}"
 # Screen points as fractions of the window, from its top-left corner.
 px() { awk -v x="$X" -v w="$WIDTH" -v f="$1" 'BEGIN { printf "%d", x + f * w }'; }
 py() { awk -v y="$Y" -v h="$HEIGHT" -v f="$1" 'BEGIN { printf "%d", y + f * h }'; }
-shot() {
-    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1.png"
-    echo "screenshot $out/$1.png"
-}
 # Pixels of the window for pixels of a 540-wide one.
 sc() { echo $(($1 * WIDTH / 540)); }
 # Share (0..1) of near-white pixels in a box given by its centre and size in pixels.
