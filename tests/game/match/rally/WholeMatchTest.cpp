@@ -7,6 +7,8 @@
 #include "game/devtools/Autopilot.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/match/BallContactInfo.hpp"
+#include "game/match/Character.hpp"
 #include "game/match/GameStartController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchStreamManager.hpp"
@@ -26,14 +28,20 @@ using Vond::Managers::Events::EventManager;
 
 struct WholeMatch : ::testing::Test {
     std::optional<DevToolsTest::BootedGame> game;
-    int starts = 0, wins = 0, losses = 0;
+    int starts = 0, wins = 0, losses = 0, playerTouches = 0;
 
     void SetUp() override {
-        EventManager::SetRaiseObserver([this](EventTypes type, const Vond::Managers::Events::EventArgs*) {
-            starts += type == EventTypes::LevelStart;
-            wins += type == EventTypes::LevelSuccess;
-            losses += type == EventTypes::LevelFail;
-        });
+        EventManager::SetRaiseObserver(
+            [this](EventTypes type, const Vond::Managers::Events::EventArgs* args) {
+                starts += type == EventTypes::LevelStart;
+                wins += type == EventTypes::LevelSuccess;
+                losses += type == EventTypes::LevelFail;
+                if (type == EventTypes::PlayerGroupBallContact) {
+                    const auto* contact = static_cast<const Vond::Managers::Events::BallContactArgs*>(args);
+                    playerTouches +=
+                        contact->value->character->CharacterType == Vond::Dunewave::CharacterType::Player;
+                }
+            });
     }
     void TearDown() override { EventManager::SetRaiseObserver(nullptr); }
     Engine::Runtime& Runtime() { return game->runtime; }
@@ -45,7 +53,7 @@ struct WholeMatch : ::testing::Test {
 
     // Boots the game on `seed`, waits for the level's start screen and taps it.
     void StartByTap(std::uint32_t seed) {
-        starts = wins = losses = 0;
+        starts = wins = losses = playerTouches = 0;
         game.emplace(seed);
         auto* hub = Runtime().FindFirst<Vond::Managers::MainManager>();
         ASSERT_NE(hub, nullptr);
@@ -108,6 +116,9 @@ TEST_F(WholeMatch, SeededMatchesEndThreeToSomethingWithOneLevelEnd) {
         EXPECT_EQ(wins + losses, 1);
         EXPECT_EQ(wins == 1, Stream().playerTeamScore == 3);
         EXPECT_FLOAT_EQ(Runtime().GetTime().TimeScale(), 1.0f);
+        if (c.steer) {
+            EXPECT_GT(playerTouches, 0) << "the stick took the player's athlete to the ball";
+        }
         game.reset();
     }
 }
