@@ -157,8 +157,20 @@ TEST_F(SettingsFlow, NoPauseOverAFinishedMatch) {
     EXPECT_EQ(Count("OnPause"), 0);
 }
 
+// One start of the game on a save folder, booted to the main menu.
+struct Launch : MenuFixture {
+    bool opened = false;
+    explicit Launch(const std::filesystem::path& folder) {
+        opened = Store().Open(folder);
+        SetUp();
+        Boot();
+    }
+    ~Launch() override { TearDown(); }
+    void TestBody() override {}
+};
+
 // Each switch clicked off in the main menu's settings is off when the game is
-// started again on the same save folder: the switch, the setting and the sound.
+// started again on the same save folder: the switch, its knob and the setting.
 TEST(SettingsRelaunch, EachSwitchClickedOffIsOffAfterARelaunch) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("dunewave-switches-" + std::to_string(::getpid()));
@@ -170,26 +182,18 @@ TEST(SettingsRelaunch, EachSwitchClickedOffIsOffAfterARelaunch) {
          {Case{"Sound", "SoundFxState"}, Case{"Music", "MusicState"}, Case{"Vibration", "VibrationState"}}) {
         SCOPED_TRACE(c.row);
         std::filesystem::remove_all(dir);
-        struct Launch : MenuFixture {
-            void TestBody() override {}
-        };
         {
-            Launch game;
-            ASSERT_TRUE(game.Store().Open(dir));
-            game.SetUp();
-            game.Boot();
+            Launch game(dir);
+            ASSERT_TRUE(game.opened);
             game.Click("SettingsButton");
             game.Seconds(0.4);
             game.Click(SwitchIn(game, c.row).Owner());
             game.Click("ResumeButton");
             game.Seconds(0.4);
-            game.TearDown();
         }
-        Launch game;
-        ASSERT_TRUE(game.Store().Open(dir));
+        Launch game(dir);
+        ASSERT_TRUE(game.opened);
         EXPECT_EQ(game.Store().GetInt(c.key, -1), 0);
-        game.SetUp();
-        game.Boot();
         auto& settings = *game.Menus().GetSettingsPanel();
         auto& manager = *game.Hub().GetSettingsManager();
         const bool sound = std::string(c.row) != "Sound";
@@ -204,7 +208,6 @@ TEST(SettingsRelaunch, EachSwitchClickedOffIsOffAfterARelaunch) {
         VondToggle& off = SwitchIn(game, c.row);
         EXPECT_EQ(Engine::Ui::RectTransform::Of(off.icon->Owner()).anchoredPosition, off.disablePosition)
             << "the knob shows the saved side";
-        game.TearDown();
     }
     std::filesystem::remove_all(dir);
 }
