@@ -1,9 +1,10 @@
 #pragma once
 // The game booted with its menus installed, the way the app will: the manager
 // scene with the menu canvases, the real main menu, and a tiny stand-in for
-// the match scene that carries only the two score labels (the real match is
-// exercised by the autoplay test). Input is scripted pointer and key events on
-// the 1080 × 1920 virtual screen, on a 60 Hz virtual clock.
+// the match scene that carries only the two score labels and the camera modes
+// (for the menus' own rules; PlayFixture.hpp has the real match, for flows).
+// Input is scripted pointer and key events on the 1080 × 1920 virtual screen,
+// on a 60 Hz virtual clock.
 
 #include "content/menus/MainMenuScene.hpp"
 #include "content/menus/MenuCanvases.hpp"
@@ -60,13 +61,14 @@ struct MenuFixture : ::testing::Test {
     Engine::Runtime runtime{1234};
     Engine::LogCapture log;
     std::vector<std::string> raised;
+    bool tinyMatch = true; // false: the real match scene
 
     void SetUp() override {
         Vond::Managers::Events::EventManager::SetRaiseObserver(
             [this](EventTypes type, const Vond::Managers::Events::EventArgs* args) {
                 raised.push_back(std::string(EventTypeName(type)) + (args ? " " + args->Describe() : ""));
             });
-        RegisterMenuScenes(runtime.Scenes(), true);
+        RegisterMenuScenes(runtime.Scenes(), tinyMatch);
     }
     void TearDown() override { Vond::Managers::Events::EventManager::SetRaiseObserver(nullptr); }
 
@@ -81,6 +83,14 @@ struct MenuFixture : ::testing::Test {
         }
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    // Runs frames until `done` holds or `seconds` of real time pass; true when it held.
+    template <typename F> bool SecondsUntil(F done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5) && !done(); ++i) {
+            Frames(1);
+        }
+        return done();
+    }
+    float TimeScale() { return runtime.GetTime().TimeScale(); }
 
     // The manager scene up and the main menu shown.
     void Boot() {
@@ -124,6 +134,13 @@ struct MenuFixture : ::testing::Test {
         Frames(1);
     }
     void Click(const std::string& name) { Click(Get(name)); }
+    void Tap(glm::vec2 at) {
+        runtime.GetInput().PointerDown(at);
+        Frames(1);
+        runtime.GetInput().PointerUp(at);
+        Frames(1);
+    }
+    static glm::vec2 Centre() { return {540.0f, 960.0f}; }
     void Key(Engine::Key key) {
         runtime.GetInput().KeyDown(key);
         Frames(1);
@@ -144,6 +161,10 @@ struct MenuFixture : ::testing::Test {
     int Coins() { return Store().GetInt("Currency0", 0); }
     static bool Shown(const Vond::Managers::Menu::PanelManager* panel) {
         return panel && panel->Owner().ActiveInHierarchy();
+    }
+    // Up and done fading in: its buttons take touches.
+    static bool Settled(const Vond::Managers::Menu::PanelManager* panel) {
+        return Shown(panel) && !panel->IsFading();
     }
 };
 

@@ -1,7 +1,15 @@
-#include "MenuFixture.hpp"
+// The player's flows through the menus, driven by pointer and key events only
+// over the real match: PLAY into a level, a tap on its start screen, a match
+// played to a win or a loss, and the end panels' buttons. The rules the menus
+// keep (prices, rewards, a second end, the loading circle) are tested on their
+// own below, with the tiny stand-in match and, where a rule needs one, the
+// event that leads to it raised directly.
+
+#include "PlayFixture.hpp"
 
 #include "engine/routine/Routines.hpp"
 #include "game/frame/events/EventRunner.hpp"
+#include "game/match/ChangeCameraMode.hpp"
 #include "game/menus/FailPanel.hpp"
 #include "game/menus/LoadingPanel.hpp"
 #include "game/menus/TutorialPanel.hpp"
@@ -12,7 +20,8 @@ namespace MenusTest {
 using Vond::Managers::Events::EventRunner;
 using Vond::Managers::Menu::WinPanel;
 
-using MenuFlow = MenuFixture;
+using MenuFlow = PlayFixture;
+using MenuRule = MenuFixture;
 
 TEST_F(MenuFlow, PlayClickedWithThePointerLeavesTheMenuForOneLevel) {
     Store().SetInt("Currency0", 250);
@@ -24,13 +33,13 @@ TEST_F(MenuFlow, PlayClickedWithThePointerLeavesTheMenuForOneLevel) {
     EXPECT_EQ(Get("MenuLevel").GetComponent<Engine::Ui::Text>()->text, "Level 5");
     EXPECT_FALSE(Shown(&Game())) << "no heads-up display over the menu";
 
-    // Two presses before the menu has gone still load one level.
-    Engine::Object& play = Get("PlayButton");
-    const glm::vec2 at = Engine::Ui::RectTransform::Of(play).ScreenRect().Center();
-    runtime.GetInput().PointerDown(at);
-    runtime.GetInput().PointerUp(at);
-    Frames(1);
-    Get("PlayButton").GetComponent<Engine::Ui::Button>()->Press();
+    // Two clicks before the menu has gone still load one level.
+    const glm::vec2 at = Engine::Ui::RectTransform::Of(Get("PlayButton")).ScreenRect().Center();
+    for (int press = 0; press < 2; ++press) {
+        runtime.GetInput().PointerDown(at);
+        runtime.GetInput().PointerUp(at);
+        Frames(1);
+    }
     Seconds(1.2);
 
     EXPECT_FALSE(Loaded("GameMainMenu"));
@@ -43,48 +52,110 @@ TEST_F(MenuFlow, PlayClickedWithThePointerLeavesTheMenuForOneLevel) {
     EXPECT_TRUE(Game().settingsButton->ActiveSelf());
     EXPECT_TRUE(Shown(Menus().tutorialPanel.Get())) << "the start hint waits for the first tap";
 
-    EventRunner::LevelStart();
-    Frames(1);
+    TapToStart();
     EXPECT_FALSE(Shown(Menus().tutorialPanel.Get()));
-    EXPECT_FALSE(Get("Camera0").ActiveSelf());
-    EXPECT_TRUE(Get("Camera1").ActiveSelf()) << "the match opens on the saved camera mode";
+    ChangeCameraMode* modes = ChangeCameraMode::Instance();
+    ASSERT_NE(modes, nullptr);
+    ASSERT_GE(modes->cameras.size(), 2u);
+    EXPECT_FALSE(modes->cameras[0]->ActiveSelf());
+    EXPECT_TRUE(modes->cameras[1]->ActiveSelf()) << "the match opens on the saved camera mode";
 }
 
 TEST_F(MenuFlow, WinPaysOnceAndNextClosesTheCircleIntoTheNextLevel) {
     BootIntoLevel();
-    EventRunner::LevelStart();
-    SetScore(3, 1);
-    EventRunner::LevelSuccess();
+    WinFromTheStartScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    // The frame of the winning point.
+    EXPECT_FALSE(Shown(Menus().SuccessPanel()));
+    EXPECT_FALSE(Game().settingsButton->ActiveSelf()) << "no pause once the match is over";
     Seconds(1.4);
     EXPECT_FALSE(Shown(Menus().SuccessPanel())) << "the panel waits the editor delay (1.5 s)";
-    EXPECT_FALSE(Game().settingsButton->ActiveSelf()) << "no pause once the match is over";
-    Seconds(0.5);
-    ASSERT_TRUE(Shown(Menus().SuccessPanel()));
+    ASSERT_TRUE(SecondsUntil([&] { return Settled(Menus().SuccessPanel()); }, 2.5));
     EXPECT_FALSE(Shown(&Game()));
     EXPECT_EQ(Get("WinPanel").GetComponent<WinPanel>()->levelText->text, "Level 1") << "the level just won";
+    ASSERT_EQ(Stream().playerTeamScore, 3);
+    const int lost = Stream().enemyTeamScore;
+    const int earned = 3 * WinPanel::kCoinsPerPointWon - lost * WinPanel::kCoinsPerPointLost;
     Seconds(1.1);
-    EXPECT_EQ(Get("Coins").GetComponent<Engine::Ui::Text>()->text, "+170");
+    EXPECT_EQ(Get("Coins").GetComponent<Engine::Ui::Text>()->text, "+" + std::to_string(earned))
+        << "3-" << lost;
 
+    const int coins = Coins();
+    const int nextLoads = Count("LoadSceneStart value=true");
+    const int finishes = Count("LevelFinish");
+    const int loaded = CountPrefix("LevelLoaded");
+    const int loadEnds = Count("LoadSceneFinish");
     Click("NextButton");
     Click("NextButton"); // fading out by now: must not pay or load again
-    EXPECT_EQ(Coins(), 170);
-    EXPECT_EQ(Count("LoadSceneStart value=true"), 1);
-    EXPECT_EQ(Count("LevelFinish"), 0) << "the circle is still closing";
+    EXPECT_EQ(Coins(), coins + earned);
+    EXPECT_EQ(Count("LoadSceneStart value=true"), nextLoads + 1);
+    EXPECT_EQ(Count("LevelFinish"), finishes) << "the circle is still closing";
     EXPECT_TRUE(Menus().GetLoadingPanel()->IsCovering());
 
     Seconds(0.6);
-    EXPECT_EQ(Count("LevelFinish"), 1);
+    EXPECT_EQ(Count("LevelFinish"), finishes + 1);
     Seconds(1.5);
-    EXPECT_EQ(CountPrefix("LevelLoaded"), 2);
-    EXPECT_EQ(Count("LoadSceneFinish"), 2);
+    EXPECT_EQ(CountPrefix("LevelLoaded"), loaded + 1);
+    EXPECT_EQ(Count("LoadSceneFinish"), loadEnds + 1);
     EXPECT_FALSE(Shown(Menus().SuccessPanel()));
     EXPECT_TRUE(Shown(&Game()));
     EXPECT_EQ(Game().levelText->text, "Level 2");
     EXPECT_FALSE(Menus().GetLoadingPanel()->IsCovering()) << "open again once the level is in";
-    EXPECT_EQ(Coins(), 170);
+    EXPECT_EQ(Coins(), coins + earned);
+    TapToStart(); // the next level waits for its own tap
 }
 
-TEST_F(MenuFlow, WinPanelPricesTheMatchFromTheScoreLabels) {
+TEST_F(MenuFlow, FailRetryRestartsTheSameLevelOnceThroughTheCircle) {
+    Store().SetInt("Level", 4);
+    BootIntoLevel();
+    LoseFromTheStartScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(SecondsUntil([&] { return Settled(Menus().FailPanel()); }, 3.5));
+    EXPECT_FALSE(Shown(&Game()));
+    EXPECT_EQ(Get("FailPanel").GetComponent<Vond::Managers::Menu::FailPanel>()->levelText->text, "Level 5");
+
+    Click("RetryButton");
+    Click("RetryButton");
+    EXPECT_EQ(Count("LoadSceneStart value=false"), 1);
+    EXPECT_EQ(Count("ShowInterstitial"), 1);
+    Seconds(0.6);
+    EXPECT_EQ(Count("LevelRestart"), 1);
+    EXPECT_TRUE(Shown(Menus().tutorialPanel.Get()));
+    Seconds(1.5);
+    EXPECT_EQ(CountPrefix("LevelLoaded"), 2);
+    EXPECT_FALSE(Shown(Menus().FailPanel()));
+    EXPECT_TRUE(Shown(&Game()));
+    EXPECT_EQ(Store().GetInt("Level", -1), 4) << "a retry does not count a win";
+    EXPECT_FALSE(Menus().GetLoadingPanel()->IsCovering());
+    TapToStart();
+}
+
+TEST_F(MenuFlow, MainMenuFromTheFailPanelAndBackIntoAMatch) {
+    BootIntoLevel();
+    LoseFromTheStartScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    Store().SetInt("Currency0", 40);
+    ASSERT_TRUE(SecondsUntil([&] { return Settled(Menus().FailPanel()); }, 3.5));
+    Click("FailMainMenuButton");
+    Seconds(1.5);
+    EXPECT_FALSE(Loaded("DeveloperTavik"));
+    EXPECT_TRUE(Loaded("GameMainMenu"));
+    EXPECT_FALSE(Shown(Menus().FailPanel()));
+    EXPECT_FALSE(Shown(&Game()));
+    EXPECT_FALSE(Shown(Menus().tutorialPanel.Get()));
+    EXPECT_EQ(Hub().GetEventManager()->AutoUnregisterEvents().size(), 0u)
+        << "the menu swept the match's listeners";
+    EXPECT_EQ(Get("GoldAmount").GetComponent<Engine::Ui::Text>()->text, "40") << "re-read from the store";
+
+    EnterLevel();
+    EXPECT_TRUE(Loaded("DeveloperTavik"));
+    EXPECT_FALSE(Loaded("GameMainMenu"));
+    EXPECT_TRUE(Shown(&Game()));
+    EXPECT_EQ(CountPrefix("LevelLoaded"), 2);
+    TapToStart();
+}
+
+TEST_F(MenuRule, WinPanelPricesTheMatchFromTheScoreLabels) {
     BootIntoLevel();
     WinPanel& win = *Get("WinPanel").GetComponent<WinPanel>();
     struct Case {
@@ -105,7 +176,7 @@ TEST_F(MenuFlow, WinPanelPricesTheMatchFromTheScoreLabels) {
     EXPECT_EQ(win.CalculateEarnedMoney(), 0);
 }
 
-TEST_F(MenuFlow, GrantedRewardDoublesOnlyWhileThePanelIsUp) {
+TEST_F(MenuRule, GrantedRewardDoublesOnlyWhileThePanelIsUp) {
     BootIntoLevel();
     EventRunner::LevelStart();
     SetScore(3, 1);
@@ -135,55 +206,8 @@ TEST_F(MenuFlow, GrantedRewardDoublesOnlyWhileThePanelIsUp) {
     EXPECT_EQ(win.multiplier, 1);
 }
 
-TEST_F(MenuFlow, FailRetryRestartsTheSameLevelOnceThroughTheCircle) {
-    Store().SetInt("Level", 4);
-    BootIntoLevel();
-    EventRunner::LevelStart();
-    EventRunner::LevelFail();
-    Seconds(1.9);
-    ASSERT_TRUE(Shown(Menus().FailPanel()));
-    EXPECT_EQ(Get("FailPanel").GetComponent<Vond::Managers::Menu::FailPanel>()->levelText->text, "Level 5");
-
-    Click("RetryButton");
-    Click("RetryButton");
-    EXPECT_EQ(Count("LoadSceneStart value=false"), 1);
-    EXPECT_EQ(Count("ShowInterstitial"), 1);
-    Seconds(0.6);
-    EXPECT_EQ(Count("LevelRestart"), 1);
-    EXPECT_TRUE(Shown(Menus().tutorialPanel.Get()));
-    Seconds(1.5);
-    EXPECT_EQ(CountPrefix("LevelLoaded"), 2);
-    EXPECT_FALSE(Shown(Menus().FailPanel()));
-    EXPECT_TRUE(Shown(&Game()));
-    EXPECT_EQ(Store().GetInt("Level", -1), 4) << "a retry does not count a win";
-    EXPECT_FALSE(Menus().GetLoadingPanel()->IsCovering());
-}
-
-TEST_F(MenuFlow, MainMenuFromTheFailPanelAndBackIntoAMatch) {
-    BootIntoLevel();
-    Store().SetInt("Currency0", 40);
-    EventRunner::LevelStart();
-    EventRunner::LevelFail();
-    Seconds(1.9);
-    Click("FailMainMenuButton");
-    Seconds(1.5);
-    EXPECT_FALSE(Loaded("DeveloperTavik"));
-    EXPECT_TRUE(Loaded("GameMainMenu"));
-    EXPECT_FALSE(Shown(Menus().FailPanel()));
-    EXPECT_FALSE(Shown(&Game()));
-    EXPECT_FALSE(Shown(Menus().tutorialPanel.Get()));
-    EXPECT_EQ(Hub().GetEventManager()->AutoUnregisterEvents().size(), 0u)
-        << "the menu swept the match's listeners";
-    EXPECT_EQ(Get("GoldAmount").GetComponent<Engine::Ui::Text>()->text, "40") << "re-read from the store";
-
-    EnterLevel();
-    EXPECT_TRUE(Loaded("DeveloperTavik"));
-    EXPECT_FALSE(Loaded("GameMainMenu"));
-    EXPECT_TRUE(Shown(&Game()));
-    EXPECT_EQ(CountPrefix("LevelLoaded"), 2);
-}
-
-TEST_F(MenuFlow, WinThenFailInOneMatchShowsOnlyTheWinPanel) {
+// A match ends once: a fail raised after its win shows no second panel.
+TEST_F(MenuRule, OnlyTheFirstEndOfAMatchShowsItsPanel) {
     BootIntoLevel();
     EventRunner::LevelStart();
     EventRunner::LevelSuccess();
@@ -195,10 +219,10 @@ TEST_F(MenuFlow, WinThenFailInOneMatchShowsOnlyTheWinPanel) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Fail"), 1);
 }
 
-// The autoplay runner restarts a second of real time after the match ends,
-// before the end panel's delay of game time has run out (a match won by a dunk
-// ends in slow motion): no panel may come up over the next match.
-TEST_F(MenuFlow, RestartBeforeTheEndPanelKeepsItAway) {
+// A restart that comes before the end panel's delay of game time has run out
+// (slow motion stretches it) stops the panel: none may come up over the next
+// match.
+TEST_F(MenuRule, ARestartBeforeTheEndPanelsDelayKeepsThePanelAway) {
     BootIntoLevel();
     EventRunner::LevelStart();
     runtime.GetTime().SetTimeScale(0.25f);
@@ -211,7 +235,7 @@ TEST_F(MenuFlow, RestartBeforeTheEndPanelKeepsItAway) {
     EXPECT_TRUE(Shown(&Game()));
 }
 
-TEST_F(MenuFlow, RestartBringsTheGamePanelBackOnRealTimeEvenWhenPaused) {
+TEST_F(MenuRule, RestartBringsTheGamePanelBackOnRealTimeEvenWhenPaused) {
     BootIntoLevel();
     EventRunner::LevelStart();
     EventRunner::LevelFail();
@@ -229,7 +253,7 @@ TEST_F(MenuFlow, RestartBringsTheGamePanelBackOnRealTimeEvenWhenPaused) {
     runtime.GetTime().SetTimeScale(1.0f);
 }
 
-TEST_F(MenuFlow, SecondInitializeRegistersNothingTwice) {
+TEST_F(MenuRule, SecondInitializeRegistersNothingTwice) {
     Boot();
     auto& bus = *Hub().GetEventManager();
     const std::size_t loaded = bus.ListenerCount(EventTypes::LevelLoaded);
@@ -246,7 +270,7 @@ TEST_F(MenuFlow, SecondInitializeRegistersNothingTwice) {
 
 // A close that replaces a running one raises only its own end; a record that
 // is not a BoolArgs (or none) means a restart.
-TEST_F(MenuFlow, LoadingCircleRaisesOnlyTheLastClosesEnd) {
+TEST_F(MenuRule, LoadingCircleRaisesOnlyTheLastClosesEnd) {
     Boot();
     auto& loading = *Menus().GetLoadingPanel();
     ASSERT_FALSE(loading.IsCovering());
@@ -275,7 +299,7 @@ TEST_F(MenuFlow, LoadingCircleRaisesOnlyTheLastClosesEnd) {
 namespace MenusTest {
 
 // One hint per controller type from Tap on; None shows the panel with no hint.
-TEST_F(MenuFlow, TutorialShowsTheHintOfTheControllerType) {
+TEST_F(MenuRule, TutorialShowsTheHintOfTheControllerType) {
     Boot();
     auto& tutorial = *Menus().tutorialPanel.Get();
     const std::size_t starts = Hub().GetEventManager()->ListenerCount(EventTypes::LevelStart);

@@ -1,4 +1,9 @@
-#include "MenuFixture.hpp"
+// The settings panel as a player reaches it, over the real match started by a
+// tap: Escape or the pause button, the switches clicked, restart and home. The
+// pause's speed rules in a dunk are tested with the tiny match and the dunk's
+// events raised directly, since no scripted player can time a dunk to a frame.
+
+#include "PlayFixture.hpp"
 
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
@@ -6,19 +11,25 @@
 #include "game/menus/SettingsPanel.hpp"
 #include "game/menus/VondToggle.hpp"
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace MenusTest {
 
 using Vond::Managers::Events::EventRunner;
 
-struct SettingsFlow : MenuFixture {
-    VondToggle& Switch(const char* row) { return *Get(row).GetComponentInChildren<VondToggle>(true); }
-    float TimeScale() { return runtime.GetTime().TimeScale(); }
-    void Raise(EventTypes type) { Hub().GetEventManager()->InvokeEvent(type); }
+inline VondToggle& SwitchIn(MenuFixture& f, const char* row) {
+    return *f.Get(row).GetComponentInChildren<VondToggle>(true);
+}
+
+struct SettingsFlow : PlayFixture {
+    VondToggle& Switch(const char* row) { return SwitchIn(*this, row); }
 };
 
 // The level with the real dunk manager in it (the tiny match has none), so the
 // slow motion is the game's own and ends with the level like the game's.
-struct PauseInADunk : SettingsFlow {
+struct PauseInADunk : MenuFixture {
+    void Raise(EventTypes type) { Hub().GetEventManager()->InvokeEvent(type); }
     Vond::Dunewave::DunkManager* dunks = nullptr;
     bool booted = false;
     // Into a fresh level, from the main menu after the first time.
@@ -32,7 +43,10 @@ struct PauseInADunk : SettingsFlow {
         ASSERT_NE(match, nullptr);
         dunks = &match->CreateObject("DunkManager").AddComponent<Vond::Dunewave::DunkManager>();
         dunks->Initialize();
-        EventRunner::LevelStart();
+        // The stand-in match has no start screen: the frame's touch control takes the tap.
+        const int starts = CountPrefix("LevelStart");
+        Tap(Centre());
+        ASSERT_EQ(CountPrefix("LevelStart"), starts + 1);
     }
     void Pause() {
         Key(Engine::Key::Escape);
@@ -43,7 +57,7 @@ struct PauseInADunk : SettingsFlow {
 
 TEST_F(SettingsFlow, EscapePausesTheMatchAndTheSwitchesStillWorkWhilePaused) {
     BootIntoLevel();
-    EventRunner::LevelStart();
+    TapToStart();
     auto& settings = *Menus().GetSettingsPanel();
 
     Key(Engine::Key::Escape);
@@ -71,6 +85,7 @@ TEST_F(SettingsFlow, EscapePausesTheMatchAndTheSwitchesStillWorkWhilePaused) {
     EXPECT_FALSE(settings.Owner().ActiveSelf());
 }
 
+// The panel's rule: its switches show what the store holds when it is built.
 TEST_F(SettingsFlow, TheSwitchesStartFromTheSavedSettings) {
     Store().SetInt("MusicState", 0);
     Boot();
@@ -82,8 +97,8 @@ TEST_F(SettingsFlow, TheSwitchesStartFromTheSavedSettings) {
 
 TEST_F(SettingsFlow, RestartRaisesItsClickThenTheLoadingCircleAndLeavesTheGameRunning) {
     BootIntoLevel();
-    EventRunner::LevelStart();
-    Click("SettingsButton");
+    TapToStart();
+    Click("SettingsButton"); // the game panel's pause button
     Seconds(0.4);
     ASSERT_FLOAT_EQ(runtime.GetTime().TimeScale(), 0.0f);
     const std::size_t before = raised.size();
@@ -100,11 +115,12 @@ TEST_F(SettingsFlow, RestartRaisesItsClickThenTheLoadingCircleAndLeavesTheGameRu
     Seconds(1.5);
     EXPECT_TRUE(Shown(&Game()));
     EXPECT_FALSE(Menus().GetSettingsPanel()->Owner().ActiveSelf());
+    TapToStart(); // the rebuilt level waits for its own tap
 }
 
 TEST_F(SettingsFlow, HomeGoesBackToTheMenuAtFullSpeed) {
     BootIntoLevel();
-    EventRunner::LevelStart();
+    TapToStart();
     Key(Engine::Key::Escape);
     Seconds(0.4);
     Click("HomeButton");
@@ -130,12 +146,70 @@ TEST_F(SettingsFlow, FromTheMainMenuOnlyTheSwitchesAndNoRestart) {
 
 TEST_F(SettingsFlow, NoPauseOverAFinishedMatch) {
     BootIntoLevel();
-    EventRunner::LevelStart();
-    EventRunner::LevelFail();
+    LoseFromTheStartScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    // Escape on the frame after the last point, and the pause button's spot.
     Key(Engine::Key::Escape);
+    Click(Get("SettingsButton"));
     Seconds(0.4);
     EXPECT_FALSE(Menus().GetSettingsPanel()->Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(runtime.GetTime().TimeScale(), 1.0f);
+    EXPECT_EQ(Count("OnPause"), 0);
+}
+
+// One start of the game on a save folder, booted to the main menu.
+struct Launch : MenuFixture {
+    bool opened = false;
+    explicit Launch(const std::filesystem::path& folder) {
+        opened = Store().Open(folder);
+        SetUp();
+        Boot();
+    }
+    ~Launch() override { TearDown(); }
+    void TestBody() override {}
+};
+
+// Each switch clicked off in the main menu's settings is off when the game is
+// started again on the same save folder: the switch, its knob and the setting.
+TEST(SettingsRelaunch, EachSwitchClickedOffIsOffAfterARelaunch) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("dunewave-switches-" + std::to_string(::getpid()));
+    struct Case {
+        const char* row;
+        const char* key;
+    };
+    for (const Case c :
+         {Case{"Sound", "SoundFxState"}, Case{"Music", "MusicState"}, Case{"Vibration", "VibrationState"}}) {
+        SCOPED_TRACE(c.row);
+        std::filesystem::remove_all(dir);
+        {
+            Launch game(dir);
+            ASSERT_TRUE(game.opened);
+            game.Click("SettingsButton");
+            game.Seconds(0.4);
+            game.Click(SwitchIn(game, c.row).Owner());
+            game.Click("ResumeButton");
+            game.Seconds(0.4);
+        }
+        Launch game(dir);
+        ASSERT_TRUE(game.opened);
+        EXPECT_EQ(game.Store().GetInt(c.key, -1), 0);
+        auto& settings = *game.Menus().GetSettingsPanel();
+        auto& manager = *game.Hub().GetSettingsManager();
+        const bool sound = std::string(c.row) != "Sound";
+        const bool music = std::string(c.row) != "Music";
+        const bool vibration = std::string(c.row) != "Vibration";
+        EXPECT_EQ(settings.soundToggle->value, sound);
+        EXPECT_EQ(settings.musicToggle->value, music);
+        EXPECT_EQ(settings.vibToggle->value, vibration);
+        EXPECT_EQ(manager.SoundFx(), sound);
+        EXPECT_EQ(manager.Music(), music);
+        EXPECT_EQ(manager.VibOn(), vibration);
+        VondToggle& off = SwitchIn(game, c.row);
+        EXPECT_EQ(Engine::Ui::RectTransform::Of(off.icon->Owner()).anchoredPosition, off.disablePosition)
+            << "the knob shows the saved side";
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // The pause comes back to the speed it stopped: a dunk's slow motion stays

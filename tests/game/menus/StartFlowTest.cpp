@@ -3,7 +3,7 @@
 // or start key starts the level once, later presses start nothing until a new
 // level has loaded, and the finger that started the level does not steer.
 
-#include "MenuFixture.hpp"
+#include "PlayFixture.hpp"
 
 #include "game/match/joystick/DynamicJoystick.hpp"
 
@@ -11,21 +11,7 @@ namespace MenusTest {
 
 namespace {
 
-struct StartFlow : MenuFixture {
-    void SetUp() override {
-        Vond::Managers::Events::EventManager::SetRaiseObserver(
-            [this](EventTypes type, const Vond::Managers::Events::EventArgs* args) {
-                raised.push_back(std::string(EventTypeName(type)) + (args ? " " + args->Describe() : ""));
-            });
-        RegisterMenuScenes(runtime.Scenes(), false); // the real match
-    }
-    glm::vec2 Centre() const { return {540.0f, 960.0f}; }
-    void Tap(glm::vec2 at) {
-        runtime.GetInput().PointerDown(at);
-        Frames(1);
-        runtime.GetInput().PointerUp(at);
-        Frames(1);
-    }
+struct StartFlow : PlayFixture {
     int Starts() const { return CountPrefix("LevelStart"); }
     DynamicJoystick& Stick() { return *runtime.FindFirst<DynamicJoystick>(); }
 };

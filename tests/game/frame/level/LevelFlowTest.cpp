@@ -97,8 +97,9 @@ TEST_F(LevelFlowFixture, DamagedSavedListIsRebuiltWithOneWarning) {
     }
 }
 
-// Plays `wins` levels through the real flow (win, then the finished level's
-// reload) and returns the level index loaded before each win.
+// Walks `wins` levels by the level flow's own events (a win, then the finished
+// level's reload), for the play-order rules, and returns the level index
+// loaded before each win.
 static std::vector<int> PlayThrough(LevelFlowFixture& f, int wins) {
     std::vector<int> played;
     for (int w = 0; w < wins; ++w) {
@@ -182,6 +183,8 @@ TEST_F(LevelFlowFixture, LevelLoadedWhileTheMainMenuIsUpChangesNothing) {
     EXPECT_EQ(Count("LevelStart"), 0);
 }
 
+// These levels have no start screen of their own: the frame's touch control,
+// which covers the screen, takes the tap and reports the hold that starts the level.
 TEST_F(LevelFlowFixture, TapStartsTheLevelOnTheFirstTouchOnly) {
     UseSceneLevels(2);
     BootIntoLevel();
@@ -190,9 +193,14 @@ TEST_F(LevelFlowFixture, TapStartsTheLevelOnTheFirstTouchOnly) {
     Frames(70);
     ASSERT_EQ(Count("LevelLoaded"), 2);
     EXPECT_EQ(Count("LevelStart"), 0);
-    Vond::Managers::Events::Vector3Args axes;
-    EventRunner::HoldStart(&axes);
-    EventRunner::HoldStart(&axes);
+    const glm::vec2 centre(540.0f, 960.0f);
+    for (int tap = 0; tap < 3; ++tap) {
+        runtime.GetInput().PointerDown(centre);
+        Frames(1);
+        EXPECT_EQ(Count("OnHoldStart"), tap + 1) << "the touch reached the frame's control";
+        runtime.GetInput().PointerUp(centre);
+        Frames(1);
+    }
     EXPECT_EQ(Count("LevelStart"), 1);
 }
 

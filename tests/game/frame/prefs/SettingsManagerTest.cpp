@@ -10,7 +10,10 @@
 
 using namespace Vond::Managers;
 
-TEST(SettingsManager, SwitchesSurviveARestartOfTheGame) {
+// The manager's rule: its setters write the store, and a new hub reads the
+// saved values back. The switches clicked by a player and a relaunch are
+// tested in tests/game/menus (SettingsRelaunch).
+TEST(SettingsManager, SettersWriteTheStoreAndANewHubReadsThemBack) {
     auto dir = std::filesystem::temp_directory_path() / ("dunewave-settings-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {

@@ -1,6 +1,9 @@
 #pragma once
 // The match world with the referee's pieces at hand, and one physics step per
 // frame (frames of exactly 0.02 s) so score windows can be counted step by step.
+// For the rally's rules one at a time: a test may set the match's state and
+// raise its events directly. Whole matches played through input are in
+// WholeMatchTest.cpp.
 
 #include "engine/core/Input.hpp"
 #include "game/match/CharacterJoystickMoveController.hpp"

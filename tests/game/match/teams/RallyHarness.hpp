@@ -1,28 +1,27 @@
 #pragma once
-// Plays whole matches headless with the real referee, serve and dunk, and a
-// plain stand-in for the person: it aims every serve at a random point of the
-// enemy half and runs the player's athlete straight at each ball meant for it
-// (one the partner was not sent for) at the athlete's speed. Counts, per match,
-// how often the partner and the enemies reach the balls they run for, the
-// touches of each side, and the longest rally in game seconds.
+// Plays whole matches of the booted game headless, the player's side played
+// as a person plays it, through the pointer only: a tap on the start screen,
+// then the autopilot steering the joystick and dragging every serve and dunk.
+// Counts, per match, how often the partner and the enemies reach the balls
+// they run for, the touches of each side, and the longest rally in game
+// seconds.
 
-#include "tests/game/match/MatchFixture.hpp"
+#include "tests/game/devtools/AutoplayFixture.hpp"
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Object.hpp"
-#include "engine/core/Random.hpp"
-#include "engine/core/VMath.hpp"
-#include "engine/store/PrefsStore.hpp"
-#include "game/customisation/UpgradeManager.hpp"
+#include "game/devtools/Autopilot.hpp"
 #include "game/frame/events/EventManager.hpp"
-#include "game/match/CharacterGoTargetPosition.hpp"
-#include "game/match/CharacterJoystickMoveController.hpp"
-#include "game/match/EnemyCharacterController.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/match/BallContactInfo.hpp"
+#include "game/match/Character.hpp"
 #include "game/match/EnemyManager.hpp"
+#include "game/match/GameStartController.hpp"
+#include "game/match/MatchClassesReferences.hpp"
 #include "game/match/PlayerCharacterManager.hpp"
-#include "game/match/PlayerPartnerController.hpp"
 
 #include <algorithm>
-#include <memory>
 
 namespace TeamsTest {
 
@@ -44,22 +43,43 @@ class RallyHarness {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr double kMatchLimit = 900.0; // game seconds before a match counts as stuck
+    static constexpr float kSkill = 0.7f;        // the autopilot's default, a fair player
 
-    RallyHarness(std::uint32_t seed, int tier) : bot(seed ^ 0x9e3779b9u) {
-        world = std::make_unique<MatchTest::MatchWorld>(seed, false);
-        world->runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
-        world->registry->RegisterAllClass();
+    RallyHarness(std::uint32_t seed, int tier) : game(seed, tier), seed(seed) {
         Vond::Managers::Events::EventManager::SetRaiseObserver(
             [this](EventTypes type, const EventArgs* args) { Observe(type, args); });
     }
+    ~RallyHarness() { Vond::Managers::Events::EventManager::SetRaiseObserver(nullptr); }
+    RallyHarness(const RallyHarness&) = delete;
+    RallyHarness& operator=(const RallyHarness&) = delete;
 
+    // Unfinished when the level never showed its start screen, the tap did not
+    // start it, or the match ran past the limit.
     MatchTally Play() {
-        world->Bus().InvokeEvent(EventTypes::LevelStart);
+        auto* hub = game.runtime.FindFirst<Vond::Managers::MainManager>();
+        auto waiting = [&] {
+            const Engine::Object* screen = hub ? hub->gameStartController->Tutorial.Get() : nullptr;
+            return MatchClassesReferences::Instance() && screen && screen->ActiveInHierarchy();
+        };
+        for (int frame = 0; frame < 600 && !waiting(); ++frame) {
+            game.runtime.Step(kFrame);
+        }
+        if (!waiting()) {
+            return tally;
+        }
+        Vond::DevTools::Autopilot pilot(game.runtime, kSkill, seed); // made after the load: taps no start
+        Engine::Input& input = game.runtime.GetInput();
+        input.PointerDown({540.0f, 960.0f});
+        game.runtime.Step(kFrame);
+        input.PointerUp({540.0f, 960.0f});
+        game.runtime.Step(kFrame);
+        if (!started) {
+            return tally;
+        }
         const double start = Now();
         while (!tally.finished && Now() - start < kMatchLimit) {
-            BotFrame();
-            runsBeforeStep = Players().PartnerCircleRuns();
-            world->runtime.Step(kFrame);
+            pilot.BeforeFrame();
+            game.runtime.Step(kFrame);
         }
         tally.partnerRuns = Players().PartnerCircleRuns();
         tally.enemyRuns = Enemies().CircleRuns();
@@ -67,27 +87,25 @@ public:
     }
 
 private:
-    PlayerCharacterManager& Players() { return *world->registry->PlayerCharacterManager.Get(); }
-    EnemyManager& Enemies() { return world->Enemies(); }
-    double Now() const { return world->runtime.GetTime().GameTimeD(); }
+    PlayerCharacterManager& Players() {
+        return *MatchClassesReferences::Instance()->PlayerCharacterManager.Get();
+    }
+    EnemyManager& Enemies() { return *MatchClassesReferences::Instance()->EnemyManager.Get(); }
+    double Now() const { return game.runtime.GetTime().GameTimeD(); }
 
     void Observe(EventTypes type, const EventArgs* args) {
         switch (type) {
-        case EventTypes::PlayerGoingToUseServiceReached:
-            aimServe = true;
+        case EventTypes::LevelStart:
+            started = true;
             break;
         case EventTypes::PlayerServicesBallContact:
         case EventTypes::EnemyServicesBallContact:
             rallyStart = Now();
-            [[fallthrough]];
-        case EventTypes::EnemyShotToPlayerArea:
-            checkBall = true;
             break;
         case EventTypes::PlayerGroupBallContact: {
             const Character* who = static_cast<const BallContactArgs*>(args)->value->character;
             (who->CharacterType == CharacterType::Player ? tally.playerTouches : tally.partnerTouches)++;
             tally.partnerReached += who->CharacterType == CharacterType::PlayerPartner ? 1 : 0;
-            checkBall = true;
             break;
         }
         case EventTypes::EnemyBallContact:
@@ -99,7 +117,6 @@ private:
             tally.rallies++;
             (type == EventTypes::PlayerScore ? tally.playerPoints : tally.enemyPoints)++;
             tally.longestRally = std::max(tally.longestRally, static_cast<float>(Now() - rallyStart));
-            chasing = false;
             break;
         case EventTypes::LevelSuccess:
         case EventTypes::LevelFail:
@@ -111,44 +128,11 @@ private:
         }
     }
 
-    void BotFrame() {
-        ReactionCircle& circle = world->Circle();
-        CharacterJoystickMoveController& player = *Players().PlayerCharacter.Get();
-        if (aimServe) {
-            aimServe = false;
-            Vond::Managers::Events::Vector3Args aim(bot.Range(-2.0f, 2.0f), 0.0f, bot.Range(2.0f, 5.0f));
-            world->Bus().InvokeEvent(EventTypes::PlayerServicesStart, &aim);
-        }
-        if (checkBall) {
-            checkBall = false;
-            // The ball is the player's when the circle lets the player in and the
-            // partner was not sent for it in the frame that played the hit.
-            chasing =
-                circle.playerReactActive && circle.Empty && Players().PartnerCircleRuns() == runsBeforeStep;
-        }
-        if (!chasing) {
-            return;
-        }
-        if (!circle.Empty) {
-            chasing = false;
-            return;
-        }
-        const glm::vec3 goal = circle.Owner().Position();
-        const glm::vec3 at = player.Owner().Position();
-        const float step = UpgradeManager::kBaseSpeed * static_cast<float>(kFrame);
-        player.Owner().SetPosition(Engine::Math::MoveTowards(at, {goal.x, at.y, goal.z}, step));
-        if (Engine::Math::Distance(player.Owner().Position(), {goal.x, at.y, goal.z}) < 0.5f) {
-            chasing = false;
-            circle.CharacterContact(player);
-        }
-    }
-
-    std::unique_ptr<MatchTest::MatchWorld> world;
-    Engine::Random bot;
+    DevToolsTest::BootedGame game;
+    std::uint32_t seed;
     MatchTally tally;
     double rallyStart = 0.0;
-    bool aimServe = false, checkBall = false, chasing = false;
-    int runsBeforeStep = 0;
+    bool started = false;
 };
 
 } // namespace TeamsTest

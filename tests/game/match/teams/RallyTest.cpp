@@ -1,6 +1,7 @@
-// Whole seeded matches on each tier: the computer athletes must get to the
-// balls they run for, and rallies must be played, not just served. The
-// printed line per tier is the tuning read-out.
+// Whole seeded matches on each tier, started by a tap and played by the
+// autopilot through the pointer: the computer athletes must get to the balls
+// they run for, and rallies must be played, not just served. The printed line
+// per tier is the tuning read-out.
 
 #include "RallyHarness.hpp"
 
@@ -16,7 +17,7 @@ MatchTally PlayTier(int tier, int matches) {
     for (int m = 0; m < matches; ++m) {
         RallyHarness harness(7000u + static_cast<std::uint32_t>(tier * 100 + m), tier);
         const MatchTally t = harness.Play();
-        EXPECT_TRUE(t.finished) << "tier " << tier << " match " << m;
+        EXPECT_TRUE(t.finished) << "tier " << tier << " match " << m << ": not started by its tap, or stuck";
         EXPECT_EQ(t.successes + t.fails, 1);
         EXPECT_EQ(std::max(t.playerPoints, t.enemyPoints), 3);
         sum.partnerRuns += t.partnerRuns, sum.partnerReached += t.partnerReached;
@@ -48,8 +49,8 @@ TEST(RallyTest, PartnerAndEnemiesReachMostBallsOnEveryTier) {
         EXPECT_GE(t.enemyReached, 0.7 * t.enemyRuns);
         EXPECT_GE(t.enemyTouches, t.rallies); // the enemies receive and attack, not only serve
         EXPECT_GE(t.partnerTouches + t.playerTouches, t.rallies);
-        // Rally length depends on how well the person plays; this stand-in reaches
-        // every ball meant for it, so it is printed above, not checked here.
+        // Rally length depends on how well the person plays, here the autopilot
+        // at its default skill, so it is printed above, not checked here.
     }
 }
 
