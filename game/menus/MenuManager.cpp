@@ -109,9 +109,8 @@ void MenuManager::LevelFinish() {
 }
 
 void MenuManager::StartPostLevelRestart() {
-    // A restart raised before the end panel came up (the pause panel's restart
-    // in the last second of a match) must not leave that panel to appear over
-    // the next match.
+    // A restart raised before the end panel came up, from wherever, must not
+    // leave that panel to appear over the next match.
     endPanelRoutine.Stop();
     postRestartRoutine.Stop();
     postRestartRoutine = GetRuntime().Get<Engine::Routines>().Start(*this, PostLevelRestart());
