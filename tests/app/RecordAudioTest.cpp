@@ -2,6 +2,7 @@
 // no audio device, headless or in a window drawn off-screen.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -89,9 +90,10 @@ std::vector<float> ReadFloatWav(const fs::path& path, std::string& why) {
 
 class RecordAudio : public ::testing::Test {
 protected:
-    fs::path dir =
-        fs::temp_directory_path() /
-        ("dunewave-record-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process id too: two builds' test runs on one machine must not share a folder.
+    fs::path dir = fs::temp_directory_path() /
+                   ("dunewave-record-" + std::to_string(::getpid()) + "-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 };

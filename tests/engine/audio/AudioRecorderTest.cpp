@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 using namespace Engine;
 using namespace AudioTestKit;
@@ -23,7 +25,8 @@ std::vector<float> Samples(const std::filesystem::path& path) {
 } // namespace
 
 TEST_F(MixerTest, RecorderHearsWhatPlaysWithOrWithoutADevice) {
-    const auto path = std::filesystem::temp_directory_path() / "dunewave-recorder-test.wav";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("dunewave-recorder-test-" + std::to_string(::getpid()) + ".wav");
     AudioRecorder recorder;
     ASSERT_TRUE(recorder.Open(path)) << recorder.Error();
     mixer.SetRecorder(&recorder);

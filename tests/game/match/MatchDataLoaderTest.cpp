@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <unistd.h>
 
 using Vond::Dunewave::MatchDataLoader;
 
@@ -111,7 +112,8 @@ TEST(MatchDataLoader, NestedRecordsNameTheirPath) {
 
 TEST(MatchDataLoader, ADamagedFolderLogsOneErrorAndHandsOutNothing) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "dunewave_match_loader_test";
+    const fs::path folder =
+        fs::temp_directory_path() / ("dunewave_match_loader_test-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(MatchDataLoader::DefaultFolder())) {
