@@ -1,5 +1,6 @@
 #include "app/Autoplay.hpp"
 
+#include "app/GameData.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Log.hpp"
@@ -76,6 +77,7 @@ std::uint32_t PilotSeed(const Options& options) {
 } // namespace
 
 int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platform& platform) {
+    ReportAssetRoot(runtime);
     if (!options.traceEvents) {
         Engine::Log::SetStderrLevel(Engine::LogLevel::Warning);
     }
@@ -119,6 +121,12 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     std::fflush(stdout);
     runtime.Quit();
     Vond::Managers::Events::EventManager::SetRaiseObserver(nullptr);
+    if (ok && store.FailedWrites() > 0) {
+        // Also a write refused outside a match, which the match watch does not see.
+        std::fprintf(stderr, "dunewave: %d saved-settings writes failed (see the errors above)\n",
+                     store.FailedWrites());
+        return 1;
+    }
     return ok ? 0 : 1;
 }
 

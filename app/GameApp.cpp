@@ -1,5 +1,6 @@
 #include "app/GameApp.hpp"
 
+#include "app/GameData.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Log.hpp"
@@ -30,9 +31,16 @@ void InstallEventTrace(Engine::Runtime& runtime) {
 } // namespace
 
 int RunGame(const Options& options, Engine::Runtime& runtime, Engine::Platform& platform) {
+    ReportAssetRoot(runtime);
     auto& store = runtime.Get<Engine::PrefsStore>();
-    store.Open(options.dataDir.empty() ? Engine::PrefsStore::DefaultFolder()
-                                       : std::filesystem::path(options.dataDir));
+    const bool opened = store.Open(options.dataDir.empty() ? Engine::PrefsStore::DefaultFolder()
+                                                           : std::filesystem::path(options.dataDir));
+    // A person at the window is told by the store's error line and plays on;
+    // a headless run has nobody watching, so its exit code says it.
+    if (!opened && options.headless) {
+        std::fprintf(stderr, "dunewave: the save cannot be used (see the error above); not starting\n");
+        return 1;
+    }
 
     if (options.traceEvents) {
         InstallEventTrace(runtime);
@@ -55,6 +63,11 @@ int RunGame(const Options& options, Engine::Runtime& runtime, Engine::Platform& 
     runtime.Quit();
     Vond::Managers::Events::EventManager::SetRaiseObserver(nullptr);
     std::fflush(stdout);
+    if (options.headless && store.FailedWrites() > 0) {
+        std::fprintf(stderr, "dunewave: %d saved-settings writes failed (see the errors above)\n",
+                     store.FailedWrites());
+        return 1;
+    }
     return 0;
 }
 

@@ -31,6 +31,8 @@ std::string UsageText() {
            "  --frames N             stop after N frames\n"
            "  --seed N               seed the engine's random source (repeatable runs)\n"
            "  --data-dir DIR         keep the save (save.db) in DIR instead of the default folder\n"
+           "  --assets DIR           read the game's data files from DIR (default: the assets\n"
+           "                         folder beside the executable, else the source tree's)\n"
            "  --trace-events         print one line per event raised on the bus\n"
            "  --level                start straight into the level, skipping the menus\n"
            "  --autoplay             let the autopilot play the player's side by touch input, in the\n"
@@ -91,6 +93,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.dataDir = v;
+        } else if (a == "--assets") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = "--assets needs a folder";
+                return r;
+            }
+            o.assetsDir = v;
         } else if (a == "--trace-events") {
             o.traceEvents = true;
         } else if (a == "--level") {

@@ -13,7 +13,8 @@ struct Options {
     std::optional<std::uint64_t> frames; // stop after this many frames
     std::uint32_t seed = 0;
     bool seedGiven = false;
-    std::string dataDir; // "" = the default save folder
+    std::string dataDir;   // "" = the default save folder
+    std::string assetsDir; // "" = the assets folder found beside the executable, else the source tree's
     bool traceEvents = false;
     bool level = false; // straight into the level loader and the level
     bool autoplay = false;

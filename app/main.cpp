@@ -4,6 +4,7 @@
 #include "app/AudioRecording.hpp"
 #include "app/Autoplay.hpp"
 #include "app/GameApp.hpp"
+#include "app/GameData.hpp"
 #include "app/Options.hpp"
 #include "content/audio/GameSounds.hpp"
 #include "engine/audio/AudioMixer.hpp"
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
                     : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine::AudioRecorder recorder; // outlives the runtime whose mixer writes to it
     Engine::Runtime runtime(seed);
+    // Before any window opens: data that cannot be used is refused plainly.
+    if (!Dunewave::CheckGameData(options, runtime)) {
+        return 1;
+    }
     if (!Dunewave::StartAudioRecording(options, runtime, recorder)) {
         return 1;
     }

@@ -4,6 +4,7 @@
 #include "engine/store/detail/PrefsDatabase.hpp"
 #include "engine/store/detail/StoreFiles.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -132,47 +133,92 @@ bool PrefsStore::Open(const fs::path& folder) {
 }
 
 template <typename T, typename Reader>
-T PrefsStore::Read(std::string_view key, ValueType type, T defaultValue, Reader reader) const {
+std::optional<T> PrefsStore::Read(std::string_view key, ValueType type, Reader reader) const {
     if (!database) {
-        return defaultValue;
+        return std::nullopt;
     }
     std::string error;
     auto row = database->Find(key, error);
     if (!error.empty()) {
         Log::Error("Cannot read saved setting " + Quoted(key) + ": " + error);
-        return defaultValue;
+        return std::nullopt;
     }
     if (!row) {
-        return defaultValue;
+        return std::nullopt;
     }
     auto rowType = detail::ParseTypeName(row->type);
-    if (rowType && *rowType != type) {
-        return defaultValue; // written as another type: the caller's default, quietly
-    }
-    if (rowType) {
+    if (rowType && *rowType == type) {
         if (auto value = reader(row->value)) {
             return T(*value);
         }
     }
     if (reportedKeys.insert(std::string(key)).second) {
-        const std::string problem =
-            rowType ? "holds a value that is not a valid " + std::string(detail::TypeName(*rowType))
-                    : "has an unknown type " + Quoted(row->type);
+        std::string problem;
+        if (!rowType) {
+            problem = "has an unknown type " + Quoted(row->type);
+        } else if (*rowType != type) {
+            problem = "is stored as " + std::string(detail::TypeName(*rowType)) + ", not " +
+                      std::string(detail::TypeName(type));
+        } else {
+            problem = "holds a value that is not a valid " + std::string(detail::TypeName(type));
+        }
         Log::Warning("Saved setting " + Quoted(key) + " " + problem + "; using the default");
     }
-    return defaultValue;
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> PrefsStore::FindInt(std::string_view key) const {
+    return Read<std::int32_t>(key, ValueType::Int, detail::ReadInt);
+}
+
+std::optional<float> PrefsStore::FindFloat(std::string_view key) const {
+    return Read<float>(key, ValueType::Float, detail::ReadFloat);
+}
+
+std::optional<std::string> PrefsStore::FindString(std::string_view key) const {
+    return Read<std::string>(key, ValueType::String, detail::ReadString);
 }
 
 std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    return Read(key, ValueType::Int, defaultValue, detail::ReadInt);
+    return FindInt(key).value_or(defaultValue);
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-    return Read(key, ValueType::Float, defaultValue, detail::ReadFloat);
+    return FindFloat(key).value_or(defaultValue);
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return Read(key, ValueType::String, std::string(defaultValue), detail::ReadString);
+    std::optional<std::string> value = FindString(key);
+    return value ? std::move(*value) : std::string(defaultValue);
+}
+
+PrefsStore::Sum PrefsStore::AddInt(std::string_view key, std::int32_t delta, std::int32_t minimum,
+                                   std::int32_t maximum) {
+    Sum sum;
+    if (!database) {
+        Wrote("write", key, "no database");
+        return sum;
+    }
+    if (std::string error = database->Begin(); !error.empty()) {
+        Wrote("write", key, error);
+        return sum;
+    }
+    // Read inside the transaction: the write lock is already held.
+    const std::int64_t exact = static_cast<std::int64_t>(FindInt(key).value_or(0)) + delta;
+    const std::int64_t kept = std::clamp<std::int64_t>(exact, minimum, maximum);
+    std::string error = database->PutInt(key, static_cast<std::int32_t>(kept));
+    if (error.empty()) {
+        error = database->Commit();
+    } else {
+        database->Rollback();
+    }
+    if (!Wrote("write", key, error)) {
+        return sum;
+    }
+    sum.written = true;
+    sum.value = static_cast<std::int32_t>(kept);
+    sum.clamped = kept != exact;
+    return sum;
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -190,6 +236,7 @@ bool PrefsStore::HasKey(std::string_view key) const {
 bool PrefsStore::Wrote(std::string_view action, std::string_view key, const std::string& error) {
     if (!error.empty()) {
         Log::Error("Cannot " + std::string(action) + " saved setting " + Quoted(key) + ": " + error);
+        ++failedWrites;
         return false;
     }
     // A key rewritten by the game is sound again; warn anew if it breaks later.
@@ -223,6 +270,7 @@ bool PrefsStore::DeleteAll() {
     std::string error = database ? database->DeleteAll() : "no database";
     if (!error.empty()) {
         Log::Error("Cannot delete the saved settings: " + error);
+        ++failedWrites;
         return false;
     }
     reportedKeys.clear();

@@ -4,16 +4,17 @@
 // killed process. It starts in memory (every test gets a clean store) and
 // persists once Open(folder) points it at a save folder. Main thread only.
 //
-// Values keep the type they were written with: reading a key as another type
-// gives the caller's default, as does a missing key or a row damaged by hand
-// (the latter with one warning per key). A damaged database is moved aside and
-// replaced by a fresh one; see docs/store.md.
+// Values keep the type they were written with. A missing key reads as the
+// caller's default; so does a row of another type than the one read or a row
+// damaged by hand, with one warning per key naming it. A damaged database is
+// moved aside and replaced by a fresh one; see docs/store.md.
 
 #include "engine/core/System.hpp"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -61,6 +62,21 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // The stored value, or none when the key is missing or its row cannot be
+    // read as that type (reported as by the getters above).
+    std::optional<std::int32_t> FindInt(std::string_view key) const;
+    std::optional<float> FindFloat(std::string_view key) const;
+    std::optional<std::string> FindString(std::string_view key) const;
+
+    // Adds `delta` to an int (a missing or unreadable row counts as 0) and
+    // clamps the sum to [minimum, maximum], as one transaction: another
+    // process adding to the same key at the same time loses nothing.
+    struct Sum {
+        bool written = false; // false: nothing changed (and an error was logged)
+        std::int32_t value = 0;
+        bool clamped = false; // the exact sum lay outside [minimum, maximum]
+    };
+    Sum AddInt(std::string_view key, std::int32_t delta, std::int32_t minimum, std::int32_t maximum);
 
     // True for any stored row, whatever its type or state.
     bool HasKey(std::string_view key) const;
@@ -70,9 +86,13 @@ public:
     // main file, which is cheap and safe at any time (e.g. on suspend).
     bool Save();
 
+    // Writes refused since the store was made (each also logged as an error),
+    // so a run without a person watching can end with a failure code.
+    int FailedWrites() const { return failedWrites; }
+
 private:
     template <typename T, typename Reader>
-    T Read(std::string_view key, detail::ValueType type, T defaultValue, Reader reader) const;
+    std::optional<T> Read(std::string_view key, detail::ValueType type, Reader reader) const;
     bool Wrote(std::string_view action, std::string_view key, const std::string& error);
 
     std::unique_ptr<detail::PrefsDatabase> database;
@@ -80,6 +100,7 @@ private:
     // Keys already reported as damaged in this database, so a value read
     // every frame warns once.
     mutable std::set<std::string, std::less<>> reportedKeys;
+    int failedWrites = 0;
 };
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "game/match/MatchDataLoader.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
+#include "game/frame/audio/AssetRoot.hpp"
 #include "game/match/detail/EaseNames.hpp"
 #include "game/match/detail/JsonFields.hpp"
 
@@ -16,11 +18,36 @@ using nlohmann::json;
 namespace {
 
 std::optional<json> ParseText(std::string_view text, const std::string& file, std::string* error) {
+    // The parser names a line and column, not a field; keep the path of keys
+    // read so far, so "1e400" is reported with the field it was written in.
+    std::vector<std::string> keys;
+    auto track = [&keys](int depth, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::key) {
+            keys.resize(static_cast<std::size_t>(depth));
+            if (!keys.empty()) {
+                keys.back() = parsed.get<std::string>();
+            }
+        }
+        return true;
+    };
     try {
-        return json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
+        return json::parse(text.begin(), text.end(), track, true, /*ignore_comments=*/true);
     } catch (const json::parse_error& e) {
         if (error) {
-            *error = file + ": (file): not valid JSON: " + e.what();
+            *error = file + ": (file): not valid JSON: " + e.what(); // the line and column say where
+        }
+        return std::nullopt;
+    } catch (const json::exception& e) {
+        // A number beyond a double ("1e400") is not a syntax error but an
+        // out_of_range, and one uncaught ended the game naming nothing.
+        if (error) {
+            std::string field;
+            for (const std::string& key : keys) {
+                if (!key.empty()) { // an array level has no key
+                    field += (field.empty() ? "" : ".") + key;
+                }
+            }
+            *error = file + ": " + (field.empty() ? std::string("(file)") : field) + ": " + e.what();
         }
         return std::nullopt;
     }
@@ -187,18 +214,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
 } // namespace
 
 std::string MatchDataLoader::DefaultFolder() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (fs::path dir = fs::current_path(ec); !ec && !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_regular_file(dir / "assets/match" / kBallShotHeight, ec)) {
-            return (dir / "assets/match").string();
-        }
-        if (dir == dir.parent_path()) {
-            break;
-        }
+    if (Engine::Runtime::HasCurrent()) {
+        return Engine::Runtime::Current().Get<Vond::Managers::AssetRoot>().Folder("match").string();
     }
-    // This file lives at <root>/game/match/MatchDataLoader.cpp.
-    return (fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets/match").string();
+    return (Vond::Managers::AssetRoot::Search() / "match").string(); // the choice a fresh run makes
 }
 
 std::optional<BallShotHeightData>

@@ -52,8 +52,8 @@ public:
     static constexpr const char* kEnemyTiers = "EnemyDifficultyData.json";
     static constexpr const char* kAthleteAnimator = "AthleteAnimator.json";
 
-    // The folder of the match's data: "assets/match" found from the working
-    // directory upward, else beside the source tree this was built from.
+    // The folder of the match's data: "match" in the run's one asset root
+    // (AssetRoot), however many of its files are missing.
     static std::string DefaultFolder();
 
     // Parsers of one file's text; `file` names it in the error.

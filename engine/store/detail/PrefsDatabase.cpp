@@ -28,7 +28,7 @@ PrefsDatabase::Outcome Classify(int rc) {
 std::string Describe(int rc, const SqliteConnection& connection) {
     std::string code = sqlite3_errstr(rc);
     std::string detail = connection.ErrorText();
-    return detail == code ? code : code + " (" + detail + ")";
+    return (detail == code ? code : code + " (" + detail + ")");
 }
 
 bool SameWord(std::string_view a, std::string_view b) {
@@ -54,19 +54,73 @@ Check Fail(int rc, const SqliteConnection& connection, const char* during) {
     return {Classify(rc), std::string(during) + ": " + Describe(rc, connection)};
 }
 
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Checks the file's structure, not its rows: a row that breaks the table's
+// type check or holds a NULL (written by some other tool) is one damaged key,
+// which the reads report by name, not a reason to set the whole save aside
+// with every other key in it.
 Check CheckIntegrity(SqliteConnection& connection) {
+    if (int rc = connection.Exec("PRAGMA ignore_check_constraints=ON"); rc != SQLITE_OK) {
+        return Fail(rc, connection, "integrity check");
+    }
     SqliteStatement statement;
-    int rc = statement.Prepare(connection.Handle(), "PRAGMA integrity_check(1)");
-    if (rc != SQLITE_OK) {
+    int rc = statement.Prepare(connection.Handle(), "PRAGMA integrity_check");
+    std::string verdict;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = statement.Step();
+        if (rc == SQLITE_ROW) {
+            std::string line = statement.ColumnText(0);
+            if (line != "ok" && !StartsWith(line, "NULL value in prefs.")) {
+                verdict += (verdict.empty() ? "" : "; ") + line;
+            }
+        }
+    }
+    statement.Finalize();
+    if (rc != SQLITE_DONE) {
         return Fail(rc, connection, "integrity check");
     }
-    rc = statement.Step();
-    if (rc != SQLITE_ROW) {
+    if (rc = connection.Exec("PRAGMA ignore_check_constraints=OFF"); rc != SQLITE_OK) {
         return Fail(rc, connection, "integrity check");
     }
-    std::string verdict = statement.ColumnText(0);
-    if (verdict != "ok") {
+    if (!verdict.empty()) {
         return {PrefsDatabase::Outcome::Damaged, "integrity check: " + verdict};
+    }
+    return {};
+}
+
+// A file can open and read well and still refuse every write: read-only, on a
+// read-only mount, or write-locked by another program for longer than the
+// busy timeout. Finding that out now, with one committed write of the header
+// value SQLite keeps for applications (rewritten unchanged), beats reporting
+// success and then losing each set of the run.
+Check CheckWritable(SqliteConnection& connection) {
+    SqliteStatement read;
+    int rc = read.Prepare(connection.Handle(), "PRAGMA user_version");
+    if (rc == SQLITE_OK) {
+        rc = read.Step();
+    }
+    if (rc != SQLITE_ROW) {
+        return Fail(rc, connection, "write check");
+    }
+    const std::string rewrite = "PRAGMA user_version=" + std::to_string(read.ColumnInt(0));
+    read.Finalize();
+    rc = connection.Exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+        rc = connection.Exec(rewrite.c_str());
+        if (rc == SQLITE_OK) {
+            rc = connection.Exec("COMMIT");
+        }
+        if (rc != SQLITE_OK) {
+            Check failed = Fail(rc, connection, "write check");
+            connection.Exec("ROLLBACK");
+            return failed;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        return Fail(rc, connection, "write check");
     }
     return {};
 }
@@ -141,6 +195,9 @@ PrefsDatabase::~PrefsDatabase() {
     put.Finalize();
     remove.Finalize();
     removeAll.Finalize();
+    begin.Finalize();
+    commit.Finalize();
+    rollback.Finalize();
     connection.Close();
 }
 
@@ -169,6 +226,9 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, bool file
         check = CheckLayout(c);
     }
     if (check.ok()) {
+        check = CheckWritable(c);
+    }
+    if (check.ok()) {
         if (std::string error = db->Prepare(); !error.empty()) {
             check = {Outcome::Failed, error};
         }
@@ -187,12 +247,18 @@ std::string PrefsDatabase::Prepare() {
         SqliteStatement* statement;
         const char* sql;
     };
-    const std::array<Entry, 4> entries{{
+    const std::array<Entry, 7> entries{{
         {&find, "SELECT type, value FROM prefs WHERE key = ?1"},
         {&put, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
         {&remove, "DELETE FROM prefs WHERE key = ?1"},
         {&removeAll, "DELETE FROM prefs"},
+        // IMMEDIATE takes the write lock before the first read, so a value
+        // read inside the transaction cannot be changed by another process
+        // before it is written back.
+        {&begin, "BEGIN IMMEDIATE"},
+        {&commit, "COMMIT"},
+        {&rollback, "ROLLBACK"},
     }};
     for (const Entry& e : entries) {
         int rc = e.statement->Prepare(connection.Handle(), e.sql);
@@ -301,6 +367,27 @@ std::string PrefsDatabase::Delete(std::string_view key) {
 std::string PrefsDatabase::DeleteAll() {
     SqliteStatement::Use use(removeAll);
     return FinishWrite(removeAll, SQLITE_OK);
+}
+
+std::string PrefsDatabase::Begin() {
+    SqliteStatement::Use use(begin);
+    return FinishWrite(begin, SQLITE_OK);
+}
+
+std::string PrefsDatabase::Commit() {
+    SqliteStatement::Use use(commit);
+    std::string error = FinishWrite(commit, SQLITE_OK);
+    if (!error.empty()) {
+        Rollback();
+    }
+    return error;
+}
+
+void PrefsDatabase::Rollback() {
+    if (sqlite3_get_autocommit(connection.Handle()) == 0) {
+        SqliteStatement::Use use(rollback);
+        rollback.Step();
+    }
 }
 
 std::string PrefsDatabase::Checkpoint() {

@@ -23,7 +23,7 @@ public:
     enum class Outcome {
         Ready,   // open, checked, statements prepared
         Damaged, // not a database, fails its integrity check, or the prefs table has another layout
-        Failed,  // could not be used for another reason (locked, unreadable, out of memory)
+        Failed,  // could not be used for another reason (locked, read-only, unreadable, out of memory)
     };
     struct OpenResult {
         Outcome outcome = Outcome::Failed;
@@ -47,6 +47,13 @@ public:
     std::string PutString(std::string_view key, std::string_view value);
     std::string Delete(std::string_view key);
     std::string DeleteAll();
+    // A read-modify-write: Begin takes the write lock (waiting up to the busy
+    // timeout), so no other process writes between the read and the write.
+    // Commit rolls back itself when it fails; Rollback is harmless when no
+    // transaction is open.
+    std::string Begin();
+    std::string Commit();
+    void Rollback();
     // Folds the journal into the main file; harmless at any time.
     std::string Checkpoint();
 
@@ -67,6 +74,9 @@ private:
     SqliteStatement put;
     SqliteStatement remove;
     SqliteStatement removeAll;
+    SqliteStatement begin;
+    SqliteStatement commit;
+    SqliteStatement rollback;
 };
 
 } // namespace Engine::detail

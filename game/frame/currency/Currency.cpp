@@ -10,17 +10,18 @@
 namespace Vond::Managers::Currencies {
 
 namespace {
-// Amounts saturate instead of wrapping: a wrapped coin count would turn a rich
-// player broke (or the reverse) and be saved that way.
-int SaturatingAdd(int amount, long long delta, const std::string& key) {
-    long long sum = static_cast<long long>(amount) + delta;
-    if (sum > std::numeric_limits<int>::max()) {
+// Amounts saturate instead of wrapping, and never go below 0: a wrapped coin
+// count would turn a rich player broke (or the reverse) and be saved that way.
+constexpr int kLargest = std::numeric_limits<int>::max();
+
+int Clamped(long long sum, const std::string& key) {
+    if (sum > kLargest) {
         Engine::Log::Warning(key + " would overflow; kept at the largest amount");
-        return std::numeric_limits<int>::max();
+        return kLargest;
     }
-    if (sum < std::numeric_limits<int>::min()) {
-        Engine::Log::Warning(key + " would underflow; kept at the smallest amount");
-        return std::numeric_limits<int>::min();
+    if (sum < 0) {
+        Engine::Log::Warning(key + " would go below 0; kept at 0");
+        return 0;
     }
     return static_cast<int>(sum);
 }
@@ -42,13 +43,33 @@ void Currency::Reset(const Events::EventArgs* /*args*/) {
 }
 
 void Currency::Earn(int earningsAmount) {
-    currencyAmount = SaturatingAdd(currencyAmount, earningsAmount, Key());
-    SetPlayerPref();
+    Change(earningsAmount);
 }
 
 void Currency::Spend(int spentAmount) {
-    currencyAmount = SaturatingAdd(currencyAmount, -static_cast<long long>(spentAmount), Key());
-    SetPlayerPref();
+    Change(-static_cast<long long>(spentAmount));
+}
+
+void Currency::Change(long long delta) {
+    const long long exact = static_cast<long long>(currencyAmount) + delta;
+    if (resetOnLevelChange || delta < std::numeric_limits<int>::min() || delta > kLargest) {
+        currencyAmount = Clamped(exact, Key());
+        SetPlayerPref();
+        return;
+    }
+    // The saved amount is the truth: another copy of the game on the same save
+    // may have earned or spent since this one read it, and adding in the store
+    // keeps both.
+    Engine::PrefsStore::Sum sum =
+        SavedSettings::Store().AddInt(Key(), static_cast<std::int32_t>(delta), 0, kLargest);
+    if (!sum.written) {
+        currencyAmount = Clamped(exact, Key()); // the store said why; the player still sees it this run
+        return;
+    }
+    if (sum.clamped) {
+        Clamped(delta > 0 ? static_cast<long long>(kLargest) + 1 : -1, Key()); // says which bound held
+    }
+    currencyAmount = sum.value;
 }
 
 void Currency::SetPlayerPref() {

@@ -24,6 +24,8 @@ public:
     std::string Key() const { return "Currency" + std::to_string(currencyId); }
 
 private:
+    void Change(long long delta);
+
     int currencyId = 0;
 };
 

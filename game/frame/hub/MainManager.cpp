@@ -11,6 +11,7 @@
 #include "game/frame/level/GameManager.hpp"
 #include "game/frame/pool/PoolingManager.hpp"
 #include "game/frame/prefs/RemoteConfigManager.hpp"
+#include "game/frame/prefs/SavedValueCheck.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
 #include "game/league/LeagueManager.hpp"
 #include "game/match/GameStartController.hpp"
@@ -42,6 +43,10 @@ void MainManager::Initialize() {
     initialized = true;
     Engine::Runtime& runtime = GetRuntime();
 
+    // Before any manager reads a saved value: a damaged one goes back to its
+    // default here, once, instead of in every reader.
+    SavedValueCheck::Run(runtime.Get<Engine::PrefsStore>(),
+                         currencyManager ? static_cast<int>(currencyManager->currencies.size()) : 0);
     if (assetManager) {
         assetManager->Initialize();
     }

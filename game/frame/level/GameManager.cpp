@@ -11,6 +11,9 @@
 #include "game/frame/prefs/SavedSettings.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 
+#include <cstdint>
+#include <limits>
+
 namespace Vond::Managers {
 
 using Events::Listener;
@@ -78,8 +81,19 @@ void GameManager::LevelStarted() {
 
 void GameManager::LevelSuccess() {
     Engine::PrefsStore& store = SavedSettings::Store();
-    const int wins = store.GetInt(LevelManager::kLevelKey, 0) + 1;
-    store.SetInt(LevelManager::kLevelKey, wins);
+    // Counted in the store in one step, so a second copy of the game on the
+    // same save cannot write back an older count over this win; the counter
+    // stops at its top instead of wrapping negative.
+    const Engine::PrefsStore::Sum counted =
+        store.AddInt(LevelManager::kLevelKey, 1, 0, std::numeric_limits<std::int32_t>::max());
+    if (!counted.written) {
+        return; // the store logged why; the play order follows the counter it still has
+    }
+    if (counted.clamped) {
+        Engine::Log::Warning("Level is at its largest value; the win is not counted");
+        return;
+    }
+    const int wins = counted.value;
 
     if (totalLevelCount <= 0) {
         return; // no level has announced the level set yet: no pass to count

@@ -57,6 +57,12 @@ void JsonFields::Int(const char* name, int& out) {
         Fail(name, "expected a whole number");
         return;
     }
+    // Above the signed range the parser keeps it unsigned, and reading that
+    // as signed would wrap 18446744073709551615 round to -1.
+    if (value->is_number_unsigned() && value->get<unsigned long long>() > 1000000u) {
+        Fail(name, "number out of range");
+        return;
+    }
     const auto number = value->get<long long>();
     if (number < -1000000 || number > 1000000) {
         Fail(name, "number out of range");

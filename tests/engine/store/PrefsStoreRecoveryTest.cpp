@@ -239,11 +239,43 @@ TEST(PrefsStoreRecovery, AWriteThatCannotBeCommittedReportsFailureAndKeepsTheOld
     other.Exec("BEGIN IMMEDIATE"); // holds the write lock
     LogCapture log;
     EXPECT_FALSE(store.SetInt("Currency0", 250));
-    EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
-    EXPECT_EQ(log.CountContaining("\"Currency0\""), 1);
+    EXPECT_FALSE(store.AddInt("Currency0", 5, 0, 1000).written);
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 2);
+    EXPECT_EQ(log.CountContaining("\"Currency0\""), 2);
+    EXPECT_EQ(store.FailedWrites(), 2); // what a headless run turns into its exit code
     other.Exec("ROLLBACK");
 
     EXPECT_EQ(store.GetInt("Currency0", 0), 100);
     EXPECT_TRUE(store.SetInt("Currency0", 250));
     EXPECT_EQ(store.GetInt("Currency0", 0), 250);
+}
+
+// A save that reads well but refuses writes (another program holds the write
+// lock; a read-only file) must not be reported as open: every set of the run
+// would then fail after the game was told all was well.
+TEST(PrefsStoreRecovery, AFileThatOpensButCannotBeWrittenIsRefusedAtOpen) {
+    TempFolder tmp;
+    {
+        Runtime first;
+        PrefsStore& store = first.Get<PrefsStore>();
+        ASSERT_TRUE(store.Open(tmp.Path()));
+        ASSERT_TRUE(store.SetInt("Level", 12));
+    }
+    RawDb other(tmp.Path() / "save.db");
+    other.Exec("BEGIN IMMEDIATE"); // in the write-ahead journal readers still get through
+
+    Runtime runtime;
+    PrefsStore& store = runtime.Get<PrefsStore>();
+    LogCapture log;
+    EXPECT_FALSE(store.Open(tmp.Path()));
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
+    EXPECT_EQ(log.CountContaining((tmp.Path() / "save.db").string()), 1);
+    EXPECT_EQ(log.CountContaining("stay in memory"), 1);
+    EXPECT_TRUE(CorruptCopies(tmp.Path()).empty());
+
+    other.Exec("ROLLBACK");
+    ASSERT_TRUE(store.Open(tmp.Path()));
+    EXPECT_EQ(store.GetInt("Level", 0), 12);
 }

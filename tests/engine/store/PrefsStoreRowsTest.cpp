@@ -133,3 +133,55 @@ TEST(PrefsStoreRows, UnknownTypeInAHandMadeTableReadsAsDefault) {
                         "Saved setting \"Flag\" has an unknown type \"bool\"; using the default"),
               1);
 }
+
+// Rows that break the table's own rules (a type outside the check, a NULL
+// value), as another SQLite tool can leave them, are damaged keys, not a
+// damaged save: moving the file aside would reset coins and settings with them.
+TEST(PrefsStoreRows, RowsThatBreakTheTableRulesResetOnlyTheirOwnKeys) {
+    TempFolder tmp;
+    {
+        Runtime runtime;
+        PrefsStore& store = runtime.Get<PrefsStore>();
+        ASSERT_TRUE(store.Open(tmp.Path()));
+        store.SetInt("Currency0", 500);
+        store.SetInt("MusicState", 0);
+        store.SetInt("CameraMode", 1);
+    }
+    {
+        RawDb raw(tmp.Path() / "save.db");
+        raw.Exec("PRAGMA ignore_check_constraints=ON");
+        raw.Exec("UPDATE prefs SET type = 'bool' WHERE key = 'CameraMode'");
+        // A NULL value gets past NOT NULL only with the schema edited underneath.
+        const std::string table = "CREATE TABLE prefs(key TEXT PRIMARY KEY, "
+                                  "type TEXT NOT NULL CHECK(type IN (''int'',''float'',''string'')), value";
+        raw.Exec("PRAGMA writable_schema=ON");
+        raw.Exec("UPDATE sqlite_schema SET sql = '" + table + ")' WHERE name = 'prefs'");
+        raw.Exec("PRAGMA writable_schema=RESET");
+        raw.Exec("INSERT INTO prefs VALUES('Level', 'int', NULL)");
+        raw.Exec("PRAGMA writable_schema=ON");
+        raw.Exec("UPDATE sqlite_schema SET sql = '" + table + " NOT NULL)' WHERE name = 'prefs'");
+        raw.Exec("PRAGMA writable_schema=RESET");
+        ASSERT_NE(raw.Text("PRAGMA integrity_check"), "ok"); // what used to set the whole save aside
+    }
+    Runtime runtime;
+    PrefsStore& store = runtime.Get<PrefsStore>();
+    LogCapture log;
+    ASSERT_TRUE(store.Open(tmp.Path()));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(store.GetInt("Currency0", 0), 500);
+    EXPECT_EQ(store.GetInt("MusicState", 1), 0);
+    EXPECT_EQ(store.GetInt("CameraMode", 0), 0);
+    EXPECT_EQ(store.GetInt("Level", 7), 7);
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Count(LogLevel::Warning,
+                        "Saved setting \"CameraMode\" has an unknown type \"bool\"; using the default"),
+              1);
+    EXPECT_EQ(log.Count(LogLevel::Warning,
+                        "Saved setting \"Level\" holds a value that is not a valid int; using the default"),
+              1);
+    // Writing a key again repairs it.
+    ASSERT_TRUE(store.SetInt("CameraMode", 2));
+    ASSERT_TRUE(store.SetInt("Level", 3));
+    EXPECT_EQ(store.GetInt("CameraMode", 0), 2);
+    EXPECT_EQ(store.GetInt("Level", 0), 3);
+}

@@ -64,26 +64,39 @@ TEST(PrefsStore, ValuesRoundTripExactly) {
     }
 }
 
-TEST(PrefsStore, ReadingAsAnotherTypeGivesTheCallersDefaultQuietly) {
+// A value of another type than the reader expects is as unusable as a damaged
+// one: the caller's default, and one warning per key that says which key and why.
+TEST(PrefsStore, ReadingAsAnotherTypeGivesTheCallersDefaultWithOneWarningPerKey) {
     Runtime runtime;
     PrefsStore& store = runtime.Get<PrefsStore>();
-    LogCapture log;
     store.SetInt("Currency0", 120);
     store.SetFloat("Speed", 1.5f);
     store.SetString("LevelList", "{\"levels\":[]}");
+    LogCapture log;
 
-    EXPECT_EQ(store.GetFloat("Currency0", -1.0f), -1.0f);
-    EXPECT_EQ(store.GetString("Currency0", "d"), "d");
-    EXPECT_EQ(store.GetInt("Speed", -1), -1);
-    EXPECT_EQ(store.GetString("Speed", "d"), "d");
-    EXPECT_EQ(store.GetInt("LevelList", -1), -1);
-    EXPECT_EQ(store.GetFloat("LevelList", -1.0f), -1.0f);
-    EXPECT_TRUE(log.Lines().empty());
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(store.GetFloat("Currency0", -1.0f), -1.0f);
+        EXPECT_EQ(store.GetString("Currency0", "d"), "d");
+        EXPECT_EQ(store.GetInt("Speed", -1), -1);
+        EXPECT_FALSE(store.FindString("Speed").has_value());
+        EXPECT_EQ(store.GetInt("LevelList", -1), -1);
+    }
+    EXPECT_EQ(log.Lines().size(), 3u);
+    EXPECT_EQ(log.Count(LogLevel::Warning,
+                        "Saved setting \"Currency0\" is stored as int, not float; using the default"),
+              1);
+    EXPECT_EQ(log.Count(LogLevel::Warning,
+                        "Saved setting \"Speed\" is stored as float, not int; using the default"),
+              1);
+    EXPECT_EQ(log.Count(LogLevel::Warning,
+                        "Saved setting \"LevelList\" is stored as string, not int; using the default"),
+              1);
 
     // A set of another type replaces the value and its type.
     store.SetString("Currency0", "120");
-    EXPECT_EQ(store.GetInt("Currency0", -1), -1);
     EXPECT_EQ(store.GetString("Currency0", "d"), "120");
+    EXPECT_EQ(store.FindInt("Speed"), std::nullopt);
+    EXPECT_EQ(store.FindFloat("Speed"), 1.5f);
 }
 
 TEST(PrefsStore, DeleteKeyRemovesOnlyThatKeyAndDeleteAllEmptiesTheStore) {

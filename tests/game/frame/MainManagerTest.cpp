@@ -1,5 +1,6 @@
 #include "HubFixture.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/store/PrefsStore.hpp"
 #include "game/ads/SDKManager.hpp"
 #include "game/frame/audio/AudioManager.hpp"
@@ -92,6 +93,27 @@ TEST_F(HubFixture, SpendCurrencyRefusesMoreThanTheBalance) {
 TEST_F(HubFixture, EarningSaturatesInsteadOfWrapping) {
     runtime.Get<Engine::PrefsStore>().SetInt("Currency0", 2147483000);
     Boot();
+    Engine::LogCapture log;
     EventRunner::EarnCurrency(0, 1000, false);
     EXPECT_EQ(Hub().GetCurrencyManager()->currencies[0].currencyAmount, 2147483647);
+    EXPECT_EQ(runtime.Get<Engine::PrefsStore>().GetInt("Currency0", 0), 2147483647);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Currency0 would overflow; kept at the largest amount"),
+              1);
+    // Spending more than there is (a caller error) stops at 0, never below.
+    Hub().GetCurrencyManager()->currencies[0].Spend(2147483647);
+    Hub().GetCurrencyManager()->currencies[0].Spend(5);
+    EXPECT_EQ(Hub().GetCurrencyManager()->currencies[0].currencyAmount, 0);
+    EXPECT_EQ(runtime.Get<Engine::PrefsStore>().GetInt("Currency0", -1), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Currency0 would go below 0; kept at 0"), 1);
+}
+
+// A second copy of the game on the same save earned meanwhile: the amount
+// saved is added to, not overwritten with this copy's older reading.
+TEST_F(HubFixture, EarningAddsToTheSavedAmountNotToAnOldReading) {
+    runtime.Get<Engine::PrefsStore>().SetInt("Currency0", 100);
+    Boot();
+    runtime.Get<Engine::PrefsStore>().SetInt("Currency0", 130); // the other copy's win
+    EventRunner::EarnCurrency(0, 20, false);
+    EXPECT_EQ(runtime.Get<Engine::PrefsStore>().GetInt("Currency0", 0), 150);
+    EXPECT_EQ(Hub().GetCurrencyManager()->currencies[0].currencyAmount, 150);
 }

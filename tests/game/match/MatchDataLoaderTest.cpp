@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <unistd.h>
 
@@ -130,4 +132,59 @@ TEST(MatchDataLoader, ADamagedFolderLogsOneErrorAndHandsOutNothing) {
     fs::remove(folder / MatchDataLoader::kServices);
     EXPECT_FALSE(MatchDataLoader::LoadAll(folder.string(), &error));
     fs::remove_all(folder);
+}
+
+// A number past what a double holds used to escape the loader as an uncaught
+// parser exception that ended the game and named no file: every file is tried
+// with its first number replaced by one.
+TEST(MatchDataLoader, ANumberBeyondADoubleInAnyFileIsRefusedNamingTheFile) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = MatchDataLoader::DefaultFolder();
+    const fs::path folder = fs::temp_directory_path() / "dunewave_match_loader_huge";
+    int filesTried = 0;
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& other : fs::directory_iterator(shipped)) {
+            fs::copy_file(other.path(), folder / other.path().filename());
+        }
+        const std::string name = entry.path().filename().string();
+        std::ifstream in(entry.path());
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        std::smatch number;
+        ASSERT_TRUE(std::regex_search(text, number, std::regex("\"([A-Za-z]+)\": *(-?[0-9][0-9.eE+-]*)")))
+            << name;
+        const std::string field = number[1];
+        text.replace(static_cast<std::size_t>(number.position(2)), static_cast<std::size_t>(number.length(2)),
+                     "1e400");
+        std::ofstream(folder / name) << text;
+        ++filesTried;
+
+        Engine::LogCapture log;
+        std::string error;
+        const bool animator = name == MatchDataLoader::kAthleteAnimator;
+        const bool loaded = animator
+                                ? MatchDataLoader::LoadAthleteAnimator(folder.string(), &error).has_value()
+                                : MatchDataLoader::LoadAll(folder.string(), &error).has_value();
+        EXPECT_FALSE(loaded) << name;
+        EXPECT_EQ(error.rfind(name + ": ", 0), 0u) << error;
+        if (!animator) {
+            EXPECT_NE(error.find(field), std::string::npos) << "the field is named: " << error;
+        }
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, error), 1);
+    }
+    EXPECT_EQ(filesTried, 9);
+    fs::remove_all(folder);
+}
+
+TEST(MatchDataLoader, AWholeNumberPastTheSignedRangeDoesNotWrapRound) {
+    std::ifstream in(std::filesystem::path(MatchDataLoader::DefaultFolder()) / MatchDataLoader::kServices);
+    const std::string shipped((std::istreambuf_iterator<char>(in)), {});
+    const std::string text = std::regex_replace(shipped, std::regex("\"BallContactAudioID\": *[0-9]+"),
+                                                "\"BallContactAudioID\": 18446744073709551615",
+                                                std::regex_constants::format_first_only);
+    ASSERT_NE(text, shipped);
+    std::string error;
+    EXPECT_FALSE(MatchDataLoader::ParseServices(text, "S.json", &error));
+    EXPECT_EQ(error, "S.json: Services[0].BallContactAudioID: number out of range");
 }

@@ -6,6 +6,8 @@
 #include "game/match/MatchClassesReferences.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 using Vond::Managers::GameManager;
@@ -249,6 +251,25 @@ TEST_F(LevelFlowFixture, WinBeforeAnyLevelLoadedOnlyCounts) {
     EXPECT_EQ(Store().GetInt("Level", -1), 1);
     EXPECT_FALSE(Store().HasKey("LevelList")) << "no empty list saved for a level set not yet known";
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, kDamaged), 0);
+}
+
+// The counter of wins used to wrap negative at its 32-bit top (and a negative
+// one was taken as it was, see SavedValueCheckTest): it stops at the top.
+TEST_F(LevelFlowFixture, AWinAtTheTopOfTheCounterKeepsItThere) {
+    UseSceneLevels(3);
+    Store().SetInt("Level", std::numeric_limits<std::int32_t>::max() - 1);
+    BootIntoLevel();
+    log.Clear();
+    EventRunner::LevelSuccess();
+    EXPECT_EQ(Store().GetInt("Level", -1), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(log.CountLevel(Engine::LogLevel::Warning), 0);
+    EventRunner::LevelSuccess();
+    EXPECT_EQ(Store().GetInt("Level", -1), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Level is at its largest value; the win is not counted"),
+              1);
+    EventRunner::LevelFinish();
+    Frames(70);
+    EXPECT_NE(LoadedLevel(), "");
 }
 
 TEST_F(LevelFlowFixture, ShippedLevelIsTheMatchSceneAndItsRegistryIsWired) {

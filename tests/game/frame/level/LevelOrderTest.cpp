@@ -13,7 +13,8 @@ TEST(LevelList, ReadsOnlyAnObjectWithAnIntegerArray) {
     EXPECT_EQ(LevelList::FromJson(LevelList{{4, 3}}.ToJson()), (LevelList{{4, 3}}));
     for (const char* bad :
          {"", "{", "[0,1]", "null", R"({"level":[0]})", R"({"levels":{}})", R"({"levels":[0,"1"]})",
-          R"({"levels":[0.5]})", R"({"levels":[2147483648]})", R"({"levels":[-2147483649]})"}) {
+          R"({"levels":[0.5]})", R"({"levels":[2147483648]})", R"({"levels":[-2147483649]})",
+          R"({"levels":[1e400]})", R"({"levels":[18446744073709551615]})"}) {
         EXPECT_FALSE(LevelList::FromJson(bad).has_value()) << bad;
     }
 }

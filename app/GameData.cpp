@@ -1,0 +1,43 @@
+#include "app/GameData.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
+#include "game/frame/audio/AssetRoot.hpp"
+#include "game/match/MatchDataLoader.hpp"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace Dunewave {
+
+bool CheckGameData(const Options& options, Engine::Runtime& runtime) {
+    auto& assets = runtime.Get<Vond::Managers::AssetRoot>();
+    if (!options.assetsDir.empty()) {
+        assets.Use(options.assetsDir);
+    }
+    const std::string folder = assets.Folder("match").string();
+    std::error_code ec;
+    bool usable = true;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        Engine::Log::Error("The match data folder " + folder + " does not exist");
+        usable = false;
+    } else {
+        // Each loader logs its own error line naming the file and the field.
+        usable = Vond::Dunewave::MatchDataLoader::LoadAll(folder).has_value();
+        usable = Vond::Dunewave::MatchDataLoader::LoadAthleteAnimator(folder).has_value() && usable;
+    }
+    if (!usable) {
+        std::fprintf(stderr,
+                     "dunewave: the game's data in %s (%s) cannot be used (see the error above); "
+                     "not starting\n",
+                     assets.Path().string().c_str(), assets.HowFound().c_str());
+    }
+    return usable;
+}
+
+void ReportAssetRoot(Engine::Runtime& runtime) {
+    auto& assets = runtime.Get<Vond::Managers::AssetRoot>();
+    Engine::Log::Info("Assets from " + assets.Path().string() + " (" + assets.HowFound() + ")");
+}
+
+} // namespace Dunewave

@@ -1,0 +1,42 @@
+#pragma once
+// The one folder every data file of the run is read from ("assets" of the
+// source tree: match/ and the rest). It is chosen once per runtime, by where a
+// whole assets folder is, never file by file: a file missing from it is an
+// error that names the file and this folder, not a reason to take the data
+// from somewhere else. The app reports the choice at start-up.
+
+#include "engine/core/System.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Vond::Managers {
+
+class AssetRoot : public Engine::System {
+public:
+    explicit AssetRoot(Engine::Runtime& runtime);
+
+    // The folder in use: the one given to Use, else the first "assets" folder
+    // holding a "match" folder found from the executable's folder upward,
+    // else the source tree this was built from.
+    const std::filesystem::path& Path();
+    // A subfolder such as "match".
+    std::filesystem::path Folder(const std::string& name) { return Path() / name; }
+    // An explicit root (the --assets option); no search is made.
+    void Use(const std::filesystem::path& root);
+    // How the root was found, for the start-up line: "given", "beside the
+    // executable" or "in the source tree".
+    const std::string& HowFound();
+    // The search Path makes when no root was given.
+    static std::filesystem::path Search(std::string* how = nullptr);
+
+private:
+    std::filesystem::path root;
+    std::string how;
+};
+
+} // namespace Vond::Managers

@@ -1,0 +1,119 @@
+#include "game/frame/prefs/SavedValueCheck.hpp"
+
+#include "engine/core/Log.hpp"
+#include "game/match/CameraModeSetting.hpp"
+#include "game/match/PlayerGroupData.hpp"
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace Vond::Managers {
+
+namespace {
+
+constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+
+struct IntRule {
+    std::string key;
+    std::int32_t minimum, maximum, fallback;
+};
+
+struct FloatRule {
+    std::string key;
+    float minimum, maximum, fallback;
+};
+
+// Text whose content is its owner's business; only a string row is checked
+// here, and its default is no row at all (the owner builds it afresh).
+const char* const kTextKeys[] = {"LevelList", "LeagueOrders"};
+
+std::vector<IntRule> IntRules(int currencyCount) {
+    std::vector<IntRule> rules{
+        {"Level", 0, kLargest, 0},
+        // Booleans: only 1 is on, so any whole number is a valid setting.
+        {"SoundFxState", std::numeric_limits<std::int32_t>::min(), kLargest, 1},
+        {"MusicState", std::numeric_limits<std::int32_t>::min(), kLargest, 1},
+        {"VibrationState", std::numeric_limits<std::int32_t>::min(), kLargest, 1},
+        {"isFirstLevel", std::numeric_limits<std::int32_t>::min(), kLargest, 0},
+        {Vond::Dunewave::CameraModeSetting::kKey, 0, Vond::Dunewave::CameraModeSetting::kModeCount - 1, 0},
+        // Tiers past the last one are read as the last, so only negatives are wrong.
+        {"TournamentLig", 0, kLargest, 0},
+        {"TournamentLevel", 0, kLargest, 0},
+    };
+    for (int id = 0; id < currencyCount; ++id) {
+        rules.push_back({"Currency" + std::to_string(id), 0, kLargest, 0});
+    }
+    return rules;
+}
+
+std::vector<FloatRule> FloatRules() {
+    using Vond::Dunewave::PlayerGroupData;
+    return {
+        {"PlayerPartnerDunkHeightDifficulty", 0.0f, 1.0f, PlayerGroupData::kSavedPartnerDunkHeightDefault},
+        {"PlayerPartnerDunkPassPercent", 0.0f, 100.0f, PlayerGroupData::kSavedPartnerDunkPassDefault},
+    };
+}
+
+template <typename T> std::string Shown(T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+        return text;
+    } else {
+        return std::to_string(value);
+    }
+}
+
+// The store has already named a row it cannot read; a value it can read but
+// the game cannot use is named here. Either way the default goes back in, so
+// the next start finds a sound value and says nothing.
+template <typename T, typename Find, typename Write>
+bool Repair(Engine::PrefsStore& store, const std::string& key, T minimum, T maximum, T fallback, Find find,
+            Write write) {
+    if (!store.HasKey(key)) {
+        return false;
+    }
+    std::optional<T> value = find(key);
+    if (value && *value >= minimum && *value <= maximum) {
+        return false;
+    }
+    if (value) {
+        Engine::Log::Warning("Saved setting \"" + key + "\" holds " + Shown(*value) + ", outside " +
+                             Shown(minimum) + " to " + Shown(maximum) + "; using the default " +
+                             Shown(fallback));
+    }
+    write(key, fallback);
+    return true;
+}
+
+} // namespace
+
+int SavedValueCheck::Run(Engine::PrefsStore& store, int currencyCount) {
+    int repaired = 0;
+    for (const IntRule& rule : IntRules(currencyCount)) {
+        repaired += Repair<std::int32_t>(
+            store, rule.key, rule.minimum, rule.maximum, rule.fallback,
+            [&store](const std::string& key) { return store.FindInt(key); },
+            [&store](const std::string& key, std::int32_t value) { store.SetInt(key, value); });
+    }
+    for (const FloatRule& rule : FloatRules()) {
+        // NaN fails both comparisons, so it is out of range too.
+        repaired += Repair<float>(
+            store, rule.key, rule.minimum, rule.maximum, rule.fallback,
+            [&store](const std::string& key) { return store.FindFloat(key); },
+            [&store](const std::string& key, float value) { store.SetFloat(key, value); });
+    }
+    for (const char* key : kTextKeys) {
+        if (store.HasKey(key) && !store.FindString(key)) {
+            store.DeleteKey(key);
+            ++repaired;
+        }
+    }
+    return repaired;
+}
+
+} // namespace Vond::Managers
