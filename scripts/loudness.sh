@@ -2,7 +2,8 @@
 # The loudness table of the game's sounds: every clip at its table volume,
 # written as WAV for listening, and a recording of autoplay matches measured
 # whole (integrated, loudest 400 ms, peak, share of time within 1 dB of full
-# scale, and loudness through a 500 Hz high-pass, a phone speaker's stand-in).
+# scale, and loudness through a 500 Hz high-pass, a phone speaker's stand-in),
+# and for each music loop how often its longest repeated stretch comes round.
 #
 # usage: scripts/loudness.sh [MATCHES (default 20)] [OUT_DIR (default build/loudness)]
 # PRESET=release picks another build; SEED=N another run.
@@ -20,6 +21,10 @@ mkdir -p "$out"
 
 echo "== clips at their table volume (one-shots: loudest 400 ms; loops: integrated)"
 "$build/bench/loudness" clips "$out/clips"
+
+echo
+echo "== music loops: integrated loudness and repeats in a three-minute match"
+"$build/bench/loudness" loops
 
 echo
 echo "== $matches autoplay matches, seed $seed"

@@ -78,7 +78,7 @@ double MaxOf(const std::vector<double>& windows) {
 
 } // namespace
 
-LoudnessMeter::LoudnessMeter() {
+LoudnessMeter::LoudnessMeter(bool speakerToo) : speaker(speakerToo) {
     // The K filter at 48 kHz: a +4 dB shelf above ~1.5 kHz (the head), then a 38 Hz high-pass.
     k.stages = {{1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585},
                 {1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621}};
@@ -98,13 +98,15 @@ void LoudnessMeter::Add(std::span<const float> samples) {
         peak = std::max(peak, a);
         near += a >= kNearFullScale ? 1 : 0;
         ++count;
-        energy += x * x;
-        const double h = highPass.Process(x);
-        highEnergy += h * h;
         const double kx = k.Process(x);
         sum += kx * kx;
-        const double px = phone.Process(x);
-        phoneSum += px * px;
+        if (speaker) {
+            energy += x * x;
+            const double h = highPass.Process(x);
+            highEnergy += h * h;
+            const double px = phone.Process(x);
+            phoneSum += px * px;
+        }
         if (++inBlock == kBlockFrames) {
             EndBlock();
         }
@@ -113,7 +115,9 @@ void LoudnessMeter::Add(std::span<const float> samples) {
 
 void LoudnessMeter::EndBlock() {
     blocks.push_back(sum);
-    phoneBlocks.push_back(phoneSum);
+    if (speaker) {
+        phoneBlocks.push_back(phoneSum);
+    }
     sum = phoneSum = 0.0;
     inBlock = 0;
 }
@@ -122,7 +126,9 @@ Loudness LoudnessMeter::Result() const {
     std::vector<double> b = blocks, p = phoneBlocks;
     if (inBlock > 0) {
         b.push_back(sum);
-        p.push_back(phoneSum);
+        if (speaker) {
+            p.push_back(phoneSum);
+        }
     }
     const auto windows = Windows(b);
     const auto phoneWindows = Windows(p);
@@ -139,6 +145,12 @@ Loudness LoudnessMeter::Result() const {
 
 Loudness LoudnessMeter::Measure(std::span<const float> samples) {
     LoudnessMeter meter;
+    meter.Add(samples);
+    return meter.Result();
+}
+
+Loudness LoudnessMeter::MeasureLevel(std::span<const float> samples) {
+    LoudnessMeter meter(false);
     meter.Add(samples);
     return meter.Result();
 }

@@ -25,13 +25,17 @@ struct Loudness {
 
 class LoudnessMeter {
 public:
-    LoudnessMeter();
+    // `speakerToo` false measures K-weighted loudness and peak only (the
+    // phone and high-share figures stay at their defaults), for a third of the work.
+    explicit LoudnessMeter(bool speakerToo = true);
     void Add(std::span<const float> samples);
     // Figures for everything added; a sound shorter than 400 ms counts as one
     // window padded with silence.
     Loudness Result() const;
 
     static Loudness Measure(std::span<const float> samples);
+    // Integrated, loudest 400 ms and peak only: what levelling a clip needs.
+    static Loudness MeasureLevel(std::span<const float> samples);
 
 private:
     struct Biquad {
@@ -57,6 +61,7 @@ private:
     };
     void EndBlock();
 
+    bool speaker = true;
     Chain k, phone, highPass;
     std::vector<double> blocks, phoneBlocks; // K-weighted sums of squares per 100 ms
     double sum = 0, phoneSum = 0;

@@ -256,7 +256,10 @@ void MatchStreamManager::ScoreAction() {
         return;
     }
     Play(AudioID::Ball10);
-    Play(AudioID::WhistleShort);
+    // The point that ends the match gets the referee's full-time whistle
+    // instead of the short one: two short blasts and a long one say "over".
+    const int winnerScore = BallStatus == BallStatus::PlayerArea ? enemyTeamScore : playerTeamScore;
+    Play(winnerScore + 1 >= endGameScore ? AudioID::WhistleFinish : AudioID::WhistleShort);
     if (BallStatus == BallStatus::PlayerArea) {
         EnemyScore();
     } else {

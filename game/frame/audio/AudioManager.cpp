@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace Vond::Managers {
@@ -32,6 +33,7 @@ Engine::AudioMixer& AudioManager::Mixer() {
 void AudioManager::Initialize() {
     if (!isInitialized) {
         isInitialized = true;
+        mix = mixData ? *mixData : Audio::AudioMixData::Shipped();
         CreateSources();
     }
     ApplySettingsVolumes();
@@ -76,11 +78,17 @@ void AudioManager::CreateSources() {
         if (entry.isMusic) {
             source.SetOutputGroup(music);
             source.SetLoop(true);
-            source.Play();
             if (!bed) {
                 bed = &entry;
                 currentMusic = static_cast<AudioID>(i);
+                auto& second = Owner().AddComponent<Engine::AudioSource>();
+                second.SetOutputGroup(music);
+                second.SetLoop(true);
+                second.SetVolume(0.0f);
+                beds[0] = Engine::Ref<Engine::AudioSource>(source);
+                beds[1] = Engine::Ref<Engine::AudioSource>(second);
             }
+            source.Play();
         } else {
             source.SetOutputGroup(sound);
         }
@@ -107,47 +115,99 @@ void AudioManager::PlayAudio(AudioID audioEnum) {
     }
 }
 
+const Engine::AudioSource* AudioManager::MusicSource() const {
+    return beds[activeBed].Get();
+}
+
 void AudioManager::PlayMusic(AudioID id) {
     const Audio::AudioData* entry = Entry(id);
-    Engine::AudioSource* source = bed ? bed->source.Get() : nullptr;
-    if (!entry || !source || !entry->clip) {
+    Engine::AudioSource* playing = beds[activeBed].Get();
+    Engine::AudioSource* next = beds[1 - activeBed].Get();
+    if (!entry || !playing || !next || !entry->clip) {
         return;
     }
-    if (currentMusic == id && source->IsPlaying()) {
+    if (currentMusic == id && playing->IsPlaying()) {
         return;
     }
+    const double now = GetRuntime().GetTime().UnscaledTimeD();
+    // A switch during a crossfade cuts the loop that was already on its way
+    // out, and the one that was coming in leaves from where it had got to.
+    const float leaving = fadeStart >= 0.0 ? std::sin(FadeNow(now) * std::numbers::pi_v<float> / 2.0f) : 1.0f;
+    next->Stop();
     currentMusic = id;
-    source->SetClip(entry->clip);
-    source->Play();
+    activeBed = 1 - activeBed;
+    next->SetClip(entry->clip);
+    if (mix.crossfadeSeconds > 0.0f && playing->IsPlaying()) {
+        fadeStart = now;
+        fadeOutFrom = leaving;
+    } else {
+        playing->Stop();
+        fadeStart = -1.0;
+    }
+    ApplyVolumes(now);
+    next->Play();
 }
 
 void AudioManager::Duck(float seconds) {
-    duckEnd = GetRuntime().GetTime().UnscaledTimeD() + seconds;
-    ApplyDuck(kDuckGain);
+    const double now = GetRuntime().GetTime().UnscaledTimeD();
+    duckEnd = now + seconds;
+    ApplyVolumes(now);
 }
 
-void AudioManager::ApplyDuck(float gain) {
+float AudioManager::DuckNow(double now) {
+    if (duckEnd < 0.0) {
+        return 1.0f;
+    }
+    const double past = now - duckEnd;
+    if (past < 0.0) {
+        return mix.duckGain;
+    }
+    const float back = mix.duckReleaseSeconds > 0.0f
+                           ? std::min(1.0f, static_cast<float>(past) / mix.duckReleaseSeconds)
+                           : 1.0f;
+    if (back >= 1.0f) {
+        duckEnd = -1.0;
+    }
+    return mix.duckGain + (1.0f - mix.duckGain) * back;
+}
+
+float AudioManager::FadeNow(double now) const {
+    if (fadeStart < 0.0 || !(mix.crossfadeSeconds > 0.0f)) {
+        return 1.0f;
+    }
+    return std::clamp(static_cast<float>(now - fadeStart) / mix.crossfadeSeconds, 0.0f, 1.0f);
+}
+
+void AudioManager::ApplyVolumes(double now) {
+    const float duck = DuckNow(now);
     for (auto& [id, entry] : soundDict) {
-        const bool call = id >= AudioID::Girl1 && id <= AudioID::Girl12;
-        if ((call || entry == bed) && entry->source) {
-            entry->source->SetVolume(entry->volume * gain);
+        if (id >= AudioID::Girl1 && id <= AudioID::Girl12 && entry->source) {
+            entry->source->SetVolume(entry->volume * duck);
+        }
+    }
+    if (!bed) {
+        return;
+    }
+    // Equal power: halfway through, the two loops together are as loud as one.
+    const bool fading = fadeStart >= 0.0;
+    const float angle = FadeNow(now) * std::numbers::pi_v<float> / 2.0f;
+    if (Engine::AudioSource* in = beds[activeBed].Get()) {
+        in->SetVolume(bed->volume * duck * (fading ? std::sin(angle) : 1.0f));
+    }
+    if (Engine::AudioSource* out = beds[1 - activeBed].Get()) {
+        out->SetVolume(fading ? bed->volume * duck * fadeOutFrom * std::cos(angle) : 0.0f);
+        if (fading && FadeNow(now) >= 1.0f) {
+            out->Stop();
+            fadeStart = -1.0;
         }
     }
 }
 
 void AudioManager::Update() {
-    if (duckEnd < 0.0) {
+    if (duckEnd < 0.0 && fadeStart < 0.0) {
         return;
     }
-    const double past = GetRuntime().GetTime().UnscaledTimeD() - duckEnd;
-    if (past < 0.0) {
-        return;
-    }
-    const float back = std::min(1.0f, static_cast<float>(past) / kDuckReleaseSeconds);
-    ApplyDuck(kDuckGain + (1.0f - kDuckGain) * back);
-    if (back >= 1.0f) {
-        duckEnd = -1.0;
-    }
+    ApplyVolumes(GetRuntime().GetTime().UnscaledTimeD());
 }
 
 void AudioManager::SetNow(Engine::Tween& fade, std::string_view parameter, float value) {

@@ -2,12 +2,17 @@
 // Every sound of the game: one audio source per AudioID entry, the sound and
 // music groups whose volumes follow the player's settings, and a low-pass on
 // the music that is closed (muffled) while no match runs and opens in play.
+// The music bed crosses from one loop to the next on two sources, and a
+// whistle ducks the bed and the calls; both follow the mix's tuning
+// (AudioMixData, assets/audio/AudioMixData.json).
 // Volumes are in dB (0 full, -80 silent), the cut-off in Hz, fades in seconds
 // of real time, so a paused game (time scale 0) still fades.
 
 #include "engine/core/Behaviour.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/tween/Tween.hpp"
 #include "game/frame/audio/AudioID.hpp"
+#include "game/frame/audio/AudioMixData.hpp"
 #include "game/frame/audio/ScriptableAudio.hpp"
 #include "game/frame/events/EventArgs.hpp"
 
@@ -18,6 +23,7 @@
 namespace Engine {
 class AudioMixer;
 class AudioMixerGroup;
+class AudioSource;
 } // namespace Engine
 
 namespace Vond::Managers {
@@ -31,13 +37,11 @@ public:
     // lower cut-off would leave the menus and the pause in silence.
     static constexpr float kLowpassClosedHz = 1200.0f;
     static constexpr float kLowpassFadeSeconds = 1.0f;
-    // A whistle dips the music and the calls by this gain (-8 dB) while it
-    // sounds, then lets them back over kDuckReleaseSeconds of real time.
-    static constexpr float kDuckGain = 0.4f;
-    static constexpr float kDuckReleaseSeconds = 0.4f;
 
-    // Editor data. Null groups mean the runtime mixer's "Sound" and "Music".
+    // Editor data. Null groups mean the runtime mixer's "Sound" and "Music";
+    // no mix data means the shipped file's.
     std::shared_ptr<Audio::ScriptableAudio> scriptableAudio;
+    std::shared_ptr<const Audio::AudioMixData> mixData;
     AudioID testAudioID = AudioID::Ball1;
     const Engine::AudioMixerGroup* soundMixerGroup = nullptr;
     const Engine::AudioMixerGroup* musicMixerGroup = nullptr;
@@ -55,6 +59,13 @@ public:
     // What the music bed plays: MenuMusic outside a match, and in a match
     // Music1, Music2, Music3 in turn, one loop per match.
     AudioID CurrentMusic() const { return currentMusic; }
+    // The source playing CurrentMusic(); while the bed crosses to a new loop,
+    // the one fading in. None before the sources exist.
+    const Engine::AudioSource* MusicSource() const;
+    // True while the previous loop still fades out under the new one.
+    bool IsCrossfading() const { return fadeStart >= 0.0; }
+    // The tuning in use since Initialize.
+    const Audio::AudioMixData& Mix() const { return mix; }
 
     // At once, cancelling a running fade of that parameter where it stands.
     void SetSoundVolume(float db);
@@ -90,10 +101,16 @@ private:
     void Fade(Engine::Tween& fade, std::string_view parameter, float value, float seconds);
     // 0 dB or -80 dB for each group, from the player's settings.
     void ApplySettingsVolumes();
-    // The bed (the table's music entry) switches to the clip of `id`, from its start.
+    // The bed switches to the clip of `id`, from its start, crossing over
+    // from the loop it played.
     void PlayMusic(AudioID id);
     void Duck(float seconds);
-    void ApplyDuck(float gain);
+    // The duck's gain now, 0..1; clears the duck once it has let go.
+    float DuckNow(double now);
+    // Where the crossfade stands, 0..1 (1 when none runs).
+    float FadeNow(double now) const;
+    // Volumes of the calls and the two beds from the duck and the crossfade.
+    void ApplyVolumes(double now);
 
     std::map<AudioID, Audio::AudioData*> soundDict;
     bool isInitialized = false;
@@ -103,8 +120,15 @@ private:
     bool isStarted = false;
     AudioID currentMusic = AudioID::MenuMusic;
     int matchesStarted = 0;
-    Audio::AudioData* bed = nullptr; // the music entry whose source plays every loop
-    double duckEnd = -1.0;           // real seconds the whistle ends; below 0 nothing is ducked
+    Audio::AudioData* bed = nullptr; // the table's music entry: its volume is the bed's
+    // The entry's source and a second one beside it; beds[activeBed] plays
+    // the current loop, the other is silent or fading out.
+    Engine::Ref<Engine::AudioSource> beds[2];
+    int activeBed = 0;
+    double fadeStart = -1.0;  // real seconds the crossfade began; below 0 none runs
+    float fadeOutFrom = 1.0f; // the outgoing bed's gain when the crossfade began
+    double duckEnd = -1.0;    // real seconds the whistle ends; below 0 nothing is ducked
+    Audio::AudioMixData mix;
 };
 
 } // namespace Vond::Managers

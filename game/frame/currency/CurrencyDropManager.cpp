@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/currency/CurrencyDropElementController.hpp"
 #include "game/frame/currency/CurrencyDropText.hpp"
 #include "game/frame/currency/CurrencyUI.hpp"
@@ -64,6 +65,12 @@ struct UseOf {
 } // namespace
 
 void CurrencyDropManager::Credit(int currencyElementId, int increasingAmount) {
+    // The coins are heard as they reach the counter; quick runs climb in pitch.
+    if (MainManager* hub = MainManager::Instance()) {
+        if (AudioManager* audio = hub->GetAudioManager()) {
+            audio->PlayAudio(AudioID::Collect);
+        }
+    }
     Events::EventRunner::EarnCurrency(currencyElementId, increasingAmount, false);
 }
 

@@ -29,9 +29,11 @@ constexpr std::array kDig = {Id(AudioID::Ball7), Id(AudioID::Ball2)};
 
 // One draw covers every pool: 720 divides evenly by each pool's size.
 constexpr int kHitDraw = 720;
-// A call on about one contact in two: a shout on every touch wears thin.
+// Not every contact calls (the share is the mix's tuning): a shout on every
+// touch wears thin. One draw picks both the call and whether it is heard,
+// in steps of a hundredth of the share.
 constexpr int kVoiceCount = Id(AudioID::Girl12) - Id(AudioID::Girl1) + 1;
-constexpr int kVoiceDraw = 2 * kVoiceCount;
+constexpr int kVoiceDraw = 100 * kVoiceCount;
 
 } // namespace
 
@@ -70,6 +72,16 @@ std::span<const int> HitPool(ShotKind kind) {
 }
 
 ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic, ShotKind kind) {
+    const auto* hub = Hub();
+    const auto* audio = hub ? hub->GetAudioManager() : nullptr;
+    const float share = audio && audio->IsInitialized()
+                            ? audio->Mix().callShare
+                            : Vond::Managers::Audio::AudioMixData::Shipped().callShare;
+    return ContactFeedback(random, haptic, kind, share);
+}
+
+ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic, ShotKind kind,
+                              float callShare) {
     if (auto k = Vond::Utility::ParseHapticType(haptic);
         k && *k != Vond::Utility::HapticTypes::None && Engine::Runtime::HasCurrent()) {
         Vond::Utility::HapticController::Instance()->Vibrate(*k);
@@ -79,7 +91,8 @@ ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic,
     ContactSounds sounds{};
     sounds.ball = pool[static_cast<std::size_t>(random.Range(0, kHitDraw)) % pool.size()];
     const int voice = random.Range(0, kVoiceDraw);
-    sounds.voice = voice < kVoiceCount ? Id(AudioID::Girl1) + voice : -1;
+    const bool calls = static_cast<float>(voice / kVoiceCount) < 100.0f * callShare;
+    sounds.voice = calls ? Id(AudioID::Girl1) + voice % kVoiceCount : -1;
     if (auto* hub = Hub()) {
         if (auto* audio = hub->GetAudioManager()) {
             audio->PlayAudio(static_cast<AudioID>(sounds.ball));

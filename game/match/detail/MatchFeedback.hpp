@@ -34,7 +34,11 @@ struct ContactSounds {
 // Vibrates with the named kind (nothing for "None" or an unknown name), draws
 // and plays the sounds through the hub's audio manager when there is one.
 // Two draws per contact, whatever the kind, so the rest of a seeded match does
-// not depend on which sounds were chosen.
+// not depend on which sounds were chosen. `callShare` (0..1) of the contacts
+// call; without it, the share of the mix's tuning (the hub's audio manager's,
+// else the shipped file's).
 ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic, ShotKind kind);
+ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic, ShotKind kind,
+                              float callShare);
 
 } // namespace Vond::Dunewave::detail

@@ -219,8 +219,8 @@ TEST(MusicLoop, IsWholeBarsWithBassMelodyAndBeatThatLoopsWithoutASeam) {
         EXPECT_EQ(s.size(), Frames(4 * gen::MusicLoopBars(loop) * beat));
 
         // Played back to back, the loop is the same as a band playing on: the
-        // second of three passes, tails of the first ringing into it.
-        auto played = gen::MusicPerformance(loop, 3);
+        // second of two passes, tails of the first ringing into it.
+        auto played = gen::MusicPerformance(loop, 2);
         std::vector<float> second(played.begin() + static_cast<long>(s.size()),
                                   played.begin() + static_cast<long>(2 * s.size()));
         float scale = Peak(s) / Peak(second);
@@ -230,9 +230,12 @@ TEST(MusicLoop, IsWholeBarsWithBassMelodyAndBeatThatLoopsWithoutASeam) {
         }
         EXPECT_LT(worst, 1e-3f) << "a seam at the loop point";
 
-        Spectrum spectrum(s);
-        EXPECT_GT(spectrum.Share(30, 250), 0.2) << "no bass";
-        EXPECT_GT(spectrum.Share(400, 3000), 0.08) << "no melody";
+        // The verse and the bridge each have their bass and their tune.
+        for (std::size_t section : {0, 2}) {
+            Spectrum spectrum(s, section * s.size() / 4, s.size() / 4);
+            EXPECT_GT(spectrum.Share(30, 250), 0.2) << "no bass in section " << section;
+            EXPECT_GT(spectrum.Share(400, 3000), 0.08) << "no melody in section " << section;
+        }
 
         // Something starts on every beat: it is louder just after than just before.
         double ratio = 0;
@@ -243,6 +246,22 @@ TEST(MusicLoop, IsWholeBarsWithBassMelodyAndBeatThatLoopsWithoutASeam) {
                 Rms(s, at, Frames(0.02)) / (Rms(s, at - Frames(0.02), Frames(0.02)) + 1e-9) / (beats - 1);
         }
         EXPECT_GT(ratio, 1.3);
+
+        // A song, not one bar over and over: every bar differs from every
+        // other by more than a faint echo (-20 dB of the bar's own level).
+        const std::size_t bar = s.size() / static_cast<std::size_t>(gen::MusicLoopBars(loop));
+        for (int a = 0; a < gen::MusicLoopBars(loop); ++a) {
+            for (int b = a + 1; b < gen::MusicLoopBars(loop); ++b) {
+                double diff = 0, level = 0;
+                for (std::size_t i = 0; i < bar; ++i) {
+                    const double x = s[static_cast<std::size_t>(a) * bar + i];
+                    const double y = s[static_cast<std::size_t>(b) * bar + i];
+                    diff += (x - y) * (x - y);
+                    level += x * x;
+                }
+                EXPECT_GT(diff, 0.01 * level) << "bars " << a << " and " << b << " are the same";
+            }
+        }
     }
 }
 

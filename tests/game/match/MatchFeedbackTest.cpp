@@ -56,3 +56,15 @@ TEST(MatchFeedback, EachShotDrawsItsOwnHitsAndNeverTheLanding) {
         EXPECT_EQ(voices.size(), 12u) << "every call is heard now and then";
     }
 }
+
+TEST(MatchFeedback, TheCallShareSetsHowManyContactsCall) {
+    Engine::Runtime runtime(5);
+    constexpr int kContacts = 1000;
+    for (float share : {0.0f, 0.25f, 0.5f, 1.0f}) {
+        int calls = 0;
+        for (int i = 0; i < kContacts; ++i) {
+            calls += detail::ContactFeedback(runtime.GetRandom(), "None", ShotKind::Pass, share).voice >= 0;
+        }
+        EXPECT_NEAR(calls, share * kContacts, 0.05 * kContacts) << "share " << share;
+    }
+}

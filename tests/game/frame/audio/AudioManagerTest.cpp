@@ -6,6 +6,9 @@
 #include "game/frame/prefs/SettingsManager.hpp"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace Vond::Managers;
 
@@ -190,11 +193,10 @@ TEST_F(AudioHubFixture, WithoutATableTheHubStillStartsAndAppliesTheVolumes) {
 
 TEST_F(AudioHubFixture, MenusPlayTheMenuMusicAndEachMatchTheNextLoop) {
     BootWithAudio();
-    const Engine::AudioSource& bed = *Audio().Entry(AudioID::MenuMusic)->source;
-    auto playing = [&]() { return bed.Clip(); };
     auto clipOf = [&](AudioID id) { return Audio().Entry(id)->Clip(); };
-    EXPECT_EQ(playing(), clipOf(AudioID::MenuMusic)) << "at start-up, in the menus";
-    EXPECT_TRUE(bed.IsPlaying());
+    ASSERT_NE(Audio().MusicSource(), nullptr);
+    EXPECT_EQ(Audio().MusicSource()->Clip(), clipOf(AudioID::MenuMusic)) << "at start-up, in the menus";
+    EXPECT_TRUE(Audio().MusicSource()->IsPlaying());
     struct Step {
         EventTypes event;
         AudioID music;
@@ -209,26 +211,199 @@ TEST_F(AudioHubFixture, MenusPlayTheMenuMusicAndEachMatchTheNextLoop) {
         Bus().InvokeEvent(s.event);
         Run(0.1);
         EXPECT_EQ(Audio().CurrentMusic(), s.music) << EventTypeName(s.event);
-        EXPECT_EQ(playing(), clipOf(s.music)) << EventTypeName(s.event);
+        const Engine::AudioSource& bed = *Audio().MusicSource();
+        EXPECT_EQ(bed.Clip(), clipOf(s.music)) << EventTypeName(s.event);
         EXPECT_TRUE(bed.Loop());
+        EXPECT_TRUE(bed.IsPlaying());
     }
 }
 
-TEST_F(AudioHubFixture, AWhistleDucksTheMusicAndTheCallsWhileItSounds) {
+namespace {
+// The bed's two sources: the one playing the current loop, and the other.
+struct Beds {
+    const Engine::AudioSource* in;
+    const Engine::AudioSource* out;
+};
+Beds BedsOf(AudioManager& audio) {
+    Beds beds{audio.MusicSource(), nullptr};
+    for (const auto* source : audio.Owner().GetComponents<Engine::AudioSource>()) {
+        if (source->Loop() && source != beds.in) {
+            beds.out = source;
+        }
+    }
+    return beds;
+}
+} // namespace
+
+TEST_F(AudioHubFixture, TheMusicCrossesToTheNextLoopOnRealTime) {
     BootWithAudio();
-    const Audio::AudioData& bed = *Audio().Entry(AudioID::MenuMusic);
+    const float fade = Audio().Mix().crossfadeSeconds;
+    ASSERT_GT(fade, 0.0f);
+    const float full = Audio().Entry(AudioID::MenuMusic)->volume;
+    const Engine::AudioSource* menu = Audio().MusicSource();
+    // Paused: game time stands still, the crossfade does not.
+    runtime.GetTime().SetTimeScale(0.0f);
+    Bus().InvokeEvent(EventTypes::LevelStart);
+    Beds beds = BedsOf(Audio());
+    ASSERT_NE(beds.out, nullptr);
+    EXPECT_EQ(beds.out, menu) << "the menu loop is the one leaving";
+    EXPECT_EQ(beds.in->Clip(), Audio().Entry(AudioID::Music1)->Clip());
+    EXPECT_TRUE(Audio().IsCrossfading());
+    EXPECT_NEAR(beds.in->Volume(), 0.0f, 1e-6f);
+    EXPECT_NEAR(beds.out->Volume(), full, 1e-6f);
+
+    float lastIn = 0.0f;
+    float lastOut = full;
+    for (int i = 0; i < 4; ++i) {
+        Run(fade / 5.0);
+        const float in = beds.in->Volume();
+        const float out = beds.out->Volume();
+        EXPECT_GT(in, lastIn) << "coming in, step " << i;
+        EXPECT_LT(out, lastOut) << "going out, step " << i;
+        // Equal power: the two together carry as much as one loop.
+        EXPECT_NEAR(in * in + out * out, full * full, 1e-3f) << i;
+        lastIn = in;
+        lastOut = out;
+    }
+    EXPECT_TRUE(beds.out->IsPlaying()) << "the old loop sounds until the fade ends";
+    Run(fade / 5.0 + 0.05);
+    EXPECT_FALSE(Audio().IsCrossfading());
+    EXPECT_FLOAT_EQ(beds.in->Volume(), full);
+    EXPECT_FLOAT_EQ(beds.out->Volume(), 0.0f);
+    EXPECT_FALSE(beds.out->IsPlaying()) << "and then stops";
+
+    // A switch halfway through the next fade: the half-faded-in loop leaves
+    // from where it stood, the one that was leaving is cut.
+    Bus().InvokeEvent(EventTypes::LevelSuccess);
+    Run(fade / 2.0);
+    const Beds half = BedsOf(Audio());
+    const float reached = half.in->Volume();
+    Bus().InvokeEvent(EventTypes::LevelStart);
+    const Beds again = BedsOf(Audio());
+    EXPECT_EQ(again.out, half.in);
+    EXPECT_NEAR(again.out->Volume(), reached, 1e-6f);
+    EXPECT_EQ(again.in, half.out) << "the loop that was leaving is cut, its source takes the new one";
+    EXPECT_EQ(again.in->Clip(), Audio().Entry(AudioID::Music2)->Clip());
+    Run(fade + 0.05);
+    EXPECT_FLOAT_EQ(again.in->Volume(), full);
+    EXPECT_FALSE(again.out->IsPlaying());
+}
+
+TEST_F(AudioHubFixture, WithNoCrossfadeTheMusicCutsOver) {
+    auto mix = std::make_shared<Audio::AudioMixData>();
+    mix->crossfadeSeconds = 0.0f;
+    beforeStart = [mix](AudioManager& audio) { audio.mixData = mix; };
+    BootWithAudio();
+    const Engine::AudioSource* menu = Audio().MusicSource();
+    Bus().InvokeEvent(EventTypes::LevelStart);
+    EXPECT_FALSE(Audio().IsCrossfading());
+    EXPECT_FALSE(menu->IsPlaying());
+    EXPECT_FLOAT_EQ(Audio().MusicSource()->Volume(), Audio().Entry(AudioID::MenuMusic)->volume);
+}
+
+TEST_F(AudioHubFixture, AWhistleDucksTheMusicAndTheCallsWhileItSounds) {
+    // Tuned away from the shipped values, so the test sees the data in use.
+    auto mix = std::make_shared<Audio::AudioMixData>();
+    mix->duckGain = 0.25f;
+    mix->duckReleaseSeconds = 0.6f;
+    beforeStart = [mix](AudioManager& audio) { audio.mixData = mix; };
+    BootWithAudio();
+    const float gain = mix->duckGain;
+    const float release = mix->duckReleaseSeconds;
+    const Audio::AudioData& music = *Audio().Entry(AudioID::MenuMusic);
+    const Engine::AudioSource& bed = *Audio().MusicSource();
     const Audio::AudioData& call = *Audio().Entry(AudioID::Girl3);
     const Audio::AudioData& hit = *Audio().Entry(AudioID::Ball3);
     Audio().PlayAudio(AudioID::WhistleShort);
     const float whistle = Audio().Entry(AudioID::WhistleShort)->Clip()->Length();
     Run(whistle * 0.5);
-    EXPECT_FLOAT_EQ(bed.source->Volume(), bed.volume * AudioManager::kDuckGain);
-    EXPECT_FLOAT_EQ(call.source->Volume(), call.volume * AudioManager::kDuckGain);
+    EXPECT_FLOAT_EQ(bed.Volume(), music.volume * gain);
+    EXPECT_FLOAT_EQ(call.source->Volume(), call.volume * gain);
     EXPECT_FLOAT_EQ(hit.source->Volume(), hit.volume) << "the ball is not ducked";
-    Run(whistle * 0.5 + AudioManager::kDuckReleaseSeconds * 0.5);
-    EXPECT_GT(bed.source->Volume(), bed.volume * AudioManager::kDuckGain) << "coming back";
-    EXPECT_LT(bed.source->Volume(), bed.volume);
-    Run(AudioManager::kDuckReleaseSeconds);
-    EXPECT_FLOAT_EQ(bed.source->Volume(), bed.volume);
+    Run(whistle * 0.5 + release * 0.5);
+    EXPECT_GT(bed.Volume(), music.volume * gain) << "coming back";
+    EXPECT_LT(bed.Volume(), music.volume);
+    Run(release);
+    EXPECT_FLOAT_EQ(bed.Volume(), music.volume);
     EXPECT_FLOAT_EQ(call.source->Volume(), call.volume);
+}
+
+TEST(AudioMixData, TheShippedFileReadsCleanAndEveryBadValueFallsBackWithOneLine) {
+    {
+        Engine::LogCapture log;
+        const Audio::AudioMixData shipped = Audio::AudioMixData::Load(Audio::AudioMixData::DefaultPath());
+        EXPECT_EQ(log.Lines().size(), 0u) << "the shipped file has every value, each in range";
+        EXPECT_FLOAT_EQ(shipped.TargetLufs(AudioID::Music2), shipped.matchMusicLufs);
+        EXPECT_FLOAT_EQ(shipped.TargetLufs(AudioID::Girl7), shipped.callLufs);
+        EXPECT_FLOAT_EQ(shipped.TargetLufs(AudioID::Ball8), shipped.hardSpikeLufs);
+    }
+    const Audio::AudioMixData defaults;
+    // The shipped text with one value spoilt: that value keeps its default,
+    // with one line, and nothing else is said.
+    std::ifstream in(Audio::AudioMixData::DefaultPath());
+    const std::string shippedText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"\"DuckGain\": 0.4", "\"DuckGain\": 1.5", "Mix.json: DuckGain: 1.5 is outside 0..1; using 0.4"},
+        {"\"DuckGain\": 0.4", "\"DuckGain\": \"loud\"", "Mix.json: DuckGain: not a number; using 0.4"},
+        {"\"DuckGain\": 0.4,", "", "Mix.json: DuckGain: missing; using 0.4"},
+        {"\"CrossfadeSeconds\": 1.0", "\"CrossfadeSeconds\": -1",
+         "Mix.json: CrossfadeSeconds: -1 is outside 0..10; using 1"},
+        {"\"MatchMusicLufs\": -26.0", "\"MatchMusicLufs\": 3",
+         "Mix.json: MatchMusicLufs: 3 is outside -60..-6; using -26"},
+        {"\"CallShare\": 0.5", "\"CallShare\": null", "Mix.json: CallShare: not a number; using 0.5"},
+        {"\"CallShare\": 0.5", "\"CallShare\": 0.5, \"CalShare\": 0.2",
+         "Mix.json: CalShare: not a setting of the mix; ignored"},
+    };
+    for (const Case& c : cases) {
+        std::string text = shippedText;
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, std::string(c.from).size(), c.to);
+        Engine::LogCapture log;
+        const Audio::AudioMixData read = Audio::AudioMixData::Parse(text, "Mix.json");
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, c.line), 1) << c.to;
+        EXPECT_EQ(log.Lines().size(), 1u) << c.to;
+        EXPECT_FLOAT_EQ(read.duckGain, defaults.duckGain) << c.to;
+        EXPECT_FLOAT_EQ(read.crossfadeSeconds, defaults.crossfadeSeconds) << c.to;
+        EXPECT_FLOAT_EQ(read.matchMusicLufs, defaults.matchMusicLufs) << c.to;
+        EXPECT_FLOAT_EQ(read.callShare, defaults.callShare) << c.to;
+    }
+    {
+        // A value in range is taken.
+        std::string text = shippedText;
+        text.replace(text.find("\"DuckGain\": 0.4"), 15, "\"DuckGain\": 0.5");
+        EXPECT_FLOAT_EQ(Audio::AudioMixData::Parse(text, "Mix.json").duckGain, 0.5f);
+    }
+    for (const char* broken : {"{ \"DuckGain\": ", "[0.4]"}) {
+        Engine::LogCapture log;
+        const auto read = Audio::AudioMixData::Parse(broken, "Mix.json");
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Mix.json: not a JSON object; using the built-in mix"),
+                  1);
+        EXPECT_EQ(log.Lines().size(), 1u) << broken;
+        EXPECT_FLOAT_EQ(read.duckGain, defaults.duckGain);
+    }
+    Engine::LogCapture log;
+    Audio::AudioMixData::Load("/nonexistent/AudioMixData.json");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error,
+                        "/nonexistent/AudioMixData.json: cannot be read; using the built-in mix"),
+              1);
+}
+
+TEST(AudioMixData, TheBuiltInDefaultsAreTheShippedTuning) {
+    // The defaults stand in for a damaged file, so they must be the mix the game ships.
+    const Audio::AudioMixData shipped = Audio::AudioMixData::Load(Audio::AudioMixData::DefaultPath());
+    const Audio::AudioMixData defaults;
+    for (int i = 0; i < kAudioIDCount; ++i) {
+        const auto id = static_cast<AudioID>(i);
+        EXPECT_FLOAT_EQ(shipped.TargetLufs(id), defaults.TargetLufs(id)) << AudioIDName(id);
+    }
+    EXPECT_FLOAT_EQ(shipped.duckGain, defaults.duckGain);
+    EXPECT_FLOAT_EQ(shipped.duckReleaseSeconds, defaults.duckReleaseSeconds);
+    EXPECT_FLOAT_EQ(shipped.crossfadeSeconds, defaults.crossfadeSeconds);
+    EXPECT_FLOAT_EQ(shipped.callShare, defaults.callShare);
 }

@@ -1,8 +1,10 @@
 #include "CurrencyFixture.hpp"
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/currency/CurrencyDropElementController.hpp"
 #include "game/frame/currency/CurrencyDropText.hpp"
 #include "game/frame/events/EventRunner.hpp"
@@ -210,4 +212,21 @@ TEST(CurrencyPoolTable, EntriesFollowPoolIdOrderWithTheMatchHookLast) {
     }
     Dunewave::Content::FillPoolTable(table, {"Sparks", [](Engine::Object&) {}});
     EXPECT_EQ(table.poolObjects[3].objectTemplate.name, "Sparks");
+}
+
+TEST_F(DropFixture, CoinsAreHeardAsTheyReachTheCounter) {
+    // Nobody renders the mixer here, so a sound once played reads as playing
+    // until it is stopped.
+    Engine::AudioSource& collect = *Hub().GetAudioManager()->Entry(AudioID::Collect)->source.Get();
+    for (bool fly : {true, false}) {
+        collect.Stop();
+        const int before = Coins();
+        Drop(fly);
+        for (int i = 0; i < 180 && Coins() == before; ++i) {
+            EXPECT_FALSE(collect.IsPlaying()) << "heard before the coins arrive, fly " << fly;
+            Frames(1);
+        }
+        EXPECT_EQ(Coins(), before + 25);
+        EXPECT_TRUE(collect.IsPlaying()) << "fly " << fly;
+    }
 }
