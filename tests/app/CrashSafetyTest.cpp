@@ -39,30 +39,34 @@ int EnvNumber(const char* name, int fallback) {
     return text && *text ? std::atoi(text) : fallback;
 }
 
-// Reads every row and the integrity verdict through its own connection.
-bool ReadSave(const fs::path& file, Rows& rows, std::string& verdict) {
+// Reads every row and the integrity verdict through its own connection; false
+// when the file cannot be read whole (a paused writer may hold its lock).
+bool ReadSave(const fs::path& file, Rows& rows, std::string& verdict, int busyMs = 2000) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         verdict = db ? sqlite3_errmsg(db) : "cannot open";
         sqlite3_close(db);
         return false;
     }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, busyMs);
     sqlite3_stmt* statement = nullptr;
     verdict.clear();
+    int step = SQLITE_ERROR;
     if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
             verdict += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         }
     }
     sqlite3_finalize(statement);
     rows.clear();
-    bool ok = sqlite3_prepare_v2(db, "SELECT key, type || ':' || quote(value) FROM prefs", -1, &statement,
-                                 nullptr) == SQLITE_OK;
-    while (ok && sqlite3_step(statement) == SQLITE_ROW) {
+    bool ok =
+        step == SQLITE_DONE && sqlite3_prepare_v2(db, "SELECT key, type || ':' || quote(value) FROM prefs",
+                                                  -1, &statement, nullptr) == SQLITE_OK;
+    while (ok && (step = sqlite3_step(statement)) == SQLITE_ROW) {
         rows[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] =
             reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
     }
+    ok = ok && step == SQLITE_DONE;
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return ok;
@@ -126,9 +130,16 @@ TEST(CrashSafety, KilledSessionsKeepEveryCommittedValue) {
 
         Rows before;
         std::string verdict;
-        if (fs::exists(file)) { // else killed before it made the file: nothing was committed
-            ReadSave(file, before, verdict);
-        }
+        // Stopped inside a commit, the session holds the file's lock and what is committed cannot
+        // be read: let it run a moment and stop it again until the whole file reads.
+        for (int attempt = 0; fs::exists(file) && !ReadSave(file, before, verdict, 20); ++attempt) {
+            ASSERT_LT(attempt, 200) << "the paused session kept the save locked: " << verdict;
+            ::kill(pid, SIGCONT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+            ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+            ASSERT_TRUE(WIFSTOPPED(status)) << "the session ended by itself, status " << status;
+        } // no file: killed before it made one, so nothing was committed
         ::kill(pid, SIGKILL);
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         if (!fs::exists(file)) {

@@ -1,5 +1,8 @@
 #include "game/frame/audio/AudioMixData.hpp"
 
+#include "engine/core/Runtime.hpp"
+#include "game/frame/audio/AssetRoot.hpp"
+
 #include "engine/core/Log.hpp"
 
 #include <array>
@@ -139,19 +142,12 @@ AudioMixData AudioMixData::Load(const std::string& path) {
 }
 
 std::string AudioMixData::DefaultPath() {
-    namespace fs = std::filesystem;
-    const fs::path relative = fs::path("assets/audio") / kFile;
-    std::error_code ec;
-    for (fs::path dir = fs::current_path(ec); !ec && !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_regular_file(dir / relative, ec)) {
-            return (dir / relative).string();
-        }
-        if (dir == dir.parent_path()) {
-            break;
-        }
+    // The run's one asset root, as for the match data; the sounds may be made
+    // before a runtime exists, and then take the root a fresh run would choose.
+    if (Engine::Runtime::HasCurrent()) {
+        return (Engine::Runtime::Current().Get<Vond::Managers::AssetRoot>().Folder("audio") / kFile).string();
     }
-    // This file lives at <root>/game/frame/audio/AudioMixData.cpp.
-    return (fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / relative).string();
+    return (Vond::Managers::AssetRoot::Search() / "audio" / kFile).string();
 }
 
 const AudioMixData& AudioMixData::Shipped() {
