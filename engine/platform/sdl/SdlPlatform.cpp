@@ -139,6 +139,11 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
             error = std::string("no display found (only SDL's '") + driver + "' driver is available)";
             return;
         }
+        if (windowless) {
+            // SDL drops a pad's events while no window of the program has the focus, and a window of
+            // these drivers never gets it: the pad would be dead.
+            SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        }
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
             Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
         }
