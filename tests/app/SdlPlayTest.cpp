@@ -47,8 +47,9 @@ constexpr double kFrame = 1.0 / 60.0;
 class SdlPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = fs::temp_directory_path() / ("dunewave-sdl-play-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_'); // a case of the table: "Plays.../W"
+        data = fs::temp_directory_path() / ("dunewave-sdl-play-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(data);
         Vond::Managers::Events::EventManager::SetRaiseObserver(
             [this](EventTypes type, const Vond::Managers::Events::EventArgs*) {
@@ -66,6 +67,8 @@ protected:
         runtime = std::make_unique<Engine::Runtime>(seed);
         runtime->Get<Engine::PrefsStore>().Open(data);
         Engine::SdlPlatformOptions options;
+        // Small and drawn straight into the window: software GL then takes about 8 ms a frame in a
+        // debug build, and the interface scales with the screen. The render tests cover multisampling.
         options.windowWidth = 180;
         options.windowHeight = 320;
         options.msaaSamples = 0;
@@ -158,8 +161,8 @@ protected:
             ASSERT_TRUE(Frame());
         }
     }
-    void Click(const Engine::Object& element) {
-        Click(Engine::Ui::RectTransform::Of(const_cast<Engine::Object&>(element)).ScreenRect().Center());
+    void Click(Engine::Object& element) {
+        Click(Engine::Ui::RectTransform::Of(element).ScreenRect().Center());
     }
 
     // A game pad, plugged in the way SDL reports a real one; the platform opens it on the next frame.
