@@ -43,7 +43,7 @@ std::string UsageText() {
            "  --skill K              autopilot skill from 0 to 1\n"
            "  --window WxH           window size in pixels (default 540x960)\n"
            "  --fullscreen           start in full screen\n"
-           "  --screenshot FILE      render frame N (see --frames) offscreen and write it as PNG\n"
+           "  --screenshot FILE      write frame N (see --frames) as the window shows it, as PNG\n"
            "  --record-audio FILE    write the run's mixed sound to FILE as 48 kHz WAV, with or\n"
            "                         without an audio device\n"
            "  --help                 show this text\n";

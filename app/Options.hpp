@@ -24,7 +24,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
-    std::string screenshot;  // write frame `frames` to this PNG, offscreen
+    std::string screenshot;  // write frame `frames`, as the window shows it, to this PNG
     std::string recordAudio; // write the run's mixed sound to this WAV (48 kHz mono float)
     bool help = false;
 };

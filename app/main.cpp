@@ -24,13 +24,9 @@ Engine::SdlPlatformOptions WindowOptions(const Dunewave::Options& options) {
     sdl.windowWidth = options.windowWidth;
     sdl.windowHeight = options.windowHeight;
     sdl.fullscreen = options.fullscreen;
-    if (!options.screenshot.empty()) {
-        // Screenshots render off-screen at the reference resolution unless a size was asked for.
-        sdl.offscreen = true;
-        sdl.fixedFrameSeconds = 1.0 / 60.0;
-        sdl.screenshotPath = options.screenshot;
-        sdl.screenshotFrame = static_cast<long long>(options.frames.value_or(1));
-    }
+    // A screenshot is taken from the window the game runs in, which it does as it would without one.
+    sdl.screenshotPath = options.screenshot;
+    sdl.screenshotFrame = static_cast<long long>(options.frames.value_or(1));
     return sdl;
 }
 
@@ -71,8 +67,8 @@ int main(int argc, char** argv) {
     Engine::SdlPlatform platform(WindowOptions(options));
     if (!platform.Ok()) {
         std::fprintf(stderr,
-                     "dunewave: cannot open a window (%s); the headless modes need no display: "
-                     "--headless, or --screenshot FILE --frames N\n",
+                     "dunewave: cannot open a window (%s); --headless needs no display, and "
+                     "SDL_VIDEODRIVER=offscreen draws without one\n",
                      platform.Error().c_str());
         return 1;
     }

@@ -1,5 +1,5 @@
 // --record-audio writes the mixer's output for exactly the run's length, with
-// no audio device, headless or in a window drawn off-screen.
+// no audio device, headless or in a window on SDL's off-screen driver.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,10 +24,12 @@ struct GameRun {
     std::string output;
 };
 
-GameRun Game(const std::string& arguments) {
+// `environment` ("NAME=value ...") is set after the defaults, so it may override them.
+GameRun Game(const std::string& arguments, const std::string& environment = "") {
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
-                                "ASAN_OPTIONS=detect_leaks=0 '" +
-                                std::string(DUNEWAVE_BINARY) + "' " + arguments + " 2>&1";
+                                "ASAN_OPTIONS=detect_leaks=0 " +
+                                environment + " '" + std::string(DUNEWAVE_BINARY) + "' " + arguments +
+                                " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
@@ -113,13 +115,18 @@ TEST_F(RecordAudio, HoldsExactlyTheFramesPlayed) {
     struct Case {
         std::string arguments;
         std::size_t frames;
+        std::string environment;
     };
     const fs::path wav = dir / "run.wav";
     const std::string save = " --data-dir '" + dir.string() + "'";
-    for (const Case& c :
-         {Case{"--headless --frames 450", 450 * 800}, Case{"--headless --level --frames 301", 301 * 800},
-          Case{"--level --screenshot '" + (dir / "shot.png").string() + "' --frames 120", 120 * 800}}) {
-        const GameRun run = Game(c.arguments + save + " --record-audio '" + wav.string() + "'");
+    // The window is SDL's off-screen one, with no sound driver at all, so no device pulls the sound:
+    // a screenshot's frames stand for 1/60 s each and the frame's time passes unheard.
+    for (const Case& c : {Case{"--headless --frames 450", 450 * 800, ""},
+                          Case{"--headless --level --frames 301", 301 * 800, ""},
+                          Case{"--level --screenshot '" + (dir / "shot.png").string() + "' --frames 120",
+                               120 * 800, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none"}}) {
+        const GameRun run =
+            Game(c.arguments + save + " --record-audio '" + wav.string() + "'", c.environment);
         ASSERT_EQ(run.code, 0) << c.arguments << "\n" << run.output;
         std::string why;
         const std::vector<float> samples = ReadFloatWav(wav, why);

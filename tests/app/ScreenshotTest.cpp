@@ -1,9 +1,12 @@
-// Runs the built game the way CI does, with no display: a match screenshot
-// rendered off-screen must show the sand court, the net across it and the
-// score labels; and a plain start without a display must fail in one line.
+// Runs the built game the way CI does, with no display, in a window on SDL's
+// off-screen driver: a match screenshot must show the sand court, the net
+// across it and the score labels, the same picture for the same seed; a
+// screenshot is the frame of the window the game runs in, whatever its mode;
+// and a plain start without a display must fail in one line.
 
 #include "tests/app/GameRun.hpp"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -123,7 +126,7 @@ protected:
         const fs::path png = *folder / "match.png";
         run = new GameRun(RunGame("--level --seed 5 --screenshot '" + png.string() +
                                       "' --frames 90 --data-dir '" + (*folder / "data").string() + "'",
-                                  ""));
+                                  "offscreen"));
         if (run->code == 0) {
             readOk = ReadScreenshot(png, *shot, readError);
         }
@@ -203,7 +206,74 @@ TEST_F(MatchScreenshot, TheScoreLabelsAreRenderedText) {
     }
 }
 
-TEST(NoDisplay, SaysSoInOneLineNamesTheHeadlessModesAndExitsOne) {
+TEST_F(MatchScreenshot, IsTheSamePictureForTheSameSeed) {
+    // The frames before the screenshot stand for 1/60 s each, however long they took to draw.
+    const fs::path again = *folder / "again.png";
+    const GameRun second = RunGame("--level --seed 5 --screenshot '" + again.string() +
+                                       "' --frames 90 --data-dir '" + (*folder / "data-again").string() + "'",
+                                   "offscreen");
+    ASSERT_EQ(second.code, 0) << second.output;
+    Image other;
+    std::string why;
+    ASSERT_TRUE(ReadScreenshot(again, other, why)) << why;
+    ASSERT_EQ(other.width, shot->width);
+    ASSERT_EQ(other.height, shot->height);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < other.rgba.size(); ++i) {
+        differing += other.rgba[i] != shot->rgba[i] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0u) << "bytes that differ between two runs of the same seed";
+}
+
+// The size of the off-screen driver's only display, which a full-screen window takes.
+std::array<int, 2> OffscreenDisplaySize() {
+    std::array<int, 2> size{0, 0};
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ADD_FAILURE() << "SDL's off-screen driver does not start: " << SDL_GetError();
+        return size;
+    }
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        size = {mode.w, mode.h};
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return size;
+}
+
+TEST(Screenshot, IsTheFrameOfTheWindowTheGameRunsIn) {
+    // A screenshot changes nothing about the run: the window keeps the size and mode asked for.
+    struct Case {
+        const char* arguments;
+        std::array<int, 2> size;
+    };
+    const fs::path folder = fs::temp_directory_path() / ("dunewave-window-shot-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    for (const Case& c : {Case{"--window 360x640", {360, 640}}, Case{"", {540, 960}},
+                          Case{"--fullscreen", OffscreenDisplaySize()}}) {
+        SCOPED_TRACE(c.arguments);
+        const fs::path png = folder / "shot.png";
+        fs::remove(png);
+        const GameRun run = RunGame(std::string(c.arguments) + " --seed 2 --frames 3 --screenshot '" +
+                                        png.string() + "' --data-dir '" + (folder / "data").string() + "'",
+                                    "offscreen");
+        ASSERT_EQ(run.code, 0) << run.output;
+        Image image;
+        std::string why;
+        ASSERT_TRUE(ReadScreenshot(png, image, why)) << why;
+        EXPECT_EQ((std::array<int, 2>{image.width, image.height}), c.size);
+        // The main menu's picture: sand and sky, not an empty window.
+        int lit = 0;
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+            lit += image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2] > 150 ? 1 : 0;
+        }
+        EXPECT_GT(lit, image.width * image.height / 2) << "pixels brighter than near-black";
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+TEST(NoDisplay, SaysSoInOneLineNamesTheWaysWithoutADisplayAndExitsOne) {
     const GameRun run = RunGame("--frames 5", "");
     EXPECT_EQ(run.code, 1) << run.output;
     std::size_t lines = 0;
@@ -212,7 +282,7 @@ TEST(NoDisplay, SaysSoInOneLineNamesTheHeadlessModesAndExitsOne) {
     }
     EXPECT_EQ(lines, 1u) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("--screenshot"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << run.output;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/platform/sdl/detail/GlFramebuffer.hpp"
 #include "engine/platform/sdl/detail/KeyMap.hpp"
 #include "engine/platform/sdl/detail/Multisampling.hpp"
+#include "engine/platform/sdl/detail/ReadFrame.hpp"
 #include "engine/render/PngWriter.hpp"
 
 #include <SDL2/SDL.h>
@@ -137,6 +138,11 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
         if (windowless && !(asked && std::string(asked) == driver)) {
             error = std::string("no display found (only SDL's '") + driver + "' driver is available)";
             return;
+        }
+        if (windowless) {
+            // SDL drops a pad's events while no window of the program has the focus, and a window of
+            // these drivers never gets it: the pad would be dead.
+            SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         }
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
             Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
@@ -430,6 +436,9 @@ double SdlPlatform::FrameSeconds(Runtime& /*runtime*/) {
     if (options.fixedFrameSeconds > 0.0) {
         return options.fixedFrameSeconds;
     }
+    if (ScreenshotPending() && options.screenshotFrameSeconds > 0.0) {
+        return options.screenshotFrameSeconds;
+    }
     if (suspended) {
         return 0.0;
     }
@@ -501,30 +510,18 @@ void SdlPlatform::Present(Runtime& runtime) {
     if (d.framebufferOk) {
         d.framebuffer->Resolve();
         checkStep("in the multisample resolve");
+        d.framebuffer->CopyToWindow();
+        checkStep("in the copy to the window");
     }
+    lastFrameSamples = d.framebufferOk ? d.framebuffer->Samples() : 0;
+    lastFrameDirect = !d.framebufferOk;
 
+    // A screenshot is read from the window itself, after the copy and before the swap: it shows what
+    // the window was given, so a copy that loses the frame loses it in the picture too.
     const bool screenshotDue = !options.screenshotPath.empty() && framesPresented == options.screenshotFrame;
     if (captureNext || screenshotDue) {
         captureNext = false;
-        if (d.framebufferOk) {
-            captured = d.framebuffer->Read();
-        } else {
-            captured.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
-            glPixelStorei(GL_PACK_ALIGNMENT, 4);
-            glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, captured.data());
-            const std::size_t row = static_cast<std::size_t>(w) * 4;
-            for (int y = 0; y < h / 2; ++y) {
-                std::swap_ranges(
-                    captured.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
-                    captured.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
-                    captured.begin() +
-                        static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(h - 1 - y)));
-            }
-            // The window shows an opaque frame; the blended alpha channel means nothing in a picture.
-            for (std::size_t i = 3; i < captured.size(); i += 4) {
-                captured[i] = 255;
-            }
-        }
+        captured = detail::ReadFrame(0, w, h);
         checkStep("reading the frame back");
         capturedWidth = w;
         capturedHeight = h;
@@ -534,10 +531,6 @@ void SdlPlatform::Present(Runtime& runtime) {
                 Log::Error("Could not write the screenshot to " + options.screenshotPath);
             }
         }
-    }
-    if (d.framebufferOk) {
-        d.framebuffer->CopyToWindow();
-        checkStep("in the copy to the window");
     }
     if (check) {
         if (d.framebufferOk) {

@@ -53,13 +53,23 @@ public:
     void SetFullscreen(bool on);
     bool Fullscreen() const;
 
-    // Screenshots: the next Present also keeps its frame (RGBA, rows top down).
+    // Screenshots: the next Present also keeps its frame (RGBA, rows top down), read from the window
+    // after the frame was copied to it and before the swap.
     void CaptureNextFrame() { captureNext = true; }
     const std::vector<std::uint8_t>& CapturedPixels() const { return captured; }
     int CapturedWidth() const { return capturedWidth; }
     int CapturedHeight() const { return capturedHeight; }
     // After the options' screenshot frame: whether the file was written.
     bool ScreenshotWritten() const { return screenshotWritten; }
+    // Before the options' screenshot frame has been presented.
+    bool ScreenshotPending() const {
+        return !options.screenshotPath.empty() && framesPresented < options.screenshotFrame;
+    }
+
+    // How the last frame reached the window: the samples it was drawn with (0 without multisampling),
+    // and whether it was drawn straight into the window rather than copied there from a target.
+    int LastFrameSamples() const { return lastFrameSamples; }
+    bool LastFrameDirect() const { return lastFrameDirect; }
 
     // Frames presented so far, and the CPU time the last one took to render and present.
     long long FramesPresented() const { return framesPresented; }
@@ -83,6 +93,8 @@ private:
     int capturedHeight = 0;
     bool screenshotWritten = false;
     long long framesPresented = 0;
+    int lastFrameSamples = 0;
+    bool lastFrameDirect = false;
     double lastRenderMs = 0.0;
     std::uint64_t lastCounter = 0;
     std::uint64_t frameStartCounter = 0;

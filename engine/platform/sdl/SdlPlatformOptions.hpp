@@ -1,6 +1,6 @@
 #pragma once
-// How the SDL back end opens: window size and mode, and the off-screen mode
-// that renders without a display for screenshots and tests.
+// How the SDL back end opens: window size and mode, screenshots, and the
+// off-screen mode that render tests and tools draw in without a display.
 
 #include <string>
 
@@ -11,8 +11,12 @@ struct SdlPlatformOptions {
     int windowHeight = 960;
     bool fullscreen = false; // desktop full screen; F11 toggles at run time
     bool resizable = true;
-    // SDL's offscreen video driver (EGL + Mesa software GL): no window appears,
-    // frames are drawn at exactly windowWidth × windowHeight pixels, no audio device.
+    // For render tests and tools: SDL's offscreen video driver (EGL + Mesa
+    // software GL), a hidden window, frames of exactly windowWidth × windowHeight
+    // pixels, and none of a player's devices or habits: no audio device, game
+    // controllers, suspension on focus loss, full screen or frame pacing. The
+    // game never sets it; where there is no display it runs on the same driver
+    // through SDL_VIDEODRIVER=offscreen, and everything else stays as in a window.
     bool offscreen = false;
     bool vsync = true;
     bool audio = true; // open a 48 kHz float stereo device (ignored off-screen)
@@ -22,9 +26,14 @@ struct SdlPlatformOptions {
     // time it took, so off-screen runs are repeatable.
     double fixedFrameSeconds = 0.0;
     // Non-empty: after the Present of frame `screenshotFrame` (1 = the first
-    // frame drawn), write that frame to this PNG file.
+    // frame drawn), write that frame, as the window was given it, to this PNG file.
+    // Nothing else about the run changes.
     std::string screenshotPath;
     long long screenshotFrame = 1;
+    // Until the screenshot frame is presented, every frame stands for this many
+    // seconds (0: real time), so the same seed draws the same picture however
+    // fast the machine draws; after it the game runs on real time.
+    double screenshotFrameSeconds = 1.0 / 60.0;
 };
 
 } // namespace Engine

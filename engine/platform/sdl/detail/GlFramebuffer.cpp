@@ -3,7 +3,6 @@
 #include "engine/platform/sdl/detail/GlErrors.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Engine::detail {
 
@@ -103,32 +102,6 @@ void GlFramebuffer::CopyToWindow(GLuint windowFramebuffer) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, windowFramebuffer);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-std::vector<std::uint8_t> GlFramebuffer::Read() const {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    if (rgba.empty()) {
-        return rgba;
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, PlainFbo());
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // GL rows run bottom up; images top down.
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> swap(row);
-    for (int y = 0; y < height / 2; ++y) {
-        std::uint8_t* a = rgba.data() + row * static_cast<std::size_t>(y);
-        std::uint8_t* b = rgba.data() + row * static_cast<std::size_t>(height - 1 - y);
-        std::memcpy(swap.data(), a, row);
-        std::memcpy(a, b, row);
-        std::memcpy(b, swap.data(), row);
-    }
-    // The window shows an opaque frame; the blended alpha channel means nothing in a picture.
-    for (std::size_t i = 3; i < rgba.size(); i += 4) {
-        rgba[i] = 255;
-    }
-    return rgba;
 }
 
 } // namespace Engine::detail

@@ -5,13 +5,11 @@
 // OpenGL ES refuses a multisample resolve into a target of another format, and
 // the window's format (RGB without alpha, RGB565, ...) is the driver's choice,
 // while a copy between single-sample targets may convert formats. Screenshots
-// read the same plain target, so they show the pixels the window is given.
+// are read from the window after the copy (see ReadFrame.hpp).
 
 #include <epoxy/gl.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace Engine::detail {
 
@@ -31,8 +29,6 @@ public:
     // Copies the plain frame to the window's framebuffer (0; a test may stand in one of its own);
     // call after Resolve.
     void CopyToWindow(GLuint windowFramebuffer = 0) const;
-    // Reads the plain frame as RGBA rows from top to bottom; call after Resolve.
-    std::vector<std::uint8_t> Read() const;
     int Width() const { return width; }
     int Height() const { return height; }
     int Samples() const { return samples; }

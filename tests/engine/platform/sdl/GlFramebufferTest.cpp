@@ -2,6 +2,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
 #include "engine/platform/sdl/detail/GlErrors.hpp"
+#include "engine/platform/sdl/detail/ReadFrame.hpp"
 
 #include <gtest/gtest.h>
 
@@ -112,11 +113,15 @@ TEST_F(GlFramebufferCopy, EveryWindowFormatGetsTheFrameWithAndWithoutSamples) {
                     EXPECT_NEAR(got[c], want[c], f.tolerance) << "channel " << c << " at " << x << ", " << y;
                 }
             }
-            // A screenshot reads the very pixels the window was given.
-            const std::vector<std::uint8_t> shot = frame.Read();
+            // A screenshot reads the window, top row first, in whatever format the window has.
+            const std::vector<std::uint8_t> shot = detail::ReadFrame(window, kWidth, kHeight);
             const std::size_t bottomLeft = (static_cast<std::size_t>(kHeight - 1 - 3) * kWidth + 3) * 4;
-            EXPECT_EQ((std::array<int, 3>{shot[bottomLeft], shot[bottomLeft + 1], shot[bottomLeft + 2]}),
-                      expect(corner));
+            const std::size_t topRight = static_cast<std::size_t>(kWidth - 1) * 4;
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_NEAR(shot[bottomLeft + static_cast<std::size_t>(c)], expect(corner)[c], f.tolerance);
+                EXPECT_NEAR(shot[topRight + static_cast<std::size_t>(c)], expect(fill)[c], f.tolerance);
+            }
+            EXPECT_EQ(shot[bottomLeft + 3], 255) << "opaque, whatever the window keeps in alpha";
 
             frame.Release();
             glDeleteFramebuffers(1, &window);

@@ -16,10 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -32,13 +34,25 @@ struct Rgb8 {
     int r, g, b;
 };
 
-// One off-screen platform and runtime per test; skipped where no GL context can be made.
-class OffscreenRender : public ::testing::Test {
+// The two ways a frame reaches the window: drawn multisampled into a target of its own, resolved and
+// copied to the window; or drawn straight into the window.
+struct FramePath {
+    const char* name;
+    int msaaSamples;
+};
+
+void PrintTo(const FramePath& path, std::ostream* out) {
+    *out << path.name;
+}
+
+// One off-screen platform and runtime per test and frame path; skipped where no GL context can be made.
+class OffscreenRender : public ::testing::TestWithParam<FramePath> {
 protected:
     void SetUp() override {
         log = std::make_unique<LogCapture>();
         SdlPlatformOptions options;
         options.offscreen = true;
+        options.msaaSamples = GetParam().msaaSamples;
         options.windowWidth = kWidth;
         options.windowHeight = kHeight;
         options.fixedFrameSeconds = 1.0 / 60.0;
@@ -73,6 +87,14 @@ protected:
         }
         ASSERT_EQ(platform->CapturedWidth(), kWidth);
         ASSERT_EQ(platform->CapturedHeight(), kHeight);
+        // The frame went the way this case is about (a small frame is multisampled even on a CPU).
+        if (GetParam().msaaSamples > 0) {
+            ASSERT_GT(platform->LastFrameSamples(), 0);
+            ASSERT_FALSE(platform->LastFrameDirect());
+        } else {
+            ASSERT_EQ(platform->LastFrameSamples(), 0);
+            ASSERT_TRUE(platform->LastFrameDirect());
+        }
     }
     // Pixel at screen coordinates with the origin bottom-left, as the camera reports them.
     Rgb8 At(glm::vec2 p) const {
@@ -104,13 +126,18 @@ protected:
     static bool Sandy(Rgb8 c) { return c.r > 170 && c.r > c.g && c.g > c.b && c.r - c.b > 50; }
     static bool Navy(Rgb8 c) { return c.b >= c.r && c.r < 110 && c.g < 120 && c.b < 150; }
 
-    std::string screenshotPath = ::testing::TempDir() + "offscreen_render_test.png";
+    // One file per case (its name holds the frame path): ctest runs the cases side by side.
+    std::string screenshotPath = [] {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        return ::testing::TempDir() + "offscreen_render_" + name + ".png";
+    }();
     std::unique_ptr<LogCapture> log;
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<SdlPlatform> platform;
 };
 
-TEST_F(OffscreenRender, CourtShowsSandLinesAndTheNetAcrossTheMiddle) {
+TEST_P(OffscreenRender, CourtShowsSandLinesAndTheNetAcrossTheMiddle) {
     runtime->Scenes().Register("Court", "Scenes/Court.scene", [](Scene& s) {
         Dunewave::Content::BuildCourt(s);
         Dunewave::Content::AddMatchCamera(s);
@@ -154,7 +181,7 @@ TEST_F(OffscreenRender, CourtShowsSandLinesAndTheNetAcrossTheMiddle) {
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
-TEST_F(OffscreenRender, OverlayTextPanelsAndGroupAlphaReachThePixels) {
+TEST_P(OffscreenRender, OverlayTextPanelsAndGroupAlphaReachThePixels) {
     runtime->Scenes().Register("Ui", "Scenes/Ui.scene", [](Scene& s) {
         Object& cam = s.CreateObject("Camera");
         cam.AddComponent<Camera>().backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -217,7 +244,7 @@ TEST_F(OffscreenRender, OverlayTextPanelsAndGroupAlphaReachThePixels) {
 
 // Flags, the coin and an upgrade glyph drawn 1:1 (canvas units are pixels here), sampled where each
 // design has a known colour.
-TEST_F(OffscreenRender, FlagsCoinAndIconsDrawTheirDesigns) {
+TEST_P(OffscreenRender, FlagsCoinAndIconsDrawTheirDesigns) {
     struct Sample {
         const char* sprite;
         glm::vec2 at; // fraction across the sprite, y up
@@ -275,7 +302,7 @@ TEST_F(OffscreenRender, FlagsCoinAndIconsDrawTheirDesigns) {
     }
 }
 
-TEST_F(OffscreenRender, PreviewSceneDrawsAthletesBallAndHud) {
+TEST_P(OffscreenRender, PreviewSceneDrawsAthletesBallAndHud) {
     Dunewave::Content::RegisterPreviewScene(*runtime);
     runtime->Scenes().LoadSceneNow(Dunewave::Content::kPreviewSceneName);
     RunFrames(3);
@@ -295,7 +322,7 @@ TEST_F(OffscreenRender, PreviewSceneDrawsAthletesBallAndHud) {
     EXPECT_LT(shade.r + shade.g + shade.b, beside.r + beside.g + beside.b - 20);
 }
 
-TEST_F(OffscreenRender, LinesParticlesAndWorldCanvasesDrawInTheScene) {
+TEST_P(OffscreenRender, LinesParticlesAndWorldCanvasesDrawInTheScene) {
     runtime->Scenes().Register("Fx", "Scenes/Fx.scene", [](Scene& s) {
         Object& cam = s.CreateObject("Camera");
         cam.AddComponent<Camera>().backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -329,6 +356,10 @@ TEST_F(OffscreenRender, LinesParticlesAndWorldCanvasesDrawInTheScene) {
     const Rgb8 panel = AtWorld({-1.0f, -4.5f, 12.0f});
     EXPECT_GT(panel.b, 200) << "world-space canvas at its object";
 }
+
+INSTANTIATE_TEST_SUITE_P(FramePaths, OffscreenRender,
+                         ::testing::Values(FramePath{"Multisampled", 4}, FramePath{"Direct", 0}),
+                         [](const ::testing::TestParamInfo<FramePath>& info) { return info.param.name; });
 
 TEST(SdlPlatform, NoDisplayIsAReportedErrorNotACrash) {
     const char* before = std::getenv("SDL_VIDEODRIVER");
