@@ -2,11 +2,13 @@
 #include "engine/animation/AnimatorControllerData.hpp"
 #include "engine/core/Log.hpp"
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <regex>
+#include <optional>
 #include <set>
 #include <unistd.h>
 
@@ -137,10 +139,50 @@ TEST(MatchDataLoader, ADamagedFolderLogsOneErrorAndHandsOutNothing) {
 // A number past what a double holds used to escape the loader as an uncaught
 // parser exception that ended the game and named no file: every file is tried
 // with its first number replaced by one.
+// The first `"Name": <number>` in a data file: the field's name and where the
+// number's text lies. Written out by hand because GCC 12 warns inside std::regex
+// in optimised builds.
+struct NumberField {
+    std::string name;
+    std::size_t at = 0;
+    std::size_t length = 0;
+};
+std::optional<NumberField> FirstNumberField(const std::string& text) {
+    auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    auto isNumber = [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || std::strchr(".eE+-", c);
+    };
+    for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+        std::size_t end = open + 1;
+        while (end < text.size() && isLetter(text[end])) {
+            ++end;
+        }
+        if (end == open + 1 || end + 1 >= text.size() || text[end] != '"' || text[end + 1] != ':') {
+            continue;
+        }
+        std::size_t at = end + 2;
+        while (at < text.size() && text[at] == ' ') {
+            ++at;
+        }
+        const bool negative = at < text.size() && text[at] == '-';
+        const std::size_t digit = at + (negative ? 1 : 0);
+        if (digit >= text.size() || !std::isdigit(static_cast<unsigned char>(text[digit]))) {
+            continue;
+        }
+        std::size_t stop = digit;
+        while (stop < text.size() && isNumber(text[stop])) {
+            ++stop;
+        }
+        return NumberField{text.substr(open + 1, end - open - 1), at, stop - at};
+    }
+    return std::nullopt;
+}
+
 TEST(MatchDataLoader, ANumberBeyondADoubleInAnyFileIsRefusedNamingTheFile) {
     namespace fs = std::filesystem;
     const fs::path shipped = MatchDataLoader::DefaultFolder();
-    const fs::path folder = fs::temp_directory_path() / "dunewave_match_loader_huge";
+    const fs::path folder =
+        fs::temp_directory_path() / ("dunewave_match_loader_huge-" + std::to_string(::getpid()));
     int filesTried = 0;
     for (const auto& entry : fs::directory_iterator(shipped)) {
         fs::remove_all(folder);
@@ -151,12 +193,10 @@ TEST(MatchDataLoader, ANumberBeyondADoubleInAnyFileIsRefusedNamingTheFile) {
         const std::string name = entry.path().filename().string();
         std::ifstream in(entry.path());
         std::string text((std::istreambuf_iterator<char>(in)), {});
-        std::smatch number;
-        ASSERT_TRUE(std::regex_search(text, number, std::regex("\"([A-Za-z]+)\": *(-?[0-9][0-9.eE+-]*)")))
-            << name;
-        const std::string field = number[1];
-        text.replace(static_cast<std::size_t>(number.position(2)), static_cast<std::size_t>(number.length(2)),
-                     "1e400");
+        const std::optional<NumberField> number = FirstNumberField(text);
+        ASSERT_TRUE(number) << name;
+        const std::string field = number->name;
+        text.replace(number->at, number->length, "1e400");
         std::ofstream(folder / name) << text;
         ++filesTried;
 
@@ -180,10 +220,12 @@ TEST(MatchDataLoader, ANumberBeyondADoubleInAnyFileIsRefusedNamingTheFile) {
 TEST(MatchDataLoader, AWholeNumberPastTheSignedRangeDoesNotWrapRound) {
     std::ifstream in(std::filesystem::path(MatchDataLoader::DefaultFolder()) / MatchDataLoader::kServices);
     const std::string shipped((std::istreambuf_iterator<char>(in)), {});
-    const std::string text = std::regex_replace(shipped, std::regex("\"BallContactAudioID\": *[0-9]+"),
-                                                "\"BallContactAudioID\": 18446744073709551615",
-                                                std::regex_constants::format_first_only);
-    ASSERT_NE(text, shipped);
+    std::string text = shipped;
+    const std::size_t key = text.find("\"BallContactAudioID\":");
+    ASSERT_NE(key, std::string::npos);
+    const std::optional<NumberField> number = FirstNumberField(text.substr(key));
+    ASSERT_TRUE(number && number->name == "BallContactAudioID");
+    text.replace(key + number->at, number->length, "18446744073709551615");
     std::string error;
     EXPECT_FALSE(MatchDataLoader::ParseServices(text, "S.json", &error));
     EXPECT_EQ(error, "S.json: Services[0].BallContactAudioID: number out of range");
