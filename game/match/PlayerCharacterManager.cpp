@@ -43,6 +43,19 @@ void PlayerCharacterManager::Initialize() {
         }
     }
     detail::Listen(EventTypes::EnemyScore, Listener::Of<&PlayerCharacterManager::EnemyScore>(this));
+    detail::Listen(EventTypes::LevelSuccess, Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
+    detail::Listen(EventTypes::LevelFail, Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
+}
+
+void PlayerCharacterManager::MatchEnd() {
+    CharacterJoystickMoveController* player = PlayerCharacter.Get();
+    DynamicJoystick* joystick = player ? player->dynamicJoystick.Get() : nullptr;
+    if (!joystick) {
+        joystick = GetRuntime().FindFirst<DynamicJoystick>(true);
+    }
+    if (joystick) {
+        joystick->CloseJoystickAlpha();
+    }
 }
 
 PlayerGroupData& PlayerCharacterManager::GroupData() {

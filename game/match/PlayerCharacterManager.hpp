@@ -69,6 +69,8 @@ public:
 
 private:
     void EnemyScore();
+    // The match is over: the joystick goes at once, so it never shows under the win or fail panel.
+    void MatchEnd();
     void WalkPartnerToWaitPosition(std::optional<PlacementData> placementData);
 
     std::shared_ptr<PlayerGroupData> fallbackData;
