@@ -1,6 +1,6 @@
-// What the match shows around play: the joystick leaves with the match's end,
-// and the dunk's aim marks its landing spot on the enemy sand only while the
-// player aims, with an arrow that stops growing.
+// What the match shows around play: the joystick leaves with the match's end
+// and hides under the pause, and the dunk's aim marks its landing spot on the
+// enemy sand only while the player aims, with an arrow that stops growing.
 
 #include "MatchFixture.hpp"
 
@@ -29,6 +29,27 @@ TEST(MatchPresentation, TheJoystickGoesAtOnceWhenTheMatchIsWonOrLost) {
         w.Frames(120);
         EXPECT_EQ(stick->canvasGroup->alpha, 0.0f) << "and stays gone";
     }
+}
+
+TEST(MatchPresentation, TheJoystickHidesUnderThePauseAndComesBackAfter) {
+    MatchWorld w(20240601u);
+    auto* stick = w.runtime.FindFirst<DynamicJoystick>(true);
+    ASSERT_NE(stick, nullptr);
+    w.Bus().InvokeEvent(EventTypes::LevelStart);
+    w.Frames(30);
+    w.Bus().InvokeEvent(EventTypes::OnPause);
+    EXPECT_EQ(stick->canvasGroup->alpha, 0.0f);
+    w.Bus().InvokeEvent(EventTypes::OnResume);
+    EXPECT_FLOAT_EQ(stick->canvasGroup->alpha, 1.0f) << "back as it was";
+
+    // A pause during the fade-in: the fade goes on underneath and shows where it got to.
+    w.Bus().InvokeEvent(EventTypes::LevelFail);
+    w.Bus().InvokeEvent(EventTypes::LevelStart);
+    w.Bus().InvokeEvent(EventTypes::OnPause);
+    w.Frames(30);
+    EXPECT_EQ(stick->canvasGroup->alpha, 0.0f);
+    w.Bus().InvokeEvent(EventTypes::OnResume);
+    EXPECT_FLOAT_EQ(stick->canvasGroup->alpha, 1.0f);
 }
 
 TEST(MatchPresentation, TheDunkMarksItsLandingSpotOnlyWhileAimingAndItsArrowStaysShort) {
