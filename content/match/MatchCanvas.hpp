@@ -1,11 +1,12 @@
 #pragma once
-// The match's own canvas, standing in for the game panel until the menus
-// exist: the two score labels ("PlayerScoreText", "EnemyScoreText"), the
-// opponent's flag ("EnemyFlag"), the on-screen joystick, and over them the
-// serve and dunk aiming controls (full-screen, taking touches only while one
-// of them is open), their shared "drag to aim" hint and the dunk's progress
-// bar; over everything the start screen's touch area, hidden until the level
-// has loaded. The aim markers are world objects of the match scene.
+// The match's own canvas: the score board at the top centre (the two score
+// labels "PlayerScoreText" and "EnemyScoreText" in their teams' colours, the
+// player's badge and the opponent's, "EnemyFlag"), the on-screen joystick,
+// and over them the serve and dunk aiming controls (full-screen, taking
+// touches only while one of them is open), their shared "drag to aim" hint
+// and the dunk's timer; over everything the start screen's touch area, hidden
+// until the level has loaded. The aim markers are world objects of the match
+// scene; the dunk's is a ring on the sand, shown while the player aims.
 
 #include <cstdint>
 

@@ -70,12 +70,7 @@ void BuildMenuCanvas(Engine::Scene& scene) {
     auto& settingsRect = Engine::Ui::RectTransform::Of(settings.Owner());
     settingsRect.anchorMin = settingsRect.anchorMax = glm::vec2(1.0f, 0.5f);
     settingsRect.anchoredPosition = glm::vec2(-60.0f, 0.0f);
-    // A cog: a ring with a dot.
-    Object& cog = Element(settings.Owner(), "Cog", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(56.0f));
-    auto& cogImage = cog.AddComponent<Engine::Ui::Image>();
-    cogImage.sprite = "ring:12";
-    cogImage.color = kInk;
-    cogImage.raycastTarget = false;
+    Gear(settings.Owner(), "Cog", 66.0f, kInk, kPrimary);
 
     Label(root, "Title", "DUNEWAVE", 150.0f, glm::vec2(0.0f, 640.0f), glm::vec2(1000.0f, 190.0f), kGold);
     Label(root, "Subtitle", "BEACH VOLLEY", 58.0f, glm::vec2(0.0f, 520.0f), glm::vec2(800.0f, 80.0f));

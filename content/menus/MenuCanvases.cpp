@@ -42,17 +42,17 @@ void FillAssets(Vond::Managers::MainManager& hub) {
         Engine::ObjectTemplate tinted = counter;
         tinted.build = [build = counter.build](Engine::Object& root) {
             build(root);
-            // The coin icon is drawn as a disc: gold, like the menus' coins.
+            // The coin icon is the drawn coin (rim and shine in its own colours): untinted.
             for (auto* image : root.GetComponentsInChildren<Engine::Ui::Image>(true)) {
                 if (image->Owner().Name() == "Icon") {
-                    image->color = MenuKit::kGold;
+                    image->color = MenuKit::kWhite;
                 }
             }
         };
         assets.templateData.push_back({"CurrencyUI", tinted});
     }
     if (!HasKey(assets.spriteData, "Coin")) {
-        assets.spriteData.push_back({"Coin", "circle"});
+        assets.spriteData.push_back({"Coin", "coin"}); // the drawn gold coin
     }
 }
 

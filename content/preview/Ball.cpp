@@ -76,20 +76,22 @@ void BallSpin::Update() {
 }
 
 Engine::ObjectTemplate MakeBallTemplate() {
-    return Engine::ObjectTemplate{"Ball", [](Engine::Object& root) {
-                                      Engine::Mesh ball = Engine::MeshBuilder::Sphere(kBallRadius, 32, 22);
-                                      for (std::size_t i = 0; i < ball.positions.size(); ++i) {
-                                          ball.colours[i] = PanelColour(ball.normals[i]);
-                                      }
-                                      auto material = Engine::Material::Lit(glm::vec4(1.0f));
-                                      material->emission = 0.12f; // the ball must pop off the sand
-                                      AddPart(root, "Mesh", std::move(ball), {}, {}, material);
-                                      Engine::BlobShadow& shadow =
-                                          root.AddComponent<Engine::BlobShadow>(0.2f, 0.5f);
-                                      shadow.fadeHeight = 8.0f;
-                                      shadow.minScale = 0.55f;
-                                      root.AddComponent<BallSpin>();
-                                  }};
+    return Engine::ObjectTemplate{
+        "Ball", [](Engine::Object& root) {
+            Engine::Mesh ball = Engine::MeshBuilder::Sphere(kBallRadius, 32, 22);
+            for (std::size_t i = 0; i < ball.positions.size(); ++i) {
+                ball.colours[i] = PanelColour(ball.normals[i]);
+            }
+            auto material = Engine::Material::Lit(glm::vec4(1.0f));
+            material->emission = 0.12f; // the ball must pop off the sand
+            // Drawn a fifth larger than it plays, so the far ball reads on a phone.
+            AddPart(root, "Mesh", std::move(ball), {}, {}, material).SetLocalScale(glm::vec3(kBallDrawScale));
+            // Dark and still there at a high ball's apex, so the landing spot reads.
+            Engine::BlobShadow& shadow = root.AddComponent<Engine::BlobShadow>(0.24f, 0.62f);
+            shadow.fadeHeight = 14.0f;
+            shadow.minScale = 0.6f;
+            root.AddComponent<BallSpin>();
+        }};
 }
 
 } // namespace Dunewave::Content

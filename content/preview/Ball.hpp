@@ -11,7 +11,8 @@
 
 namespace Dunewave::Content {
 
-inline constexpr float kBallRadius = 0.15f; // metres
+inline constexpr float kBallRadius = 0.15f;   // metres
+inline constexpr float kBallDrawScale = 1.2f; // the drawn ball against the played one
 
 // Keeps the ball visibly spinning. With a Rigidbody on the ball: in flight
 // the physics turns the ball by its angular velocity; a flight launched

@@ -55,7 +55,7 @@ Object& BuildSand(Object& parent) {
         });
     });
     auto material = Engine::Material::Lit(glm::vec4(1.0f));
-    material->grain = 0.12f;
+    material->grain = 0.05f;         // a hint of grain: stronger, the near sand breaks into blocky pixels
     material->lightPerVertex = true; // flat on a 2 m grid: the pixels would only repeat the vertices' light
     material->renderQueue = 1; // after the court, its people and props: their pixels are not shaded twice
     return AddPart(parent, "Sand", std::move(sand), {0.0f, 0.0f, centreZ}, {}, material);

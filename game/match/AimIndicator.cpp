@@ -214,7 +214,7 @@ void AimIndicator::Hold(glm::vec2 screen) {
     const float scaled = distance * distanceMultiplier;
     targetSize = scaled < static_cast<float>(GetRuntime().GetScreen().height / 10)
                      ? glm::vec2(0.0f)
-                     : glm::vec2(kArrowWidth, scaled * kArrowStretch);
+                     : glm::vec2(kArrowWidth, std::min(scaled * kArrowStretch, arrowMaxLength));
     if (Engine::Ui::RectTransform* arrow = targetImage.Get()) {
         const float follow = ArrowFollow(GetRuntime().GetTime().DeltaTime());
         arrow->sizeDelta += (targetSize - arrow->sizeDelta) * follow;

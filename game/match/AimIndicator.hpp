@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <limits>
 
 namespace Engine {
 class Object;
@@ -54,9 +55,10 @@ public:
     Engine::Ref<Engine::Object> testObject;             // aim marker in the world: its position is the aim
     Engine::Ref<Engine::Object> tutorialHint;           // the "drag to aim" hint shown while open
     float distanceMultiplier = 0.35f;                   // drag pixels to arrow units (before the stretch)
-    float shotDistanceMultiplier = 7.0f;         // drag (in screen heights) to metres, before the share
-    std::uint32_t groundLayermask = 0xffffffffu; // layers the touch ray may hit as ground
-    bool readKeys = true;                        // Space and the direction keys aim too
+    float shotDistanceMultiplier = 7.0f; // drag (in screen heights) to metres, before the share
+    float arrowMaxLength = std::numeric_limits<float>::infinity(); // canvas units the arrow grows to at most
+    std::uint32_t groundLayermask = 0xffffffffu;                   // layers the touch ray may hit as ground
+    bool readKeys = true;                                          // Space and the direction keys aim too
 
     float distance = 0.0f;   // pixels from the touch-down point to the finger
     bool touchStart = false; // a touch began while open

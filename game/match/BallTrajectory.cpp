@@ -62,6 +62,14 @@ void BallTrajectory::Initialize() {
             copy.SetName(first->Name() + " (" + std::to_string(copies + 1) + ")");
             dots.emplace_back(&copy);
         }
+        // Screen-sized dots taper along the arc, so its far end reads as far.
+        const float nearest = DotOf(dots.front()) ? DotOf(dots.front())->screenDiameter : 0.0f;
+        for (std::size_t i = 1; i < dots.size(); ++i) {
+            if (BallTrajectoryDots* d = DotOf(dots[i])) {
+                const float along = static_cast<float>(i) / static_cast<float>(dots.size() - 1);
+                d->screenDiameter = nearest * (1.0f - (1.0f - kFarDotShare) * along);
+            }
+        }
     }
     if (Engine::Object* marker = point3.Get()) {
         point3Scale = marker->LocalScale();
@@ -181,13 +189,30 @@ Engine::Routine BallTrajectory::DotRoutine(bool value) {
     }
 }
 
+void BallTrajectory::PulseMarker() {
+    if (Engine::Object* marker = point3.Get()) {
+        GetRuntime().Get<Engine::Tweens>().Kill(*marker);
+        Engine::Tweens::Sequence(GetRuntime())
+            .Append(Engine::Tweens::Scale(*marker, point3Scale * kMarkerPulse, kMarkerPulseTime))
+            .Append(Engine::Tweens::Scale(*marker, point3Scale, kMarkerPulseTime))
+            .SetUpdate(Engine::TweenUpdate::Unscaled)
+            .LinkTo(*marker);
+    }
+}
+
 Engine::Routine BallTrajectory::TrajectoryPuch(int starter) {
     for (int index = starter;; ++index) {
         if (!trajectoryDrawing || dots.empty()) {
             co_return;
         }
-        if (BallTrajectoryDots* d = DotOf(dots[static_cast<std::size_t>(index) % dots.size()])) {
+        const std::size_t at = static_cast<std::size_t>(index) % dots.size();
+        if (BallTrajectoryDots* d = DotOf(dots[at])) {
             d->Punch();
+        }
+        // Each time the wave starts again the end ring beats once; the first
+        // round leaves it to finish growing in.
+        if (at == 0 && index > starter) {
+            PulseMarker();
         }
         co_await Engine::WaitRealSeconds(kPulseInterval);
     }

@@ -30,9 +30,12 @@ public:
     static constexpr float kServiceMiddleHeight = 6.0f; // m above the sand
     static constexpr float kLowStartHeight = 1.25f;
     static constexpr float kLowMiddleHeight = 4.0f;
-    static constexpr float kDotInterval = 0.015f;  // s between dots popping or closing
-    static constexpr float kPulseInterval = 0.05f; // s between pulses along the dots
-    static constexpr float kMarkerTime = 0.5f;     // s for the end marker to grow or shrink
+    static constexpr float kDotInterval = 0.015f;    // s between dots popping or closing
+    static constexpr float kPulseInterval = 0.05f;   // s between pulses along the dots
+    static constexpr float kMarkerTime = 0.5f;       // s for the end marker to grow or shrink
+    static constexpr float kFarDotShare = 0.75f;     // the last dot's screen size, of the first's
+    static constexpr float kMarkerPulse = 1.2f;      // the end marker's size at the top of a beat
+    static constexpr float kMarkerPulseTime = 0.15f; // s each way of a beat
 
     Engine::Ref<Engine::LineRenderer> TrajectoryLine;
     Engine::Ref<Engine::Object> point1;
@@ -83,6 +86,7 @@ private:
     Engine::Routine DotRoutine(bool value);
     Engine::Routine TrajectoryPuch(int starter);
     void MarkerTo(glm::vec3 scale);
+    void PulseMarker();
 
     Engine::RoutineHandle pulseRoutine;
 };

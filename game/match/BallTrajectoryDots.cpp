@@ -2,7 +2,10 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/graphics/Camera.hpp"
 #include "engine/tween/Tweens.hpp"
+
+#include <cmath>
 
 using Engine::Tweens;
 
@@ -29,4 +32,20 @@ void BallTrajectoryDots::Close() {
 void BallTrajectoryDots::CloseInvoke() {
     GetRuntime().Get<Tweens>().Kill(Owner());
     Owner().SetLocalScale(glm::vec3(0.0f));
+}
+
+void BallTrajectoryDots::LateUpdate() {
+    // Only the picture changes: nothing to do headless or for a hidden dot.
+    if (screenDiameter <= 0.0f || !GetRuntime().GetScreen().drawn || Owner().ChildCount() == 0 ||
+        Owner().LocalScale().x <= 0.0f) {
+        return;
+    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) {
+        return;
+    }
+    const float depth = glm::length(Owner().Position() - camera->Owner().Position());
+    const float viewHeight = 2.0f * depth * std::tan(glm::radians(camera->fieldOfView) * 0.5f); // m
+    const float restingDiameter = 2.0f * scale.x;                                               // m
+    Owner().Child(0).SetLocalScale(glm::vec3(screenDiameter * viewHeight / restingDiameter));
 }

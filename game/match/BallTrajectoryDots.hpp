@@ -1,7 +1,9 @@
 #pragma once
 // One dot of the serve arc: pops (grows to twice its size and back) and
 // shrinks away, on the real-time clock so a paused or slowed game still
-// animates the aim.
+// animates the aim. With a screen size set, its first child (the drawn dot) is
+// scaled by the distance to the camera, so a dot near the lens is no bigger
+// on screen than one far down the arc; the dot's own scale stays the pop's.
 
 #include "engine/core/Behaviour.hpp"
 
@@ -13,6 +15,9 @@ public:
     static constexpr float kPunchTime = 0.35f; // s each way
 
     glm::vec3 scale{kRestingScale};
+    // Resting diameter on screen, as a share of the screen's height; 0 keeps
+    // the dot's world size (2 × kRestingScale m across).
+    float screenDiameter = 0.0f;
 
     // Hidden from the start, so copies made before their first frame are too.
     void Awake() override;
@@ -20,4 +25,5 @@ public:
     void Open() { Punch(); }
     void Close();
     void CloseInvoke();
+    void LateUpdate() override;
 };

@@ -30,6 +30,10 @@ float DunksIndicatorController::ArrowFollow(float deltaTime) const {
 }
 
 void DunksIndicatorController::Held(glm::vec3 aim) {
+    // The landing mark shows from the first aimed frame, where the aim has put it.
+    if (Engine::Object* marker = testObject.Get(); marker && !marker->ActiveSelf()) {
+        marker->SetActive(true);
+    }
     Vector3Args args(aim);
     detail::Raise(EventTypes::DunkDrawing, &args);
 }
@@ -48,6 +52,9 @@ void DunksIndicatorController::DunkClose() {
     }
     CloseArrow();
     ShowHint(false);
+    if (Engine::Object* marker = testObject.Get()) {
+        marker->SetActive(false);
+    }
 }
 
 void DunksIndicatorController::UpdateProggressBar() {

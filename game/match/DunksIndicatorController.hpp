@@ -2,7 +2,8 @@
 // The dunk's aiming control: the serve's drag without an arc or an accuracy
 // error, clamped to the enemy half near the net, with a progress bar that
 // fills while the player aims in slow motion. Release publishes the aim
-// (DunkDrawEnd) and leaves the arrow up until the dunk is struck (DunkStop).
+// (DunkDrawEnd) and leaves the arrow and the landing mark (the aim marker,
+// shown from the first aimed frame) up until the dunk is struck (DunkStop).
 
 #include "engine/routine/Routine.hpp"
 #include "engine/routine/RoutineHandle.hpp"

@@ -43,6 +43,28 @@ void PlayerCharacterManager::Initialize() {
         }
     }
     detail::Listen(EventTypes::EnemyScore, Listener::Of<&PlayerCharacterManager::EnemyScore>(this));
+    detail::Listen(EventTypes::LevelSuccess, Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
+    detail::Listen(EventTypes::LevelFail, Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
+    detail::Listen(EventTypes::OnPause, Listener::Of<&PlayerCharacterManager::Paused>(this));
+    detail::Listen(EventTypes::OnResume, Listener::Of<&PlayerCharacterManager::Resumed>(this));
+}
+
+DynamicJoystick* PlayerCharacterManager::FindJoystick() {
+    CharacterJoystickMoveController* player = PlayerCharacter.Get();
+    DynamicJoystick* joystick = player ? player->dynamicJoystick.Get() : nullptr;
+    return joystick ? joystick : GetRuntime().FindFirst<DynamicJoystick>(true);
+}
+
+void PlayerCharacterManager::MatchEnd() {
+    if (DynamicJoystick* joystick = FindJoystick()) {
+        joystick->CloseJoystickAlpha();
+    }
+}
+
+void PlayerCharacterManager::PauseJoystick(bool paused) {
+    if (DynamicJoystick* joystick = FindJoystick()) {
+        joystick->SetPaused(paused);
+    }
 }
 
 PlayerGroupData& PlayerCharacterManager::GroupData() {

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+class DynamicJoystick;
+
 namespace Vond::Dunewave {
 
 class CharacterJoystickMoveController;
@@ -69,6 +71,13 @@ public:
 
 private:
     void EnemyScore();
+    // The match is over: the joystick goes at once, so it never shows under the win or fail panel.
+    void MatchEnd();
+    // The pause panel is up (or gone): the joystick hides under it.
+    void Paused() { PauseJoystick(true); }
+    void Resumed() { PauseJoystick(false); }
+    void PauseJoystick(bool paused);
+    DynamicJoystick* FindJoystick();
     void WalkPartnerToWaitPosition(std::optional<PlacementData> placementData);
 
     std::shared_ptr<PlayerGroupData> fallbackData;

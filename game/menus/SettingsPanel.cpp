@@ -1,6 +1,7 @@
 #include "game/menus/SettingsPanel.hpp"
 
 #include "engine/core/Object.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/hub/MainManager.hpp"
@@ -40,9 +41,13 @@ void SettingsPanel::Open() {
         return;
     }
     open = true;
+    MenuManager* menus = MainManager::Instance()->GetMenuManager();
+    const bool inMenu = menus && menus->MainMenuUp();
     if (Engine::Object* buttons = matchButtons.Get()) {
-        MenuManager* menus = MainManager::Instance()->GetMenuManager();
-        buttons->SetActive(!(menus && menus->MainMenuUp()));
+        buttons->SetActive(!inMenu);
+    }
+    if (Engine::Ui::RectTransform* rect = card.Get()) {
+        rect->sizeDelta.y = inMenu ? menuCardHeight : matchCardHeight;
     }
     Appear();
     TimeManager::Pause(kTimeEase, Engine::Ease::OutCirc);

@@ -10,6 +10,10 @@
 #include "game/menus/PanelManager.hpp"
 #include "game/menus/VondToggle.hpp"
 
+namespace Engine::Ui {
+class RectTransform;
+}
+
 namespace Vond::Managers::Menu {
 
 class SettingsPanel : public PanelManager {
@@ -21,6 +25,11 @@ public:
     Engine::Ref<VondToggle> vibToggle;
     // Shown only when a match is open: restart and the way home make no sense in the menu.
     Engine::Ref<Engine::Object> matchButtons;
+    // The card behind the switches: its height (canvas units) follows what it
+    // holds, so the menu's card, without the match buttons, has no empty third.
+    Engine::Ref<Engine::Ui::RectTransform> card;
+    float matchCardHeight = 0.0f;
+    float menuCardHeight = 0.0f;
 
     // Sets the switches from the settings manager.
     void Initialize() override;

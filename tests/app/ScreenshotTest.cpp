@@ -1,14 +1,15 @@
 // Runs the built game the way CI does, with no display, in a window on SDL's
 // off-screen driver: a match screenshot must show the sand court, the net
-// across it and the score labels, the same picture for the same seed; a
-// screenshot is the frame of the window the game runs in, whatever its mode;
-// and a plain start without a display must fail in one line.
+// across it and the score labels on their board, the same picture for the
+// same seed; a screenshot is the frame of the window the game runs in,
+// whatever its mode; and a plain start without a display must fail in one line.
 
 #include "tests/app/GameRun.hpp"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -175,12 +176,13 @@ TEST_F(MatchScreenshot, IsThePortraitReferenceFrame) {
 }
 
 TEST_F(MatchScreenshot, SandFillsTheCourtAndTheBeachBelowTheSea) {
-    // The player's half between the athletes and the end line, and the beach beside the court.
-    EXPECT_GT(Share(0.3, 0.7, 0.76, 0.84, IsSand), 0.85);
+    // The player's half below the athletes, and the beach beside the court.
+    EXPECT_GT(Share(0.3, 0.7, 0.89, 0.98, IsSand), 0.85);
     EXPECT_GT(Share(0.02, 0.12, 0.6, 0.95, IsSand), 0.8);
     // The match view looks down on the court steeply: the sky is above the
-    // picture, and a strip of sea runs along its top edge, above the shore.
-    EXPECT_GT(Share(0.3, 0.7, 0.0, 0.08, IsSea), 0.8);
+    // picture, and a strip of sea runs along its top edge, above the shore,
+    // behind the score board and its badges.
+    EXPECT_GT(Share(0.0, 1.0, 0.0, 0.09, IsSea), 0.45);
     EXPECT_LT(Share(0.3, 0.7, 0.0, 0.08, IsSand), 0.05);
 }
 
@@ -194,15 +196,18 @@ TEST_F(MatchScreenshot, TheNetIsADarkNavyBandAcrossTheMiddle) {
 }
 
 TEST_F(MatchScreenshot, TheScoreLabelsAreRenderedText) {
-    // Each label is a light glyph in a dark outline at the top of the frame.
-    for (double centre : {0.2, 0.8}) {
-        const double light = Share(centre - 0.08, centre + 0.08, 0.02, 0.11, [](std::array<int, 3> c) {
-            return c[0] > 225 && c[1] > 215 && c[2] > 190;
+    // Each number is a bright, coloured glyph in a dark outline on the dark
+    // board at the top centre, a tenth of the width either side of the middle.
+    for (double centre : {0.398, 0.602}) {
+        const double glyph = Share(centre - 0.045, centre + 0.045, 0.03, 0.085, [](std::array<int, 3> c) {
+            const int high = std::max({c[0], c[1], c[2]});
+            const int low = std::min({c[0], c[1], c[2]});
+            return high > 170 && high - low > 80;
         });
-        const double dark = Share(centre - 0.08, centre + 0.08, 0.02, 0.11,
+        const double dark = Share(centre - 0.045, centre + 0.045, 0.03, 0.085,
                                   [](std::array<int, 3> c) { return c[0] + c[1] + c[2] < 200; });
-        EXPECT_GT(light, 0.02) << "label at " << centre;
-        EXPECT_GT(dark, 0.02) << "label at " << centre;
+        EXPECT_GT(glyph, 0.05) << "label at " << centre;
+        EXPECT_GT(dark, 0.2) << "label at " << centre;
     }
 }
 

@@ -91,11 +91,13 @@ px() { awk -v x="$X" -v w="$WIDTH" -v f="$1" 'BEGIN { printf "%d", x + f * w }';
 py() { awk -v y="$Y" -v h="$HEIGHT" -v f="$1" 'BEGIN { printf "%d", y + f * h }'; }
 # Pixels of the window for pixels of a 540-wide one.
 sc() { echo $(($1 * WIDTH / 540)); }
-# Share (0..1) of near-white pixels in a box given by its centre and size in pixels.
-white_share() {
+# Share (0..1) of joystick pixels in a box given by its centre and size in
+# pixels: the stick is a see-through navy, and navy over the warm sand pulls
+# its red down toward its blue (sand has red well above blue).
+stick_share() {
     local img="$1" cx="$2" cy="$3" w="$4" h="$5"
-    convert "$img" -crop "${w}x${h}+$((cx - w / 2))+$((cy - h / 2))" +repage -colorspace gray \
-        -threshold 90% -format "%[fx:mean]" info:
+    convert "$img" -crop "${w}x${h}+$((cx - w / 2))+$((cy - h / 2))" +repage \
+        -fx "(r > 0.35 && r < 0.73 && g <= r && r >= b && r - b < 0.19) ? 1 : 0" -format "%[fx:mean]" info:
 }
 # A frame that was drawn: not black, and more than a few colours.
 drawn() {
@@ -152,26 +154,26 @@ echo "ok: a click started the level once"
 # 3. Steering by a drag: the joystick's ring comes to the finger.
 sleep 0.3
 shot before-drag
-base="$(white_share "$out/before-drag.png" "$((WIDTH * 3 / 10))" "$((HEIGHT * 72 / 100))" "$(sc 120)" "$(sc 120)")"
+base="$(stick_share "$out/before-drag.png" "$((WIDTH * 3 / 10))" "$((HEIGHT * 72 / 100))" "$(sc 120)" "$(sc 120)")"
 during_drag() { shot drag; }
 drag 0.3 0.72 0.42 0.72 0.4 during_drag
-held="$(white_share "$out/drag.png" "$((WIDTH * 3 / 10 + $(sc 40)))" "$((HEIGHT * 72 / 100))" "$(sc 160)" "$(sc 140)")"
+held="$(stick_share "$out/drag.png" "$((WIDTH * 3 / 10 + $(sc 40)))" "$((HEIGHT * 72 / 100))" "$(sc 160)" "$(sc 140)")"
 awk -v a="$base" -v b="$held" 'BEGIN { exit !(b > a + 0.04) }' ||
-    fail "the joystick did not come to the dragging finger (white share $base before, $held during)"
-echo "ok: a drag steers (white share $base -> $held under the finger)"
+    fail "the joystick did not come to the dragging finger (stick share $base before, $held during)"
+echo "ok: a drag steers (stick share $base -> $held under the finger)"
 
 # 4. Steering by the arrow keys: the knob leaves the ring's centre toward the key.
 sleep 0.4
 shot keys-rest
 ring_x=$((WIDTH * 768 / 1080))
 ring_y=$((HEIGHT - HEIGHT * 256 / 1920))
-left_rest="$(white_share "$out/keys-rest.png" $((ring_x - $(sc 30))) "$ring_y" "$(sc 40)" "$(sc 40)")"
+left_rest="$(stick_share "$out/keys-rest.png" $((ring_x - $(sc 30))) "$ring_y" "$(sc 40)" "$(sc 40)")"
 xdotool keydown Right
 sleep 0.35
 shot keys-right
 xdotool keyup Right
-left_key="$(white_share "$out/keys-right.png" $((ring_x - $(sc 30))) "$ring_y" "$(sc 40)" "$(sc 40)")"
-right_key="$(white_share "$out/keys-right.png" $((ring_x + $(sc 45))) "$ring_y" "$(sc 40)" "$(sc 40)")"
+left_key="$(stick_share "$out/keys-right.png" $((ring_x - $(sc 30))) "$ring_y" "$(sc 40)" "$(sc 40)")"
+right_key="$(stick_share "$out/keys-right.png" $((ring_x + $(sc 45))) "$ring_y" "$(sc 40)" "$(sc 40)")"
 awk -v l0="$left_rest" -v l1="$left_key" -v r1="$right_key" 'BEGIN { exit !(l1 < l0 - 0.2 && r1 > 0.3) }' ||
     fail "Right did not push the knob (left of centre $left_rest -> $left_key, right of it $right_key)"
 echo "ok: the arrow keys steer (knob moved right)"

@@ -20,6 +20,7 @@
 #include "game/match/ShakeController.hpp"
 
 #include <string>
+#include <utility>
 
 namespace Dunewave::Content {
 
@@ -46,6 +47,8 @@ constexpr Shake kShakes[] = {
     {EventTypes::ScoreCheck, {0.0f, -0.12f, 0.0f}, 0.3f, 13.0f}, // the ball lands untouched
     {EventTypes::PlayerServicesBallContact, {0.0f, -0.06f, 0.04f}, 0.2f, 15.0f},
 };
+
+constexpr float kDotScreenDiameter = 24.0f / 1920.0f; // of the screen's height, at the server's end
 
 } // namespace
 
@@ -120,23 +123,37 @@ void BuildBallTrajectory(Engine::Scene& scene) {
     trajectory.TrajectoryLine.Reset(&line);
     trajectory.point1.Reset(&root.CreateChild("Point1"));
     trajectory.point2.Reset(&root.CreateChild("Point2"));
+    // The end marker: a ring on the sand wide enough to read from behind the server.
     Object& marker = root.CreateChild("Point3");
     AddPart(marker, "Ring",
-            Engine::MeshBuilder::Ring(0.28f, 0.4f, 40, Engine::Rgb(0xFFFFFF), Engine::Rgb(0xFFFFFF, 0.55f)),
+            Engine::MeshBuilder::Ring(0.42f, 0.62f, 48, Engine::Rgb(0xFFFFFF), Engine::Rgb(0xFFFFFF, 0.5f)),
             {0.0f, 0.035f, 0.0f}, {}, Engine::Material::Transparent(glm::vec4(1.0f)));
+    AddPart(
+        marker, "Edge",
+        Engine::MeshBuilder::Ring(0.62f, 0.7f, 48, Engine::Rgb(0x16204A, 0.45f), Engine::Rgb(0x16204A, 0.0f)),
+        {0.0f, 0.034f, 0.0f}, {}, Engine::Material::Transparent(glm::vec4(1.0f)));
     trajectory.point3.Reset(&marker);
 
-    // A white ball of radius 1 (scaled to 0.15 m by the dot) with a soft grey rim behind it.
+    // A white ball of radius 1 with a soft navy rim behind it, under a "Body"
+    // the dot scales so it is 24 px across at 1080 × 1920 wherever it is (the
+    // arc tapers the later dots to 18 px, see BallTrajectory).
     auto core =
         std::make_shared<Engine::Mesh>(Engine::MeshBuilder::Sphere(1.0f, 14, 10, Engine::Rgb(0xFFFFFF)));
-    auto rim = std::make_shared<Engine::Mesh>(
-        Engine::MeshBuilder::Sphere(1.3f, 14, 10, Engine::Rgb(0x5A4A3A, 0.3f)));
+    // The rim is turned inside out: only its far half draws, a halo behind
+    // the white core rather than a tint over it.
+    Engine::Mesh halo = Engine::MeshBuilder::Sphere(1.35f, 14, 10, Engine::Rgb(0x16204A, 0.55f));
+    for (std::size_t i = 0; i + 2 < halo.indices.size(); i += 3) {
+        std::swap(halo.indices[i + 1], halo.indices[i + 2]);
+    }
+    auto rim = std::make_shared<Engine::Mesh>(std::move(halo));
     auto coreMaterial = Engine::Material::Unlit(glm::vec4(1.0f));
     auto rimMaterial = Engine::Material::Transparent(glm::vec4(1.0f));
     trajectory.dotTemplate = {"Dot", [core, rim, coreMaterial, rimMaterial](Object& dot) {
-                                  dot.AddComponent<Engine::MeshRenderer>(core, coreMaterial);
-                                  dot.CreateChild("Rim").AddComponent<Engine::MeshRenderer>(rim, rimMaterial);
-                                  dot.AddComponent<BallTrajectoryDots>();
+                                  Object& body = dot.CreateChild("Body");
+                                  body.AddComponent<Engine::MeshRenderer>(core, coreMaterial);
+                                  body.CreateChild("Rim").AddComponent<Engine::MeshRenderer>(rim,
+                                                                                             rimMaterial);
+                                  dot.AddComponent<BallTrajectoryDots>().screenDiameter = kDotScreenDiameter;
                               }};
     Object& dots = root.CreateChild("Dots");
     Object& first = dots.CreateChild("Dot");

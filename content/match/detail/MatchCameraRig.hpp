@@ -38,7 +38,7 @@ inline constexpr std::array<CameraModeView, 6> kCameraModes{{
     {"High", {0.0f, 13.0f, -13.5f}, {0.0f, 0.5f, 2.5f}, 58.0f},
     {"Wide", {0.0f, 9.5f, -17.0f}, {0.0f, 1.0f, 3.0f}, 58.0f},
     {"Low", {0.0f, 5.5f, -14.5f}, {0.0f, 2.2f, 3.5f}, 60.0f},
-    {"Corner", {-3.5f, 9.0f, -14.5f}, {0.6f, 0.8f, 3.0f}, 58.0f},
+    {"Corner", {-3.5f, 9.0f, -14.5f}, {0.8f, 1.0f, 3.0f}, 62.0f},
 }};
 
 // The match view of mode 0, where rallies are filmed from: high behind the
@@ -47,14 +47,14 @@ inline constexpr std::array<CameraModeView, 6> kCameraModes{{
 // lower view the net and the player's own pair hid the ball in about 3 % of
 // the frames of play (bench/camera), from this one in under 1 %. The price is
 // the horizon: the sky is above the picture and only a strip of sea shows.
-inline constexpr glm::vec3 kMatchViewPosition{0.0f, 15.0f, -13.0f};
-inline constexpr glm::vec3 kMatchViewLookAt{0.0f, 0.5f, 1.0f};
+inline constexpr glm::vec3 kMatchViewPosition{0.0f, 12.5f, -10.0f};
+inline constexpr glm::vec3 kMatchViewLookAt{0.0f, 0.0f, 2.8f};
 
 // The serve view of mode 0: lower and closer behind the server (who stands at
 // z = -7.3), still looking over the net at the whole enemy half. The rig's
 // serve placement is the move that takes mode 0's match view here.
-inline constexpr glm::vec3 kServeViewPosition{0.0f, 5.0f, -12.0f};
-inline constexpr glm::vec3 kServeViewLookAt{0.0f, 0.4f, 4.0f};
+inline constexpr glm::vec3 kServeViewPosition{-2.2f, 6.4f, -14.0f};
+inline constexpr glm::vec3 kServeViewLookAt{0.6f, 0.0f, 0.5f};
 
 void BuildCameraRig(Engine::Scene& scene, Engine::Object& mainCamera,
                     Vond::Dunewave::MatchCameraController& controller, Vond::Dunewave::CameraMaster& master,

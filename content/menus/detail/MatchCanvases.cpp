@@ -14,37 +14,24 @@ using namespace MenuKit;
 using Engine::Object;
 using Vond::Managers::Menu::MenuManager;
 
-namespace {
-
-// The pause glyph: two bars on the round button.
-void PauseGlyph(Object& button) {
-    for (float x : {-14.0f, 14.0f}) {
-        Object& bar = Element(button, "Bar", glm::vec2(0.5f), glm::vec2(x, 0.0f), glm::vec2(14.0f, 42.0f));
-        auto& image = bar.AddComponent<Engine::Ui::Image>();
-        image.sprite = "rounded:5";
-        image.color = kInk;
-        image.raycastTarget = false;
-    }
-}
-
-} // namespace
-
 void BuildGameCanvas(Object& menuObject, MenuManager& menus) {
     Object& canvas = MakeCanvas(menuObject, "GameCanvas", kGamePanelSortOrder);
     Object& root = PanelRoot(canvas, "GamePanel");
     auto& panel = root.AddComponent<Vond::Managers::Menu::GamePanel>();
 
-    // The score labels sit at a fifth and four fifths of the top edge; the level goes between them.
-    Object& level =
-        Element(root, "LevelLabel", glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -80.0f), glm::vec2(380.0f, 80.0f));
+    // The score holds the top centre (the match canvas's board); the level goes beneath it.
+    Object& level = Element(root, "LevelLabel", glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -228.0f),
+                            glm::vec2(380.0f, 70.0f));
     auto& levelText = level.AddComponent<Engine::Ui::Text>();
-    levelText.fontSize = 52.0f;
+    levelText.fontSize = 46.0f;
     levelText.outline = true;
     levelText.outlineColor = kOutline;
     panel.levelText.Reset(&levelText);
 
-    // Coins below the player's score, clear of the joystick zone at the bottom left.
-    Object& coins = Element(root, "Currencies", glm::vec2(0.0f, 1.0f), glm::vec2(180.0f, -250.0f),
+    // Coins on the menu's dark pill at the top left, below the score's row and
+    // clear of the joystick zone at the bottom left.
+    Pill(root, "CoinPill", glm::vec2(0.0f, 1.0f), glm::vec2(196.0f, -228.0f), glm::vec2(320.0f, 100.0f));
+    Object& coins = Element(root, "Currencies", glm::vec2(0.0f, 1.0f), glm::vec2(190.0f, -228.0f),
                             glm::vec2(300.0f, 104.0f));
     panel.currencyParent.Reset(&coins);
 
@@ -58,7 +45,7 @@ void BuildGameCanvas(Object& menuObject, MenuManager& menus) {
     auto& pauseRect = Engine::Ui::RectTransform::Of(pause.Owner());
     pauseRect.anchorMin = pauseRect.anchorMax = glm::vec2(1.0f, 1.0f);
     pauseRect.anchoredPosition = glm::vec2(-72.0f, -72.0f);
-    PauseGlyph(pause.Owner());
+    Gear(pause.Owner(), "Gear", 64.0f, kInk, kPrimary);
     panel.settingsButton.Reset(&pause.Owner());
     menus.gamePanel.Reset(&panel);
 }
@@ -76,8 +63,9 @@ void BuildTutorialCanvas(Object& menuObject, MenuManager& menus) {
                               {"DRAG TO START", "drag left and right to run"},
                               {"DRAG TO START", "drag sideways to run"}};
     for (const auto& hint : hints) {
+        // Between the net and the heads of the player's pair in the match view.
         Object& group =
-            Element(root, "Hint", glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 760.0f), glm::vec2(900.0f, 220.0f));
+            Element(root, "Hint", glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 680.0f), glm::vec2(900.0f, 220.0f));
         Label(group, "Title", hint[0], 92.0f, glm::vec2(0.0f, 40.0f), glm::vec2(900.0f, 110.0f), kGold);
         Label(group, "Detail", hint[1], 48.0f, glm::vec2(0.0f, -60.0f), glm::vec2(900.0f, 70.0f));
         group.SetActive(false);

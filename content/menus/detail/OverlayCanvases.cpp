@@ -44,11 +44,22 @@ VondToggle& SwitchRow(Object& card, const char* name, const char* caption, float
 void BuildSettingsCanvas(Object& menuObject, MenuManager& menus) {
     Object& canvas = MakeCanvas(menuObject, "SettingsCanvas", kSettingsSortOrder);
     Object& root = PanelRoot(canvas, "SettingsPanel");
-    Backdrop(root, 0.55f);
+    Backdrop(root, 0.72f);
     auto& panel = root.AddComponent<SettingsPanel>();
     panel.appearTime = 0.2f;
     panel.disappearTime = 0.15f;
-    Object& card = Card(root, "Card", glm::vec2(0.0f, 0.0f), glm::vec2(860.0f, 1240.0f));
+    // The card hangs from its top edge, below the main menu's title; its
+    // contents hang from the same edge, so the menu's shorter card (no match
+    // buttons) only loses its bottom.
+    constexpr float kMatchHeight = 1240.0f;
+    Object& cardObject = Card(root, "Card", glm::vec2(0.0f, 450.0f), glm::vec2(860.0f, kMatchHeight));
+    auto& cardRect = Engine::Ui::RectTransform::Of(cardObject);
+    cardRect.pivot = glm::vec2(0.5f, 1.0f);
+    panel.card.Reset(&cardRect);
+    panel.matchCardHeight = kMatchHeight;
+    panel.menuCardHeight = 860.0f;
+    Object& card = Element(cardObject, "Content", glm::vec2(0.5f, 1.0f),
+                           glm::vec2(0.0f, -kMatchHeight * 0.5f), glm::vec2(860.0f, kMatchHeight));
     Label(card, "Title", "SETTINGS", 100.0f, glm::vec2(0.0f, 500.0f), glm::vec2(800.0f, 130.0f), kGold);
     panel.soundToggle.Reset(&SwitchRow(card, "Sound", "Sound", 330.0f));
     panel.musicToggle.Reset(&SwitchRow(card, "Music", "Music", 190.0f));

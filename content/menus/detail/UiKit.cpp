@@ -1,9 +1,13 @@
 #include "content/menus/detail/UiKit.hpp"
 
+#include "engine/core/VMath.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/menus/VondButton.hpp"
+
+#include <cmath>
+#include <string>
 
 namespace Dunewave::Content::MenuKit {
 
@@ -116,6 +120,44 @@ Object& Coin(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 posit
     shineImage.color = glm::vec4(1.0f, 1.0f, 1.0f, 0.7f);
     shineImage.raycastTarget = false;
     return coin;
+}
+
+Object& Gear(Object& parent, const char* name, float size, glm::vec4 colour, glm::vec4 holeColour) {
+    Object& gear = Element(parent, name, glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(size));
+    constexpr int kTeeth = 8;
+    for (int i = 0; i < kTeeth; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / kTeeth;
+        const float radians = glm::radians(degrees);
+        const float reach = size * 0.36f; // tooth centre from the gear's centre
+        Object& tooth = Element(gear, "Tooth", glm::vec2(0.5f),
+                                glm::vec2(-std::sin(radians) * reach, std::cos(radians) * reach),
+                                glm::vec2(size * 0.22f, size * 0.3f));
+        tooth.SetLocalRotation(Engine::Math::Euler(0.0f, 0.0f, degrees));
+        auto& image = tooth.AddComponent<Engine::Ui::Image>();
+        image.sprite = "rounded:" + std::to_string(static_cast<int>(size * 0.05f));
+        image.color = colour;
+        image.raycastTarget = false;
+    }
+    Object& body = Element(gear, "Body", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(size * 0.7f));
+    auto& bodyImage = body.AddComponent<Engine::Ui::Image>();
+    bodyImage.sprite = "circle";
+    bodyImage.color = colour;
+    bodyImage.raycastTarget = false;
+    Object& hole = Element(gear, "Hole", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(size * 0.3f));
+    auto& holeImage = hole.AddComponent<Engine::Ui::Image>();
+    holeImage.sprite = "circle";
+    holeImage.color = holeColour;
+    holeImage.raycastTarget = false;
+    return gear;
+}
+
+Object& Pill(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    Object& pill = Element(parent, name, anchor, position, size);
+    auto& image = pill.AddComponent<Engine::Ui::Image>();
+    image.sprite = "rounded:" + std::to_string(static_cast<int>(size.y * 0.5f));
+    image.color = Engine::Rgb(0x16204A, 0.8f);
+    image.raycastTarget = false;
+    return pill;
 }
 
 } // namespace Dunewave::Content::MenuKit

@@ -17,7 +17,7 @@ namespace Dunewave::Content::MenuKit {
 inline const glm::vec4 kPrimary = Engine::Rgb(0xFFB627);   // yellow-orange
 inline const glm::vec4 kSecondary = Engine::Rgb(0x2EC4B6); // teal
 inline const glm::vec4 kInk = Engine::Rgb(0x1A2540);       // dark text on light buttons
-inline const glm::vec4 kCard = Engine::Rgb(0x16204A, 0.95f);
+inline const glm::vec4 kCard = Engine::Rgb(0x16204A);      // opaque: nothing behind a card shows through
 inline const glm::vec4 kGold = Engine::Rgb(0xFFD23F);
 inline const glm::vec4 kWhite{1.0f};
 inline const glm::vec4 kOutline = Engine::Rgb(0x0F1A33);
@@ -40,9 +40,16 @@ Engine::Object& MakeCanvas(Engine::Object& parent, const char* name, int sortOrd
 // A full-screen panel root, inactive and transparent until its panel appears.
 Engine::Object& PanelRoot(Engine::Object& canvas, const char* name);
 // A full-screen dark backdrop that takes every touch under a modal panel.
-void Backdrop(Engine::Object& panel, float alpha = 0.5f);
+void Backdrop(Engine::Object& panel, float alpha = 0.62f);
 // The coin: a gold disc with a lighter rim and a shine.
 Engine::Object& Coin(Engine::Object& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
                      float size);
+
+// The settings gear: eight rounded teeth round a disc with a hole in `holeColour`, `size` across.
+Engine::Object& Gear(Engine::Object& parent, const char* name, float size, glm::vec4 colour,
+                     glm::vec4 holeColour);
+// A dark rounded pill behind a counter, as the main menu's coins sit on.
+Engine::Object& Pill(Engine::Object& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                     glm::vec2 size);
 
 } // namespace Dunewave::Content::MenuKit

@@ -30,8 +30,13 @@ void DynamicJoystick::PlayerControlActiveChange(const Vond::Managers::Events::Bo
 
 void DynamicJoystick::WriteAlpha() {
     if (auto* group = canvasGroup.Get()) {
-        group->alpha = alpha;
+        group->alpha = paused ? 0.0f : alpha;
     }
+}
+
+void DynamicJoystick::SetPaused(bool value) {
+    paused = value;
+    WriteAlpha();
 }
 
 void DynamicJoystick::OpenJoystickAlpha() {

@@ -32,6 +32,10 @@ public:
     void PlayerControlActiveChange(const Vond::Managers::Events::BoolArgs* args);
     void OpenJoystickAlpha();
     void CloseJoystickAlpha();
+    // Hidden under the pause panel without losing its state: unpaused, it
+    // shows as it would have (faded in, or still fading).
+    void SetPaused(bool value);
+    bool Paused() const { return paused; }
 
     void Start() override;
     void OnDestroy() override;
@@ -45,4 +49,5 @@ private:
     void WriteAlpha();
 
     float moveThreshold = 1.0f; // ring half-sizes; never negative
+    bool paused = false;
 };

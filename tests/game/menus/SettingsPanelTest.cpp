@@ -5,6 +5,8 @@
 
 #include "PlayFixture.hpp"
 
+#include "content/menus/MainMenuScene.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
 #include "game/match/DunkManager.hpp"
@@ -142,6 +144,37 @@ TEST_F(SettingsFlow, FromTheMainMenuOnlyTheSwitchesAndNoRestart) {
     EXPECT_FALSE(Menus().GetSettingsPanel()->Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(runtime.GetTime().TimeScale(), 1.0f);
     EXPECT_EQ(Count("LoadSceneStart value=false"), 0);
+}
+
+// The card holds what it shows: in the menu it ends a margin below CONTINUE
+// (no empty bottom third) and stays below the game's title; in a match it
+// grows to hold the restart and home buttons too.
+TEST_F(SettingsFlow, TheCardFitsWhatItHoldsAndClearsTheTitle) {
+    Boot();
+    Click("SettingsButton");
+    Seconds(0.4);
+    const auto rect = [&](const char* name) { return Engine::Ui::RectTransform::Of(Get(name)).ScreenRect(); };
+    const float height = static_cast<float>(runtime.GetScreen().height);
+    Engine::Ui::RectTransform* card = Menus().GetSettingsPanel()->card.Get();
+    ASSERT_NE(card, nullptr);
+    const Engine::Ui::Rect menuCard = card->ScreenRect();
+    const Engine::Ui::Rect resume = rect("ResumeButton");
+    EXPECT_GE(resume.min.y, menuCard.min.y);
+    EXPECT_LT(resume.min.y - menuCard.min.y, 0.08f * height) << "empty space under CONTINUE";
+    Engine::Object* title =
+        runtime.Scenes().GetSceneByName(Dunewave::Content::kMainMenuSceneName)->Find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_LE(menuCard.Max().y, Engine::Ui::RectTransform::Of(*title).ScreenRect().min.y) << "over the title";
+    Click("ResumeButton");
+    Seconds(0.4);
+
+    EnterLevel();
+    Key(Engine::Key::Escape);
+    Seconds(0.4);
+    const Engine::Ui::Rect matchCard = card->ScreenRect();
+    EXPECT_GE(rect("HomeButton").min.y, matchCard.min.y);
+    EXPECT_LT(rect("HomeButton").min.y - matchCard.min.y, 0.08f * height);
+    EXPECT_FLOAT_EQ(matchCard.Max().y, menuCard.Max().y) << "the card hangs from the same top edge";
 }
 
 TEST_F(SettingsFlow, NoPauseOverAFinishedMatch) {

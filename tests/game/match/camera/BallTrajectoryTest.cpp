@@ -8,6 +8,7 @@
 #include "game/match/PlayerCharacterManager.hpp"
 #include "tests/game/match/camera/CameraFixture.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace CameraTest {
@@ -147,6 +148,32 @@ TEST_F(BallTrajectoryTest, ReleasingRightAfterTheFirstDragFramePopsThenShrinksEv
         EXPECT_EQ(DotScale(i), 0.0f) << "dot " << i;
     }
     EXPECT_EQ(MarkerScale(), 0.0f);
+}
+
+// The dots keep a phone-readable size on screen, tapering along the arc from
+// 24 px at the server to 18 px at the aim (at 1920 px high), and the end ring
+// beats once each time the wave comes round.
+TEST_F(BallTrajectoryTest, DotsTaperAlongTheArcAndTheEndRingBeats) {
+    const auto diameter = [&](std::size_t i) {
+        return Trajectory().dots[i]->GetComponent<BallTrajectoryDots>()->screenDiameter * 1920.0f;
+    };
+    ASSERT_EQ(DotCount(), 12u);
+    EXPECT_NEAR(diameter(0), 24.0f, 1e-3f);
+    EXPECT_NEAR(diameter(11), 18.0f, 1e-3f);
+    for (std::size_t i = 1; i < DotCount(); ++i) {
+        EXPECT_LT(diameter(i), diameter(i - 1)) << "dot " << i;
+    }
+
+    Raise(EventTypes::PlayerGoingToUseServiceReached);
+    Aim({0.5f, 0.0f, 4.0f});
+    const float resting = Trajectory().point3Scale.x;
+    float largest = 0.0f;
+    for (int frame = 0; frame < 90; ++frame) { // 1.5 s: the ring grows in, then two waves
+        W().Frames(1);
+        largest = std::max(largest, MarkerScale());
+    }
+    EXPECT_GT(largest, resting * 1.1f);
+    EXPECT_LE(largest, resting * BallTrajectory::kMarkerPulse + 1e-4f);
 }
 
 TEST_F(BallTrajectoryTest, FewerThanOneStepCountsAsOne) {

@@ -1,5 +1,6 @@
 // Not a check: renders the menus off-screen and writes PNGs for looking at,
-// when DUNEWAVE_MENU_SHOTS names a folder. Skipped otherwise.
+// when DUNEWAVE_MENU_SHOTS names a folder. Skipped otherwise. The window is
+// 540x960 unless DUNEWAVE_MENU_SHOTS_SIZE gives another, e.g. "1080x1920".
 //   DUNEWAVE_MENU_SHOTS=/tmp/shots ./menu_shots_tests
 
 #include "tests/game/menus/MenuFixture.hpp"
@@ -9,6 +10,7 @@
 #include "game/frame/events/EventRunner.hpp"
 #include "game/menus/SettingsPanel.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,6 +26,9 @@ TEST(MenuShots, WritesTheMenuScreensAsPng) {
     options.offscreen = true;
     options.windowWidth = 540;
     options.windowHeight = 960;
+    if (const char* size = std::getenv("DUNEWAVE_MENU_SHOTS_SIZE")) {
+        ASSERT_EQ(std::sscanf(size, "%dx%d", &options.windowWidth, &options.windowHeight), 2) << size;
+    }
     options.fixedFrameSeconds = 1.0 / 60.0;
     Engine::SdlPlatform platform(options);
     ASSERT_TRUE(platform.Ok()) << platform.Error();
