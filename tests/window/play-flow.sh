@@ -100,12 +100,16 @@ stick_share() {
         -fx "(r > 0.35 && r < 0.73 && g <= r && r >= b && r - b < 0.19) ? 1 : 0" -format "%[fx:mean]" info:
 }
 # A frame that was drawn: not black, and more than a few colours.
-drawn() {
+frame_stats() {
+    echo "$(convert "$1" -colorspace gray -format "%[fx:mean]" info:) $(convert "$1" -format "%k" info:)"
+}
+is_drawn() {
     local mean colours
-    mean="$(convert "$1" -colorspace gray -format "%[fx:mean]" info:)"
-    colours="$(convert "$1" -format "%k" info:)"
-    awk -v m="$mean" -v c="$colours" 'BEGIN { exit !(m > 0.15 && c > 200) }' ||
-        fail "$1 is not a drawn frame (mean brightness $mean, $colours colours)"
+    read -r mean colours < <(frame_stats "$1")
+    awk -v m="$mean" -v c="$colours" 'BEGIN { exit !(m > 0.15 && c > 200) }'
+}
+drawn() {
+    is_drawn "$1" || fail "$1 is not a drawn frame (mean brightness and colours: $(frame_stats "$1"))"
 }
 count() { grep -c -- "$1" "$trace" || true; }
 # Waits until the trace holds at least N lines matching a pattern.
@@ -133,10 +137,15 @@ drag() {
     xdotool mouseup 1
 }
 
-# 1. The main menu, then PLAY.
-sleep 2
-shot menu
+# 1. The main menu, then PLAY. A loaded machine may take a while over the first frames.
+for _ in $(seq 40); do
+    sleep 0.5
+    shot menu >/dev/null
+    is_drawn "$out/menu.png" && break
+done
 drawn "$out/menu.png"
+echo "screenshot $out/menu.png"
+sleep 1
 click 0.5 0.865
 wait_for " LevelLoaded " 1 20
 echo "ok: PLAY loaded the level"
