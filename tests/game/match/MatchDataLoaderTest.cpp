@@ -1,6 +1,7 @@
 #include "game/match/MatchDataLoader.hpp"
 #include "engine/animation/AnimatorControllerData.hpp"
 #include "engine/core/Log.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -110,6 +111,7 @@ TEST(MatchDataLoader, NestedRecordsNameTheirPath) {
 }
 
 TEST(MatchDataLoader, ADamagedFolderLogsOneErrorAndHandsOutNothing) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "expected a number");
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / "dunewave_match_loader_test";
     fs::remove_all(folder);
