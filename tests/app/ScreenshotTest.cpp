@@ -3,6 +3,7 @@
 // score labels; and a plain start without a display must fail in one line.
 
 #include "tests/app/GameRun.hpp"
+#include "tests/support/main/RunningInCi.hpp"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ protected:
     }
     void SetUp() override {
         if (run->code != 0 && run->output.find("cannot open") != std::string::npos) {
-            GTEST_SKIP() << "no off-screen GL on this machine: " << run->output;
+            SKIP_OR_FAIL_IN_CI("no off-screen GL on this machine: " << run->output);
         }
         ASSERT_EQ(run->code, 0) << run->output;
         ASSERT_TRUE(readOk) << readError;
