@@ -16,6 +16,8 @@
 #include "game/match/CameraModeSetting.hpp"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -25,17 +27,25 @@ using Vond::DevTools::AutoplaySettings;
 using Vond::DevTools::CameraViewCounter;
 using Vond::DevTools::CameraViewCounts;
 
+// Information lines would bury the table; warnings and errors still reach stderr.
 struct QuietLog {
-    QuietLog() { Engine::Log::SetStderrEnabled(false); }
-    ~QuietLog() { Engine::Log::SetStderrEnabled(true); }
+    QuietLog() { Engine::Log::SetStderrLevel(Engine::LogLevel::Warning); }
+    ~QuietLog() { Engine::Log::SetStderrLevel(Engine::LogLevel::Info); }
 };
+
+// CI's smoke run (scripts/bench-smoke.sh) sets DUNEWAVE_BENCH_SMOKE: one match
+// where the measurement needs hundreds, to show each one still runs.
+int Matches(int full, int smoke) {
+    return std::getenv("DUNEWAVE_BENCH_SMOKE") ? smoke : full;
+}
 
 // The net as the court builds it: posts to posts, from the mesh's lower edge to the top band.
 CameraViewCounter::Net CourtNet() {
     return {CourtSize::kPostX, CourtSize::kNetTop - CourtSize::kNetDepth, CourtSize::kNetTop};
 }
 
-CameraViewCounts PlayMatches(int tier, int matches, int cameraMode) {
+// Empty `error` when every match was played.
+CameraViewCounts PlayMatches(int tier, int matches, int cameraMode, std::string& error) {
     const std::uint32_t seed = 2000u + static_cast<std::uint32_t>(tier);
     Engine::Runtime runtime(seed);
     Engine::HeadlessPlatform platform;
@@ -52,7 +62,7 @@ CameraViewCounts PlayMatches(int tier, int matches, int cameraMode) {
     CameraViewCounter counter(runtime, CourtNet());
     if (!runner.Run(
             platform, [](const Vond::DevTools::MatchRecord&) {}, [&] { counter.AfterFrame(); })) {
-        Engine::Log::Error("camera bench: " + runner.Error());
+        error = runner.Error();
     }
     return counter.Counts();
 }
@@ -64,7 +74,12 @@ void BM_BallOutOfSight(benchmark::State& state) {
     const int matches = static_cast<int>(state.range(1));
     const int mode = static_cast<int>(state.range(2));
     for (auto _ : state) {
-        const CameraViewCounts counts = PlayMatches(tier, matches, mode);
+        std::string error;
+        const CameraViewCounts counts = PlayMatches(tier, matches, mode, error);
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
         auto percent = [&](long n) {
             return counts.frames ? 100.0 * static_cast<double>(n) / static_cast<double>(counts.frames) : 0.0;
         };
@@ -77,12 +92,12 @@ void BM_BallOutOfSight(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BallOutOfSight)
-    ->ArgsProduct({{0, 1, 2, 3}, {200}, {0}})
+    ->ArgsProduct({{0, 1, 2, 3}, {Matches(200, 1)}, {0}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 // The other camera modes, which the player may pick: one tier each.
 BENCHMARK(BM_BallOutOfSight)
-    ->ArgsProduct({{1}, {200}, {1, 2, 3, 4, 5}})
+    ->ArgsProduct({{1}, {Matches(200, 1)}, {1, 2, 3, 4, 5}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -2,7 +2,9 @@
 // real time one runs on one core (counter "speedup", the aim is >= 5,000), and
 // how many heap allocations a frame of a warm match makes (the aim is 0). The
 // play-quality measurement over many seeded matches per tier is here too
-// (BM_PlayQuality, filtered out of quick runs by its name).
+// (BM_PlayQuality, filtered out of quick runs by its name). A run that cannot
+// play its matches (one capped, a level that does not start, an error line)
+// stops its benchmark with an error instead of handing in a figure.
 
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
@@ -18,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -26,10 +29,17 @@ using Vond::DevTools::AutoplayRunner;
 using Vond::DevTools::AutoplaySettings;
 using Vond::DevTools::MatchRecord;
 
+// Information lines would bury the table; warnings and errors still reach stderr.
 struct QuietLog {
-    QuietLog() { Engine::Log::SetStderrEnabled(false); }
-    ~QuietLog() { Engine::Log::SetStderrEnabled(true); }
+    QuietLog() { Engine::Log::SetStderrLevel(Engine::LogLevel::Warning); }
+    ~QuietLog() { Engine::Log::SetStderrLevel(Engine::LogLevel::Info); }
 };
+
+// CI's smoke run (scripts/bench-smoke.sh) sets DUNEWAVE_BENCH_SMOKE: a few
+// matches where a measurement needs thousands, to show each one still runs.
+int Matches(int full, int smoke) {
+    return std::getenv("DUNEWAVE_BENCH_SMOKE") ? smoke : full;
+}
 
 struct BootedGame {
     BootedGame(std::uint32_t seed, int tier) : runtime(seed) {
@@ -77,7 +87,7 @@ void BM_AutopilotMatch(benchmark::State& state) {
         // CPU time is a system call, too dear to make every frame.
         double mark = cpuStart;
         bool playing = false;
-        runner.Run(
+        const bool played = runner.Run(
             game.platform, [&](const MatchRecord& record) { gameSeconds += record.gameSeconds; },
             [&] {
                 const bool now = runner.Stats().InMatch();
@@ -90,6 +100,10 @@ void BM_AutopilotMatch(benchmark::State& state) {
                     playing = now;
                 }
             });
+        if (!played) {
+            state.SkipWithError(runner.Error().c_str());
+            break;
+        }
         if (playing) {
             playSeconds += CpuSeconds() - mark;
         }
@@ -118,7 +132,7 @@ void BM_WarmMatchAllocations(benchmark::State& state) {
         long quietFrames = 0;
         long worst = 0;
         long last = TestSupport::AllocationCount();
-        runner.Run(
+        const bool played = runner.Run(
             game.platform, [](const MatchRecord&) {},
             [&] {
                 const long now = TestSupport::AllocationCount();
@@ -133,6 +147,10 @@ void BM_WarmMatchAllocations(benchmark::State& state) {
                     worst = std::max(worst, made);
                 }
             });
+        if (!played) {
+            state.SkipWithError(runner.Error().c_str());
+            break;
+        }
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["allocs/frame"] =
             frames ? static_cast<double>(counted) / static_cast<double>(frames) : 0.0;
@@ -161,7 +179,7 @@ void BM_PlayQuality(benchmark::State& state) {
              enemyRuns = 0, enemyReached = 0, dunksPlayer = 0, dunksEnemy = 0, servesOut = 0, serves = 0,
              over60 = 0, over120 = 0, over30 = 0, throughNet = 0;
         double longest = 0.0, gameSeconds = 0.0;
-        runner.Run(game.platform, [&](const MatchRecord& r) {
+        const bool played = runner.Run(game.platform, [&](const MatchRecord& r) {
             rallies += r.rallies;
             touchesPlayer += r.touchesPlayer;
             touchesEnemy += r.touchesEnemy;
@@ -181,6 +199,10 @@ void BM_PlayQuality(benchmark::State& state) {
             throughNet += r.throughNet;
             gameSeconds += r.gameSeconds;
         });
+        if (!played) {
+            state.SkipWithError(runner.Error().c_str());
+            break;
+        }
         auto ratio = [](long a, long b) { return b ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
         state.counters["touches/rally_player"] = ratio(touchesPlayer, rallies);
         state.counters["touches/rally_enemy"] = ratio(touchesEnemy, rallies);
@@ -199,6 +221,9 @@ void BM_PlayQuality(benchmark::State& state) {
         state.counters["capped"] = runner.MatchesCapped();
     }
 }
-BENCHMARK(BM_PlayQuality)->ArgsProduct({{0, 1, 2, 3}, {2000}})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlayQuality)
+    ->ArgsProduct({{0, 1, 2, 3}, {Matches(2000, 2)}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 } // namespace

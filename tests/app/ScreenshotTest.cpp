@@ -5,6 +5,7 @@
 // whatever its mode; and a plain start without a display must fail in one line.
 
 #include "tests/app/GameRun.hpp"
+#include "tests/support/main/RunningInCi.hpp"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ protected:
     }
     void SetUp() override {
         if (run->code != 0 && run->output.find("cannot open") != std::string::npos) {
-            GTEST_SKIP() << "no off-screen GL on this machine: " << run->output;
+            SKIP_OR_FAIL_IN_CI("no off-screen GL on this machine: " << run->output);
         }
         ASSERT_EQ(run->code, 0) << run->output;
         ASSERT_TRUE(readOk) << readError;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,8 @@ TEST(Animator, RunsOnScaledTimeAndOnlyWhileEnabled) {
 }
 
 TEST(Animator, UnknownNamesAndBadDataAreRefusedWithoutHarm) {
+    TestSupport::ExpectLog expectWarning(Engine::LogLevel::Warning, "Animator on '");
+    TestSupport::ExpectLog expectError(Engine::LogLevel::Error, "Animator controller refused");
     AthleteScene s;
     LogCapture log;
     s.animator.SetTrigger("Jump");

@@ -1,6 +1,7 @@
 #include "AudioTestKit.hpp"
 
 #include "engine/core/Log.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <algorithm>
 
@@ -120,6 +121,7 @@ TEST_F(MixerTest, GroupsNestUnderMasterAndMultiply) {
 }
 
 TEST_F(MixerTest, BadSetupEntriesAreLoggedAndSkipped) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "AudioMixer: ");
     LogCapture log;
     AudioMixerSetup setup;
     setup.groups = {

@@ -1,6 +1,7 @@
 #include "AudioTestKit.hpp"
 
 #include "engine/core/Log.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <numbers>
 
@@ -163,6 +164,7 @@ TEST_F(MixerTest, DisablingOrDestroyingASourceSilencesIt) {
 }
 
 TEST_F(MixerTest, PlayOnAnInactiveSourceWarnsAndDoesNothing) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "cannot play a disabled source");
     LogCapture log;
     AudioSource& sfx = NewSource("muted");
     sfx.SetClip(Constant(0.5f, kRate));

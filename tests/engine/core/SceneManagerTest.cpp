@@ -1,6 +1,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ TEST_F(SceneFixture, UnloadTearsTheSceneDownAndHandlesGoMissing) {
 }
 
 TEST_F(SceneFixture, UnknownSceneFailsWithOneErrorLine) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "Scene 'Nowhere' couldn't be loaded");
     LogCapture log;
     auto op = rt.Scenes().LoadSceneAsync("Nowhere");
     rt.Step(1.0 / 60);

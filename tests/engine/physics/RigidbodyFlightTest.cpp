@@ -1,6 +1,7 @@
 #include "PhysicsTestScene.hpp"
 
 #include "engine/core/Log.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -110,6 +111,7 @@ TEST(Rigidbody, ForcesActOverOneStepAndImpulsesAtOnce) {
 }
 
 TEST(Rigidbody, RefusesBadValuesAndKeepsFlying) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "ignored");
     Runtime rt;
     LogCapture log;
     Object& ball = MakeBall(rt, {0, 5, 0});

@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -281,6 +282,7 @@ TEST_F(RoutineTest, RoutinesStartedInsideAPassRunTheirFirstPartAtOnce) {
 }
 
 TEST_F(RoutineTest, ExceptionEndsTheRoutineWithALogLine) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "Routine stopped by an exception");
     LogCapture capture;
     auto child = [&]() -> Routine {
         co_await NextFrame();

@@ -2,6 +2,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/store/PrefsStore.hpp"
 #include "tests/engine/store/StoreTestSupport.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ void MakeStoreFile(const fs::path& folder, int rows) {
 } // namespace
 
 TEST(PrefsStoreRecovery, GarbageFileIsMovedAsideAndAFreshStoreWorks) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "were damaged");
     TempFolder tmp;
     const fs::path db = tmp.Path() / "save.db";
     const std::string garbage = "this is not a database, just some bytes \x01\x02\x03 repeated repeated";
@@ -93,6 +95,7 @@ TEST(PrefsStoreRecovery, GarbageFileIsMovedAsideAndAFreshStoreWorks) {
 }
 
 TEST(PrefsStoreRecovery, EveryKindOfDamagedFileIsMovedAsideWithOneErrorLine) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "were damaged");
     struct Case {
         const char* name;
         std::function<void(const fs::path& folder)> damage;
@@ -141,6 +144,7 @@ TEST(PrefsStoreRecovery, EveryKindOfDamagedFileIsMovedAsideWithOneErrorLine) {
 }
 
 TEST(PrefsStoreRecovery, ASecondDamagedFileNeverOverwritesTheFirstCopy) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "were damaged");
     TempFolder tmp;
     for (const char* bytes : {"first broken file", "second broken file"}) {
         WriteBytes(tmp.Path() / "save.db", std::string(bytes) + std::string(600, '#'));
@@ -156,6 +160,7 @@ TEST(PrefsStoreRecovery, ASecondDamagedFileNeverOverwritesTheFirstCopy) {
 }
 
 TEST(PrefsStoreRecovery, UnusableFolderKeepsTheStoreInUse) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "Cannot use the save");
     struct Case {
         const char* name;
         std::function<fs::path(const fs::path& tmp)> folder;
@@ -207,6 +212,7 @@ TEST(PrefsStoreRecovery, UnusableFolderKeepsTheStoreInUse) {
 // A file another process holds locked is sound: moving it aside would lose
 // the player's progress.
 TEST(PrefsStoreRecovery, LockedFileIsNotMistakenForADamagedOne) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "database is locked");
     TempFolder tmp;
     const fs::path db = tmp.Path() / "save.db";
     RawDb other(db);
@@ -229,6 +235,7 @@ TEST(PrefsStoreRecovery, LockedFileIsNotMistakenForADamagedOne) {
 }
 
 TEST(PrefsStoreRecovery, AWriteThatCannotBeCommittedReportsFailureAndKeepsTheOldValue) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "database is locked");
     TempFolder tmp;
     Runtime runtime;
     PrefsStore& store = runtime.Get<PrefsStore>();

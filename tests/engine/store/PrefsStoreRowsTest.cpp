@@ -2,6 +2,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/store/PrefsStore.hpp"
 #include "tests/engine/store/StoreTestSupport.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,7 @@ int ReadAsItsType(const PrefsStore& store, const HandRow& r) {
 } // namespace
 
 TEST(PrefsStoreRows, DamagedRowsReadAsDefaultWithOneWarningPerKey) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "using the default");
     TempFolder tmp;
     FillByHand(tmp.Path());
     Runtime runtime;
@@ -101,6 +103,7 @@ TEST(PrefsStoreRows, DamagedRowsReadAsDefaultWithOneWarningPerKey) {
 }
 
 TEST(PrefsStoreRows, RewritingADamagedKeyRepairsIt) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "using the default");
     TempFolder tmp;
     FillByHand(tmp.Path());
     Runtime runtime;
@@ -116,6 +119,7 @@ TEST(PrefsStoreRows, RewritingADamagedKeyRepairsIt) {
 // A table made by hand with the right columns but without the type check is
 // kept; a row of a type the store does not know is just a damaged row.
 TEST(PrefsStoreRows, UnknownTypeInAHandMadeTableReadsAsDefault) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "has an unknown type");
     TempFolder tmp;
     {
         RawDb raw(tmp.Path() / "save.db");

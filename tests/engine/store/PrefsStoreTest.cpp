@@ -2,6 +2,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "tests/engine/store/StoreTestSupport.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,7 @@ TEST(PrefsStore, KeysAndValuesThatLookLikeSqlAreStoredLiterally) {
 }
 
 TEST(PrefsStore, NanIsRefusedAndTheLastGoodValueStays) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "the value is not a number");
     Runtime runtime;
     PrefsStore& store = runtime.Get<PrefsStore>();
     LogCapture log;

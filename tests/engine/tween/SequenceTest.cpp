@@ -1,6 +1,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "tests/engine/tween/TweenFixture.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <map>
 #include <string>
@@ -120,6 +121,7 @@ TEST_F(SequenceTest, DestroyedChildTargetDropsOnlyThatChild) {
 }
 
 TEST_F(SequenceTest, RefusesChildrenItCannotPlace) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "Tween not added to the sequence");
     LogCapture log;
     Tween running = Tweens::Move(box, {1, 0, 0}, 1.0f);
     Frames(1);

@@ -1,6 +1,7 @@
 #include "game/devtools/AutoplayRunner.hpp"
 #include "engine/core/Log.hpp"
 #include "tests/game/devtools/AutoplayFixture.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -72,6 +73,7 @@ namespace {
 // An error line anywhere in the run (here from a frame of the first match)
 // ends it as a failure naming the line, and no later match is handed over.
 TEST(AutoplayRunner, AnErrorLineEndsTheRunAsAFailure) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "the sand ran out");
     DevToolsTest::BootedGame game(7u);
     Engine::LogCapture quiet;
     AutoplaySettings settings;

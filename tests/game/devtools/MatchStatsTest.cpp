@@ -31,6 +31,9 @@ struct BareHub : ::testing::Test {
         runtime.Scenes().Register("ManagerScene", "Scenes/ManagerScene.scene", [](Engine::Scene& scene) {
             scene.CreateObject("MainManager").AddComponent<Vond::Managers::MainManager>();
         });
+        // A won match sends the hub to the menu; an empty one is enough here.
+        runtime.Scenes().Register("GameMainMenu", "Scenes/GameMainMenu.scene",
+                                  [](Engine::Scene& scene) { scene.CreateObject("MainMenu"); });
         runtime.Scenes().LoadSceneNow("ManagerScene");
         player = &runtime.CreateObject("Player").AddComponent<Vond::Dunewave::PlayerPartnerController>();
         player->CharacterType = CharacterType::Player;

@@ -9,6 +9,7 @@
 #include "game/frame/level/GameManager.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
 #include "game/menus/MenuManager.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <algorithm>
 
@@ -91,6 +92,7 @@ TEST_F(HubFixture, SpendCurrencyRefusesMoreThanTheBalance) {
 }
 
 TEST_F(HubFixture, EarningSaturatesInsteadOfWrapping) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "would overflow");
     runtime.Get<Engine::PrefsStore>().SetInt("Currency0", 2147483000);
     Boot();
     Engine::LogCapture log;

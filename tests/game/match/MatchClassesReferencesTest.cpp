@@ -9,6 +9,7 @@
 #include "game/match/MatchStreamManager.hpp"
 #include "game/match/PlayerCharacterManager.hpp"
 #include "game/match/ServeManager.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <algorithm>
 
@@ -64,6 +65,7 @@ TEST_F(MatchFixture, SetUpRunsItsTwelveStepsInOrderAndFixesTheListenerOrder) {
 }
 
 TEST(MatchClassesReferences, AMissingReferenceStopsTheSetUpThereWithOneError) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "match set-up stopped");
     MatchWorld w(5, /*registerClasses=*/false);
     w.registry->DunkManager.Reset();
     Engine::LogCapture log;

@@ -1,6 +1,7 @@
 #include "game/match/MatchDataLoader.hpp"
 #include "engine/animation/AnimatorControllerData.hpp"
 #include "engine/core/Log.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <cctype>
 #include <cstring>
@@ -115,6 +116,7 @@ TEST(MatchDataLoader, NestedRecordsNameTheirPath) {
 }
 
 TEST(MatchDataLoader, ADamagedFolderLogsOneErrorAndHandsOutNothing) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "expected a number");
     namespace fs = std::filesystem;
     const fs::path folder =
         fs::temp_directory_path() / ("dunewave_match_loader_test-" + std::to_string(::getpid()));

@@ -3,6 +3,7 @@
 #include "engine/platform/sdl/SdlPlatform.hpp"
 #include "engine/platform/sdl/detail/GlErrors.hpp"
 #include "engine/platform/sdl/detail/ReadFrame.hpp"
+#include "tests/support/main/RunningInCi.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ protected:
         options.windowHeight = kHeight;
         platform = std::make_unique<SdlPlatform>(options);
         if (!platform->Ok()) {
-            GTEST_SKIP() << "no off-screen GL here (SDL offscreen driver with EGL and Mesa needed): "
-                         << platform->Error();
+            SKIP_OR_FAIL_IN_CI("no off-screen GL here (SDL offscreen driver with EGL and Mesa needed): "
+                               << platform->Error());
         }
         detail::TakeGlErrors();
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "tests/support/main/RunningInCi.hpp"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,8 @@ protected:
         runtime = std::make_unique<Runtime>();
         platform = std::make_unique<SdlPlatform>(options);
         if (!platform->Ok()) {
-            GTEST_SKIP() << "no off-screen GL here (SDL offscreen driver with EGL and Mesa needed): "
-                         << platform->Error();
+            SKIP_OR_FAIL_IN_CI("no off-screen GL here (SDL offscreen driver with EGL and Mesa needed): "
+                               << platform->Error());
         }
     }
     void TearDown() override {
@@ -215,7 +216,7 @@ TEST_P(OffscreenRender, OverlayTextPanelsAndGroupAlphaReachThePixels) {
     runtime->Scenes().LoadSceneNow("Ui");
     RunFrames(2);
     if (!platform->Renderer().Stats().textAvailable) {
-        GTEST_SKIP() << "no DejaVu Sans through fontconfig; text is not drawn";
+        SKIP_OR_FAIL_IN_CI("no DejaVu Sans through fontconfig; text is not drawn");
     }
 
     // Text: magenta pixels inside the panel, blue panel around them.

@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#include "tests/support/main/RunningInCi.hpp"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         runtime = std::make_unique<Runtime>();
         platform = std::make_unique<SdlPlatform>(options);
         if (!platform->Ok()) {
-            GTEST_SKIP() << "no SDL window here: " << platform->Error();
+            SKIP_OR_FAIL_IN_CI("no SDL window here: " << platform->Error());
         }
         ASSERT_TRUE(platform->PumpEvents(*runtime));
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -126,7 +127,7 @@ TEST_F(SdlEvents, QuitEventEndsTheLoop) {
 
 TEST_F(SdlEvents, AudioDeviceAsksTheCallbackForFloatStereoAt48kHz) {
     if (!platform->HasAudio()) {
-        GTEST_SKIP() << "no audio device (set SDL_AUDIODRIVER=dummy)";
+        SKIP_OR_FAIL_IN_CI("no audio device (set SDL_AUDIODRIVER=dummy)");
     }
     EXPECT_EQ(platform->AudioSampleRate(), 48000);
     EXPECT_EQ(platform->AudioChannels(), 2);

@@ -1,11 +1,13 @@
 #include "game/frame/audio/AssetManager.hpp"
 #include "engine/core/Log.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
 
 using Vond::Managers::AssetManager;
 
 TEST(AssetManager, FindsListedAssetsByKeyAndNothingElse) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "is listed twice");
     AssetManager assets;
     auto red = Engine::Material::Unlit(glm::vec4(1, 0, 0, 1));
     auto blue = Engine::Material::Unlit(glm::vec4(0, 0, 1, 1));

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <cmath>
 #include <fstream>
@@ -167,6 +168,7 @@ TEST_F(AudioHubFixture, SettingFadesRunInRealTimeThroughAPause) {
 }
 
 TEST_F(AudioHubFixture, IdsOutsideTheTableAndShortTablesPlayNothingAndSayWhy) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "AudioManager: ");
     Engine::LogCapture log;
     beforeStart = [](AudioManager& audio) { audio.scriptableAudio->audioData.resize(5); };
     BootWithAudio();
@@ -181,6 +183,8 @@ TEST_F(AudioHubFixture, IdsOutsideTheTableAndShortTablesPlayNothingAndSayWhy) {
 }
 
 TEST_F(AudioHubFixture, WithoutATableTheHubStillStartsAndAppliesTheVolumes) {
+    TestSupport::ExpectLog expectWarning(Engine::LogLevel::Warning, "no audio table");
+    TestSupport::ExpectLog expectError(Engine::LogLevel::Error, "no sound for id");
     Engine::LogCapture log;
     beforeStart = [](AudioManager& audio) { audio.scriptableAudio = nullptr; };
     BootWithAudio();

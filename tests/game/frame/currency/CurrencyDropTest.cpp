@@ -9,6 +9,7 @@
 #include "game/frame/currency/CurrencyDropText.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/pool/PoolID.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <cmath>
 
@@ -185,6 +186,8 @@ TEST_F(DropFixture, NoCounterOnScreenCreditsWithoutTheEffect) {
 }
 
 TEST_F(DropFixture, BadAmountsAndUnknownCurrenciesChangeNothing) {
+    TestSupport::ExpectLog expectWarning(Engine::LogLevel::Warning, "ignored");
+    TestSupport::ExpectLog expectError(Engine::LogLevel::Error, "unknown currency ignored");
     Engine::LogCapture log;
     raised.clear();
     Drop(true, 0);

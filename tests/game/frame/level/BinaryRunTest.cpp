@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.hpp"
 #include "engine/store/PrefsStore.hpp"
+#include "tests/support/main/RunningInCi.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ std::filesystem::path GameBinary() {
 TEST(DunewaveBinary, HeadlessLevelRunLoadsTheLevelAndSavesThePlayOrder) {
     std::filesystem::path game = GameBinary();
     if (game.empty() || !std::filesystem::exists(game)) {
-        GTEST_SKIP() << "the dunewave binary is not built next to this test (" << game << ")";
+        SKIP_OR_FAIL_IN_CI("the dunewave binary is not built next to this test (" << game << ")");
     }
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("dunewave-level-" + std::to_string(::getpid()));

@@ -4,6 +4,7 @@
 #include "game/frame/level/GameManager.hpp"
 #include "game/frame/level/LevelTemplate.hpp"
 #include "game/match/MatchClassesReferences.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -72,6 +73,7 @@ TEST_F(LevelFlowFixture, SavedListOfAnotherLengthIsRebuiltOnlyDuringTheFirstPass
 }
 
 TEST_F(LevelFlowFixture, DamagedSavedListIsRebuiltWithOneWarning) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "LevelList is damaged");
     struct Case {
         const char* text;
         int level;
@@ -232,6 +234,7 @@ TEST_F(LevelFlowFixture, WithoutAControlSchemeTheLevelStartsAtOnce) {
 }
 
 TEST_F(LevelFlowFixture, WinOverADamagedListDoesNotDivideByZero) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "LevelList is damaged");
     UseSceneLevels(4, 1);
     BootIntoLevel();
     Store().SetString("LevelList", R"({"levels":[]})");

@@ -8,6 +8,7 @@
 #include "engine/core/VMath.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,7 @@ TEST(CameraConstraint, TheLabelTurnsWithTheCameraAfterEachFrameUntilDisabled) {
 }
 
 TEST(CameraConstraint, AskingForACanvasThatIsNotThereIsAnError) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "has no canvas");
     Engine::Runtime rt(1);
     Engine::LogCapture log;
     rt.CreateObject("Main Camera").AddComponent<Engine::Camera>();

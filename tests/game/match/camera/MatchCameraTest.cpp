@@ -6,6 +6,7 @@
 #include "game/match/CameraModeSetting.hpp"
 #include "game/match/ChangeCamera.hpp"
 #include "tests/game/match/camera/CameraFixture.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 namespace CameraTest {
 namespace {
@@ -134,6 +135,7 @@ TEST_F(MatchCameraTest, TheButtonCyclesTheSixModesAndSavesEach) {
 }
 
 TEST_F(MatchCameraTest, ADamagedSavedModeFallsBackToTheFirstWithOneWarning) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "is out of range");
     struct Case {
         int saved;
         int afterPress; // what the button makes of it

@@ -1,6 +1,7 @@
 #include "StickFixture.hpp"
 
 #include "engine/core/Log.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <cmath>
 
@@ -177,6 +178,7 @@ TEST_F(StickFixture, TheFadeInKeepsItsRealTimeLengthInSlowMotion) {
 }
 
 TEST(JoystickSetUp, OutsideACanvasItReportsAndTakesNoInput) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "not placed inside a canvas");
     Engine::Runtime runtime;
     Engine::LogCapture log;
     Engine::Object& area = runtime.CreateObject("Stray");

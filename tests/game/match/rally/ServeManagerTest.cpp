@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 namespace RallyTest {
 namespace {
@@ -89,6 +90,7 @@ TEST_F(ServeTest, WithoutARunUpTheServerStrikesFromItsWalkUpPosition) {
 }
 
 TEST_F(ServeTest, AMissingKindServesWithTheFirstRecordInsteadOfStalling) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "no record of the requested serve");
     Serves().serviceInfos.erase(Serves().serviceInfos.begin() + 1); // keep NormalService only
     ASSERT_FALSE(Serves().FindServiceInfo(Services::EpicJumpService));
     Engine::LogCapture log;
