@@ -2,6 +2,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/store/PrefsStore.hpp"
 #include "tests/engine/store/StoreTestSupport.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,7 @@ TEST(PrefsStoreCounter, AddIntClampsToItsBoundsWithoutWrapping) {
 }
 
 TEST(PrefsStoreCounter, AnUnreadableRowCountsAsZeroAndIsReportedOnce) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "; using the default");
     TempFolder tmp;
     Runtime runtime;
     PrefsStore& store = runtime.Get<PrefsStore>();

@@ -261,6 +261,7 @@ TEST(PrefsStoreRecovery, AWriteThatCannotBeCommittedReportsFailureAndKeepsTheOld
 // lock; a read-only file) must not be reported as open: every set of the run
 // would then fail after the game was told all was well.
 TEST(PrefsStoreRecovery, AFileThatOpensButCannotBeWrittenIsRefusedAtOpen) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "write check: database is locked");
     TempFolder tmp;
     {
         Runtime first;

@@ -142,6 +142,7 @@ TEST(PrefsStoreRows, UnknownTypeInAHandMadeTableReadsAsDefault) {
 // value), as another SQLite tool can leave them, are damaged keys, not a
 // damaged save: moving the file aside would reset coins and settings with them.
 TEST(PrefsStoreRows, RowsThatBreakTheTableRulesResetOnlyTheirOwnKeys) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "; using the default");
     TempFolder tmp;
     {
         Runtime runtime;

@@ -68,6 +68,7 @@ TEST(PrefsStore, ValuesRoundTripExactly) {
 // A value of another type than the reader expects is as unusable as a damaged
 // one: the caller's default, and one warning per key that says which key and why.
 TEST(PrefsStore, ReadingAsAnotherTypeGivesTheCallersDefaultWithOneWarningPerKey) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "; using the default");
     Runtime runtime;
     PrefsStore& store = runtime.Get<PrefsStore>();
     store.SetInt("Currency0", 120);

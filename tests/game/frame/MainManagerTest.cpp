@@ -93,6 +93,7 @@ TEST_F(HubFixture, SpendCurrencyRefusesMoreThanTheBalance) {
 
 TEST_F(HubFixture, EarningSaturatesInsteadOfWrapping) {
     TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "would overflow");
+    TestSupport::ExpectLog expectToo(Engine::LogLevel::Warning, "Currency0 would go below 0");
     runtime.Get<Engine::PrefsStore>().SetInt("Currency0", 2147483000);
     Boot();
     Engine::LogCapture log;

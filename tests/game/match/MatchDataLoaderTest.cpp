@@ -181,6 +181,9 @@ std::optional<NumberField> FirstNumberField(const std::string& text) {
 }
 
 TEST(MatchDataLoader, ANumberBeyondADoubleInAnyFileIsRefusedNamingTheFile) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "1e400");
+    TestSupport::ExpectLog expectToo(Engine::LogLevel::Error,
+                                     "AthleteAnimator.json: (controller): not valid JSON");
     namespace fs = std::filesystem;
     const fs::path shipped = MatchDataLoader::DefaultFolder();
     const fs::path folder =

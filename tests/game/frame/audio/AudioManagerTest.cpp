@@ -333,6 +333,8 @@ TEST_F(AudioHubFixture, AWhistleDucksTheMusicAndTheCallsWhileItSounds) {
 }
 
 TEST(AudioMixData, TheShippedFileReadsCleanAndEveryBadValueFallsBackWithOneLine) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Error, "using the built-in mix");
+    TestSupport::ExpectLog expectToo(Engine::LogLevel::Error, "Mix.json: ");
     {
         Engine::LogCapture log;
         const Audio::AudioMixData shipped = Audio::AudioMixData::Load(Audio::AudioMixData::DefaultPath());

@@ -259,6 +259,7 @@ TEST_F(LevelFlowFixture, WinBeforeAnyLevelLoadedOnlyCounts) {
 // The counter of wins used to wrap negative at its 32-bit top (and a negative
 // one was taken as it was, see SavedValueCheckTest): it stops at the top.
 TEST_F(LevelFlowFixture, AWinAtTheTopOfTheCounterKeepsItThere) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "Level is at its largest value");
     UseSceneLevels(3);
     Store().SetInt("Level", std::numeric_limits<std::int32_t>::max() - 1);
     BootIntoLevel();

@@ -3,6 +3,7 @@
 // its default, and nothing else in the save changes.
 
 #include "../HubFixture.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/store/PrefsStore.hpp"
@@ -94,6 +95,7 @@ struct BootedSave : HubFixture {
 } // namespace
 
 TEST_F(BootedSave, EveryBadValueIsNamedOnceAndPutBackToItsDefault) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "Saved setting \"");
     std::vector<std::string> inserts;
     for (const BadRow& r : kBadRows) {
         inserts.push_back(Insert(r.key, r.type, r.sqlValue));
@@ -130,6 +132,7 @@ TEST_F(BootedSave, EveryBadValueIsNamedOnceAndPutBackToItsDefault) {
 }
 
 TEST_F(BootedSave, ARepairedSaveStartsQuietlyTheNextTime) {
+    TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "Saved setting \"");
     std::vector<std::string> inserts;
     for (const BadRow& r : kBadRows) {
         inserts.push_back(Insert(r.key, r.type, r.sqlValue));
