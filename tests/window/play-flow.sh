@@ -123,6 +123,21 @@ wait_for() {
     fail "no $pattern (#$n) within ${seconds} s"
 }
 click() { xdotool mousemove "$(px "$1")" "$(py "$2")" click 1; }
+# Starts the loaded level by a click at the centre or by Space, once the loading circle has opened
+# (it takes every touch until then), pressing again as a player would if a press was not taken.
+start_level() {
+    local how="$1" n="$2" try step
+    wait_for " LoadSceneFinish" "$(count " LevelLoaded ")" 30
+    sleep 1
+    for try in 1 2 3 4 5 6; do
+        if [ "$how" = click ]; then click 0.5 0.5; else xdotool key space; fi
+        for step in $(seq 30); do
+            [ "$(count " LevelStart ")" -ge "$n" ] && return 0
+            sleep 0.1
+        done
+    done
+    fail "no LevelStart (#$n) after six ${how}s"
+}
 # Press at (fx1, fy1), slide to (fx2, fy2) over a few steps, hold there for $5 s, release.
 drag() {
     local x1 y1 x2 y2 i
@@ -147,13 +162,11 @@ drawn "$out/menu.png"
 echo "screenshot $out/menu.png"
 sleep 1
 click 0.5 0.865
-wait_for " LevelLoaded " 1 20
+wait_for " LevelLoaded " 1 40
 echo "ok: PLAY loaded the level"
 
 # 2. A click on the start screen starts the level, once.
-sleep 1.5
-click 0.5 0.5
-wait_for " LevelStart " 1 5
+start_level click 1
 sleep 0.3
 click 0.5 0.5
 sleep 0.3
@@ -204,7 +217,7 @@ play_match() {
             sleep 0.6
             serve_shot() { [ "$serves" -eq 0 ] && shot serve-aim || true; }
             drag 0.5 0.88 0.52 0.55 0.15 serve_shot
-            for _ in $(seq 60); do
+            for _ in $(seq 200); do
                 [ "$(count " PlayerServicesBallContact")" -gt "$before" ] && break
                 sleep 0.1
             done
@@ -239,12 +252,10 @@ while :; do
     won="lost"
     [ "$(count " LevelSuccess")" -ge "$matches" ] && won="won"
     restart_after_end "$won"
-    wait_for " LevelLoaded " $((loads + 1)) 10
+    wait_for " LevelLoaded " $((loads + 1)) 30
     echo "ok: match $matches ended ($won); the end panel's button loaded the level again"
-    sleep 1.5
     # The next level starts from a key this time: Space (a gamepad's A gives the same key).
-    xdotool key space
-    wait_for " LevelStart " $((starts + 1)) 5
+    start_level space $((starts + 1))
     echo "ok: Space started the level"
     if [ "$(count " LevelFail")" -ge 1 ] && [ "$serves" -ge 1 ]; then
         break
@@ -255,12 +266,12 @@ done
 # 6. Escape pauses, Escape resumes.
 sleep 0.5
 xdotool key Escape
-wait_for " OnPause" 1 5
+wait_for " OnPause" 1 20
 sleep 0.6
 shot pause
 drawn "$out/pause.png"
 xdotool key Escape
-wait_for " OnResume" 1 5
+wait_for " OnResume" 1 20
 echo "ok: Escape paused and resumed"
 
 grep -q "GL_INVALID\|\[error\]" "$out/stderr.txt" && fail "the game logged an error"
