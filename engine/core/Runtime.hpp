@@ -24,15 +24,16 @@ struct Screen {
     int width = 1080;  // pixels
     int height = 1920; // pixels
     float dpi = 160.0f;
+    // True while a back end draws every frame. Headless runs leave it off, so
+    // work that only changes what the picture looks like can be skipped there.
+    bool drawn = false;
     // The part no notch or rounded corner covers, pixels from the bottom left; a
-    // zero size means the whole screen. Back ends that know it fill it in.
+    // zero size means the whole screen. Back ends that know it fill it in. Last,
+    // so brace-initialised screens keep their meaning.
     int safeX = 0;
     int safeY = 0;
     int safeWidth = 0;
     int safeHeight = 0;
-    // True while a back end draws every frame. Headless runs leave it off, so
-    // work that only changes what the picture looks like can be skipped there.
-    bool drawn = false;
 };
 
 struct ApplicationSettings {

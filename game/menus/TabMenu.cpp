@@ -215,4 +215,15 @@ void TabMenu::Update() {
     if (sliding && !GetRuntime().GetInput().PointerHeld()) {
         EndSlide();
     }
+    // A window that changes shape (full screen on and off) changes the page width:
+    // the pages move to their new slots and the row jumps to the current one.
+    const Engine::Ui::RectTransform* box = container.Get();
+    if (box && !tabs.empty() && box->Size().x != canvasSize.x) {
+        canvasSize = box->Size();
+        PlacePages();
+        containerTween.Kill();
+        sliding = false;
+        SetContainerX(-TabPosition(currentTab).x);
+        targetAnchoredPosition = anchoredPosition;
+    }
 }

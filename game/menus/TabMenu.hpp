@@ -59,8 +59,9 @@ public:
     bool Sliding() const { return sliding; }
 
     void OnDrag(const Engine::Ui::PointerEventData& event) override;
-    // Ends a swipe once the finger is lifted: the release goes to the button the
-    // swipe started on, if any, so it is not seen as a pointer-up here.
+    // Ends a swipe once the finger is lifted (the release goes to the button the
+    // swipe started on, if any, so it is not seen as a pointer-up here), and
+    // follows a change of the page width.
     void Update() override;
 
 private:

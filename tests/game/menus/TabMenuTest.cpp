@@ -112,6 +112,19 @@ TEST_F(TabMenuFlow, ASwipePastTheThresholdMovesOneTabAShortOneSnapsBack) {
     EXPECT_FALSE(Loaded("LevelLoaderScene"));
 }
 
+TEST_F(TabMenuFlow, AScreenOfAnotherShapeKeepsTheTabOnScreen) {
+    Boot();
+    Click("TabButtonQuests");
+    Seconds(0.6);
+    runtime.GetScreen().width = 1920; // full screen on a landscape monitor
+    runtime.GetScreen().height = 1080;
+    Frames(2);
+    EXPECT_FLOAT_EQ(ContainerX(), -3.0f * Width());
+    EXPECT_TRUE(Engine::Ui::RectTransform::Of(Child("Quests", "ComingSoonCard"))
+                    .ScreenRect()
+                    .Contains({960.0f, 540.0f}));
+}
+
 TEST_F(TabMenuFlow, TheTopBarKeepsClearOfANotchOnly) {
     struct Case {
         int safeTop; // pixels from the bottom
