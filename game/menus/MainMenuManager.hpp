@@ -12,7 +12,7 @@ namespace Vond::Managers {
 
 class MainMenuManager : public Vond::Utility::SceneSingleton<MainMenuManager> {
 public:
-    static constexpr const char* kTypeName = "MainMenuManager";
+    static constexpr const char* kTypeName = "Vond::Managers::MainMenuManager";
 
     std::vector<Engine::Ref<Menu::PanelManager>> panelsToInitialize;
 

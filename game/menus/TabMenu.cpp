@@ -11,7 +11,8 @@
 
 namespace {
 
-// Rounds halves to even, so five tabs open on the third and one tab on the first.
+// Rounds halves to even (std::nearbyint in the default rounding mode), so five
+// tabs open on the third, three on the third and one on the first.
 int RoundHalfToEven(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
@@ -32,7 +33,6 @@ void TabMenu::Initialize() {
         }
     }
     anchoredPosition = box->anchoredPosition;
-    // std::nearbyint rounds halves to even in the default rounding mode.
     currentTab = std::clamp(RoundHalfToEven(static_cast<float>(tabs.size()) * 0.5f), 0,
                             static_cast<int>(tabs.size()) - 1);
     containerTween.Kill();
