@@ -57,6 +57,7 @@ constexpr PageInfo kPages[] = {
 };
 constexpr float kBarHeight = 140.0f;      // canvas units, under the PLAY button's lower edge
 constexpr float kBarButtonWidth = 196.0f; // five fit a 1080-wide bar with one grown to 1.2
+constexpr float kChosenScale = 1.2f;      // the chosen button's scale
 
 // A full page of the tab row; its clear backing takes the swipes that reach no button.
 Object& PageRoot(Object& container, const char* name) {
@@ -92,8 +93,12 @@ void BuildTopBar(Object& root, TopPanel& top) {
     // The frame the safe area keeps below a notch; the bar hangs from its top.
     Object& frame = Stretch(root, "SafeArea");
     frame.AddComponent<SafeArea>().offset = 0.0f;
+    // Edge to edge less a margin, so the coins and the cog stay on a screen narrower than the layout.
     Object& bar =
-        Element(frame, "TopBar", glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -110.0f), glm::vec2(1020.0f, 120.0f));
+        Element(frame, "TopBar", glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -110.0f), glm::vec2(-60.0f, 120.0f));
+    auto& barRect = Engine::Ui::RectTransform::Of(bar);
+    barRect.anchorMin.x = 0.0f;
+    barRect.anchorMax.x = 1.0f;
     Object& gold =
         Element(bar, "Gold", glm::vec2(0.0f, 0.5f), glm::vec2(190.0f, 0.0f), glm::vec2(340.0f, 100.0f));
     auto& goldBack = gold.AddComponent<Engine::Ui::Image>();
@@ -182,8 +187,9 @@ Object& BuildTabBar(Engine::Scene& scene, TabMenu& menu) {
     barImage.sprite = "panel";
     barImage.color = kCard;
 
+    // As wide as a chosen (grown) button, so its caption stays on it.
     Object& mark = Element(bar, "Highlight", glm::vec2(0.5f), glm::vec2(0.0f),
-                           glm::vec2(kBarButtonWidth, kBarHeight - 24.0f));
+                           glm::vec2(kBarButtonWidth * kChosenScale, kBarHeight - 24.0f));
     auto& markImage = mark.AddComponent<Engine::Ui::Image>();
     markImage.sprite = "rounded:40";
     markImage.color = kSecondary;
@@ -206,6 +212,7 @@ void BuildTabButton(Object& row, TabMenu::TabData& data, const PageInfo& info) {
     hit.color = glm::vec4(0.0f); // the highlight behind shows which is chosen
     auto& button = o.AddComponent<Engine::Ui::Button>();
     auto& tabButton = o.AddComponent<TabMenuButton>();
+    tabButton.selectedSize = kChosenScale;
     Engine::Ui::Text& title =
         Label(o, "Title", info.caption, 38.0f, glm::vec2(0.0f), glm::vec2(kBarButtonWidth, 80.0f));
     Engine::Ui::Text& selected = Label(o, "SelectedTitle", info.caption, 44.0f, glm::vec2(0.0f),
