@@ -46,6 +46,10 @@ std::string UsageText() {
            "  --screenshot FILE      write frame N (see --frames) as the window shows it, as PNG\n"
            "  --record-audio FILE    write the run's mixed sound to FILE as 48 kHz WAV, with or\n"
            "                         without an audio device\n"
+           "  --script FILE          play a UI script (tap, drag, key, wait, expect-text,\n"
+           "                         expect-active, screenshot; see game/devtools/UiScript.hpp)\n"
+           "                         through the input queue; exits 1 on the first unmet\n"
+           "                         expectation, 2 on a malformed line\n"
            "  --help                 show this text\n";
 }
 
@@ -161,6 +165,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.recordAudio = v;
+        } else if (a == "--script") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = "--script needs a file";
+                return r;
+            }
+            o.script = v;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
@@ -170,6 +183,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && o.headless) {
         r.error = "--screenshot draws a frame, which --headless never does: drop one of them";
+        return r;
+    }
+    if (!o.script.empty() && o.autoplay) {
+        r.error = "--script and --autoplay both drive the input: drop one of them";
         return r;
     }
     if (!o.screenshot.empty() && !o.frames) {

@@ -26,6 +26,7 @@ struct Options {
     bool fullscreen = false;
     std::string screenshot;  // write frame `frames`, as the window shows it, to this PNG
     std::string recordAudio; // write the run's mixed sound to this WAV (48 kHz mono float)
+    std::string script;      // a UI script to play against the game (game/devtools/UiScript.hpp)
     bool help = false;
 };
 

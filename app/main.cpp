@@ -6,6 +6,7 @@
 #include "app/GameApp.hpp"
 #include "app/GameData.hpp"
 #include "app/Options.hpp"
+#include "app/Script.hpp"
 #include "content/audio/GameSounds.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Runtime.hpp"
@@ -59,7 +60,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto run = options.autoplay ? Dunewave::RunAutoplay : Dunewave::RunGame;
+    auto run = options.autoplay          ? Dunewave::RunAutoplay
+               : !options.script.empty() ? Dunewave::RunScript
+                                         : Dunewave::RunGame;
     if (options.headless) {
         Engine::HeadlessPlatform platform;
         return Dunewave::FinishAudioRecording(runtime, recorder, false, run(options, runtime, platform));

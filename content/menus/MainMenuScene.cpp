@@ -12,9 +12,17 @@
 #include "engine/core/VMath.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/menus/LeagueTab.hpp"
+#include "game/menus/MainMenuManager.hpp"
 #include "game/menus/MainTab.hpp"
 #include "game/menus/Mainmenu.hpp"
+#include "game/menus/QuestsTab.hpp"
+#include "game/menus/SafeArea.hpp"
+#include "game/menus/TabMenu.hpp"
+#include "game/menus/TabMenuButton.hpp"
+#include "game/menus/TeamTab.hpp"
 #include "game/menus/TopPanel.hpp"
 
 namespace Dunewave::Content {
@@ -36,18 +44,61 @@ void PlaceAthlete(Engine::Scene& scene, const Engine::ObjectTemplate& figure, gl
     }
 }
 
-void BuildMenuCanvas(Engine::Scene& scene) {
-    Object& root = scene.CreateObject("MainMenu");
-    Engine::Ui::RectTransform::Of(root);
-    root.AddComponent<Engine::Ui::Canvas>().sortOrder = kMainMenuSortOrder;
-    auto& menu = root.AddComponent<Mainmenu>();
-    auto& tab = root.AddComponent<MainTab>();
-    auto& top = root.AddComponent<TopPanel>();
-    menu.topPanel.Reset(&top);
+// The tabs left to right; the main tab is the middle one, where the menu opens.
+enum class Page { League, Team, Main, Quests, Shop };
+struct PageInfo {
+    const char* object; // the page's object, and "TabButton" + it for its button
+    const char* caption;
+    float backgroundOpacity; // the dark veil over the beach while the page is shown
+};
+constexpr PageInfo kPages[] = {
+    {"League", "LEAGUE", 0.7f}, {"Team", "TEAM", 0.7f}, {"Play", "PLAY", 0.0f},
+    {"Quests", "QUESTS", 0.7f}, {"Shop", "SHOP", 0.7f},
+};
+constexpr float kBarHeight = 140.0f;      // canvas units, under the PLAY button's lower edge
+constexpr float kBarButtonWidth = 196.0f; // five fit a 1080-wide bar with one grown to 1.2
+constexpr float kChosenScale = 1.2f;      // the chosen button's scale
 
-    // The top bar, below where a notch would be.
+// A full page of the tab row; its clear backing takes the swipes that reach no button.
+Object& PageRoot(Object& container, const char* name) {
+    Object& page = Stretch(container, name);
+    auto& backing = page.AddComponent<Engine::Ui::Image>();
+    backing.color = glm::vec4(0.0f);
+    return page;
+}
+
+// A page the game does not fill yet says so in its own look, not with a blank screen.
+void ComingSoon(Object& page, const char* heading, const char* line) {
+    Card(page, "ComingSoonCard", glm::vec2(0.0f, 40.0f), glm::vec2(860.0f, 820.0f));
+    Label(page, "Heading", heading, 120.0f, glm::vec2(0.0f, 300.0f), glm::vec2(820.0f, 160.0f), kGold);
+    Object& badge = Element(page, "Badge", glm::vec2(0.5f), glm::vec2(0.0f, 80.0f), glm::vec2(220.0f));
+    auto& ring = badge.AddComponent<Engine::Ui::Image>();
+    ring.sprite = "circle";
+    ring.color = kSecondary;
+    ring.raycastTarget = false;
+    Label(badge, "Mark", "?", 150.0f, glm::vec2(0.0f), glm::vec2(200.0f));
+    Object& pill =
+        Element(page, "Pill", glm::vec2(0.5f), glm::vec2(0.0f, -140.0f), glm::vec2(560.0f, 110.0f));
+    auto& pillImage = pill.AddComponent<Engine::Ui::Image>();
+    pillImage.sprite = "rounded:55";
+    pillImage.color = kPrimary;
+    pillImage.raycastTarget = false;
+    Engine::Ui::Text& soon =
+        Label(pill, "ComingSoon", "COMING SOON", 64.0f, glm::vec2(0.0f), glm::vec2(540.0f, 100.0f), kInk);
+    soon.outline = false;
+    Label(page, "Line", line, 44.0f, glm::vec2(0.0f, -270.0f), glm::vec2(780.0f, 120.0f));
+}
+
+void BuildTopBar(Object& root, TopPanel& top) {
+    // The frame the safe area keeps below a notch; the bar hangs from its top.
+    Object& frame = Stretch(root, "SafeArea");
+    frame.AddComponent<SafeArea>().offset = 0.0f;
+    // Edge to edge less a margin, so the coins and the cog stay on a screen narrower than the layout.
     Object& bar =
-        Element(root, "TopBar", glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -110.0f), glm::vec2(1020.0f, 120.0f));
+        Element(frame, "TopBar", glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -110.0f), glm::vec2(-60.0f, 120.0f));
+    auto& barRect = Engine::Ui::RectTransform::Of(bar);
+    barRect.anchorMin.x = 0.0f;
+    barRect.anchorMax.x = 1.0f;
     Object& gold =
         Element(bar, "Gold", glm::vec2(0.0f, 0.5f), glm::vec2(190.0f, 0.0f), glm::vec2(340.0f, 100.0f));
     auto& goldBack = gold.AddComponent<Engine::Ui::Image>();
@@ -71,22 +122,140 @@ void BuildMenuCanvas(Engine::Scene& scene) {
     settingsRect.anchorMin = settingsRect.anchorMax = glm::vec2(1.0f, 0.5f);
     settingsRect.anchoredPosition = glm::vec2(-60.0f, 0.0f);
     Gear(settings.Owner(), "Cog", 66.0f, kInk, kPrimary);
+}
 
-    Label(root, "Title", "DUNEWAVE", 150.0f, glm::vec2(0.0f, 640.0f), glm::vec2(1000.0f, 190.0f), kGold);
-    Label(root, "Subtitle", "BEACH VOLLEY", 58.0f, glm::vec2(0.0f, 520.0f), glm::vec2(800.0f, 80.0f));
+MainTab& BuildMainPage(Object& page, TopPanel& top) {
+    auto& tab = page.AddComponent<MainTab>();
+    Label(page, "Title", "DUNEWAVE", 150.0f, glm::vec2(0.0f, 640.0f), glm::vec2(1000.0f, 190.0f), kGold);
+    Label(page, "Subtitle", "BEACH VOLLEY", 58.0f, glm::vec2(0.0f, 520.0f), glm::vec2(800.0f, 80.0f));
 
     Engine::Ui::Text& level =
-        Label(root, "MenuLevel", "Level 1", 64.0f, glm::vec2(0.0f, -520.0f), glm::vec2(600.0f, 90.0f));
+        Label(page, "MenuLevel", "Level 1", 64.0f, glm::vec2(0.0f, -520.0f), glm::vec2(600.0f, 90.0f));
     top.levelText.Reset(&level);
 
     Engine::Ref<MainTab> tabRef(&tab);
-    Engine::Ui::Button& play = MakeButton(root, "PlayButton", "PLAY", glm::vec2(0.0f, -700.0f),
+    Engine::Ui::Button& play = MakeButton(page, "PlayButton", "PLAY", glm::vec2(0.0f, -700.0f),
                                           glm::vec2(680.0f, 210.0f), ButtonStyle::Primary, [tabRef] {
                                               if (MainTab* t = tabRef.Get()) {
                                                   t->ButtonStart();
                                               }
                                           });
     play.Owner().GetComponentInChildren<Engine::Ui::Text>()->fontSize = 120.0f;
+    return tab;
+}
+
+Tab& BuildPage(Object& page, Page which, TopPanel& top) {
+    switch (which) {
+    case Page::League:
+        ComingSoon(page, "LEAGUE", "Climb the league table against the beach's best pairs.");
+        return page.AddComponent<LeagueTab>();
+    case Page::Team:
+        ComingSoon(page, "TEAM", "Train your pair's speed, power and accuracy.");
+        return page.AddComponent<TeamTab>();
+    case Page::Main:
+        return BuildMainPage(page, top);
+    case Page::Quests:
+        ComingSoon(page, "QUESTS", "Daily goals with coins to win.");
+        return page.AddComponent<QuestsTab>();
+    case Page::Shop:
+        break;
+    }
+    // The shop's place in the row, until the shop fills it.
+    ComingSoon(page, "SHOP", "Outfits and colours for your pair.");
+    return page.AddComponent<Tab>();
+}
+
+// The bar on its own canvas that keeps the full width on every screen shape.
+Object& BuildTabBar(Engine::Scene& scene, TabMenu& menu) {
+    Object& canvasObject = scene.CreateObject("TabBar");
+    Engine::Ui::RectTransform::Of(canvasObject);
+    auto& canvas = canvasObject.AddComponent<Engine::Ui::Canvas>();
+    canvas.sortOrder = kMainMenuSortOrder + 1;
+    canvas.matchWidthOrHeight = 0.0f;
+
+    Object& bar = Element(canvasObject, "Bar", glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, kBarHeight * 0.5f),
+                          glm::vec2(0.0f, kBarHeight));
+    auto& barRect = Engine::Ui::RectTransform::Of(bar);
+    barRect.anchorMin = glm::vec2(0.0f, 0.0f);
+    barRect.anchorMax = glm::vec2(1.0f, 0.0f);
+    auto& barImage = bar.AddComponent<Engine::Ui::Image>();
+    barImage.sprite = "panel";
+    barImage.color = kCard;
+
+    // As wide as a chosen (grown) button, so its caption stays on it.
+    Object& mark = Element(bar, "Highlight", glm::vec2(0.5f), glm::vec2(0.0f),
+                           glm::vec2(kBarButtonWidth * kChosenScale, kBarHeight - 24.0f));
+    auto& markImage = mark.AddComponent<Engine::Ui::Image>();
+    markImage.sprite = "rounded:40";
+    markImage.color = kSecondary;
+    markImage.raycastTarget = false;
+    menu.selectedTab.Reset(&Engine::Ui::RectTransform::Of(mark));
+
+    Object& row = Stretch(bar, "Buttons");
+    auto& layout = row.AddComponent<Engine::Ui::HorizontalLayoutGroup>();
+    layout.childAlignment = Engine::Ui::Alignment::MiddleCenter;
+    layout.spacing = 6.0f;
+    menu.tabGroup.Reset(&layout);
+    return row;
+}
+
+void BuildTabButton(Object& row, TabMenu::TabData& data, const PageInfo& info) {
+    const std::string name = std::string("TabButton") + info.object;
+    Object& o = Element(row, name.c_str(), glm::vec2(0.5f), glm::vec2(0.0f),
+                        glm::vec2(kBarButtonWidth, kBarHeight - 24.0f));
+    auto& hit = o.AddComponent<Engine::Ui::Image>();
+    hit.color = glm::vec4(0.0f); // the highlight behind shows which is chosen
+    auto& button = o.AddComponent<Engine::Ui::Button>();
+    auto& tabButton = o.AddComponent<TabMenuButton>();
+    tabButton.selectedSize = kChosenScale;
+    Engine::Ui::Text& title =
+        Label(o, "Title", info.caption, 38.0f, glm::vec2(0.0f), glm::vec2(kBarButtonWidth, 80.0f));
+    Engine::Ui::Text& selected = Label(o, "SelectedTitle", info.caption, 44.0f, glm::vec2(0.0f),
+                                       glm::vec2(kBarButtonWidth, 80.0f), kGold);
+    selected.Owner().SetActive(false);
+    tabButton.title.Reset(&title);
+    tabButton.selectedTitle.Reset(&selected);
+    Engine::Ref<TabMenuButton> ref(&tabButton);
+    button.onClick.AddListener([ref] {
+        if (TabMenuButton* b = ref.Get()) {
+            b->OnButtonDown();
+        }
+    });
+    data.button.Reset(&tabButton);
+}
+
+void BuildMenuCanvas(Engine::Scene& scene) {
+    Object& root = scene.CreateObject("MainMenu");
+    Engine::Ui::RectTransform::Of(root);
+    root.AddComponent<Engine::Ui::Canvas>().sortOrder = kMainMenuSortOrder;
+    auto& menu = root.AddComponent<Mainmenu>();
+    auto& top = root.AddComponent<TopPanel>();
+    auto& tabs = root.AddComponent<TabMenu>();
+    root.AddComponent<Vond::Managers::MainMenuManager>(); // the menu's own panels: none yet
+    menu.topPanel.Reset(&top);
+    menu.tabMenu.Reset(&tabs);
+
+    Object& veil = Stretch(root, "TabBackground");
+    auto& veilImage = veil.AddComponent<Engine::Ui::Image>();
+    veilImage.color = Engine::Rgb(0x0B1633, 0.0f);
+    veilImage.raycastTarget = false;
+    tabs.tabBackground.Reset(&veilImage);
+
+    Object& container = Stretch(root, "Tabs");
+    tabs.container.Reset(&Engine::Ui::RectTransform::Of(container));
+    Object& row = BuildTabBar(scene, tabs);
+    for (int i = 0; i < static_cast<int>(std::size(kPages)); ++i) {
+        const PageInfo& info = kPages[i];
+        TabMenu::TabData& data = tabs.tabs.emplace_back();
+        Object& page = PageRoot(container, info.object);
+        Tab& tab = BuildPage(page, static_cast<Page>(i), top);
+        tab.tabName = info.caption;
+        tab.containerOrder = i;
+        data.tab.Reset(&tab);
+        data.backgroundOpacity = info.backgroundOpacity;
+        BuildTabButton(row, data, info);
+    }
+    BuildTopBar(root, top);
 }
 
 } // namespace

@@ -27,6 +27,13 @@ struct Screen {
     // True while a back end draws every frame. Headless runs leave it off, so
     // work that only changes what the picture looks like can be skipped there.
     bool drawn = false;
+    // The part no notch or rounded corner covers, pixels from the bottom left; a
+    // zero size means the whole screen. Back ends that know it fill it in. Last,
+    // so brace-initialised screens keep their meaning.
+    int safeX = 0;
+    int safeY = 0;
+    int safeWidth = 0;
+    int safeHeight = 0;
 };
 
 struct ApplicationSettings {

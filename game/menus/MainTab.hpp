@@ -1,9 +1,9 @@
 #pragma once
 // The main menu's play tab: its start button leaves the menu for the next level.
 
-#include "engine/core/Behaviour.hpp"
+#include "game/menus/Tab.hpp"
 
-class MainTab : public Engine::Behaviour {
+class MainTab : public Tab {
 public:
     // Loads the level loader and unloads the menu; a second press before the
     // menu has gone does nothing (it would load a second level).

@@ -9,6 +9,7 @@
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 #include "game/menus/IInitializable.hpp"
+#include "game/menus/TabMenu.hpp"
 #include "game/menus/TopPanel.hpp"
 
 using Vond::Managers::MainManager;
@@ -34,6 +35,9 @@ void Mainmenu::Initialize() {
         for (auto& currency : currencies->currencies) {
             currency.currencyAmount = Vond::Managers::SavedSettings::Store().GetInt(currency.Key(), 0);
         }
+    }
+    if (TabMenu* tabs = tabMenu.Get()) {
+        tabs->Initialize();
     }
     if (TopPanel* top = topPanel.Get()) {
         top->Initialize();

@@ -1,16 +1,18 @@
 #pragma once
 // The root of the main-menu scene "GameMainMenu": before its first frame it
 // sweeps the last match's listeners off the bus, re-reads the saved currency
-// amounts and fills the top bar; menu purchases pay through Buy. One per menu
+// amounts, lays out the tabs and fills the top bar; menu purchases pay through Buy. One per menu
 // scene; Instance() finds the one that is loaded.
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
 
+class TabMenu;
 class TopPanel;
 
 class Mainmenu : public Engine::Behaviour {
 public:
+    Engine::Ref<TabMenu> tabMenu;
     Engine::Ref<TopPanel> topPanel;
 
     // The loaded main menu, or none.

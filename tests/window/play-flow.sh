@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays Dunewave in a real window on a virtual X display, the way a person does:
 # only X input events from xdotool (clicks, drags, keys) and only the window's
-# pixels read back through X. Checks each step through --trace-events lines:
-# PLAY in the main menu, a click starts the level, a drag and the arrow keys
-# steer (the joystick shows it), a serve is aimed by a drag and released, a
-# match is lost with a simple strategy, the fail panel's RETRY restarts, and
-# Escape pauses and resumes.
+# pixels read back through X. Checks each step through --trace-events lines
+# and the pixels: the main menu's tabs change by a click on the bar and by a
+# swipe (the bar's highlight shows it), PLAY in the main menu, a click starts
+# the level, a drag and the arrow keys steer (the joystick shows it), a serve
+# is aimed by a drag and released, a match is lost with a simple strategy, the
+# fail panel's RETRY restarts, and Escape pauses and resumes.
 #
 # Usage: play-flow.sh DUNEWAVE_BINARY [OUTPUT_DIR]
 set -euo pipefail
@@ -152,7 +153,8 @@ drag() {
     xdotool mouseup 1
 }
 
-# 1. The main menu, then PLAY. A loaded machine may take a while over the first frames.
+# 1. The main menu: its tabs by a click on the bar and by a swipe, then PLAY. A loaded machine may
+#    take a while over the first frames.
 for _ in $(seq 40); do
     sleep 0.5
     shot menu >/dev/null
@@ -161,6 +163,32 @@ done
 drawn "$out/menu.png"
 echo "screenshot $out/menu.png"
 sleep 1
+# How teal (the bar's highlight) a small box is: green over red, 0.6 on the highlight, about 0 elsewhere.
+teal() {
+    convert "$1" -crop "$(sc 16)x$(sc 8)+$(($(px "$2") - X - $(sc 8)))+$(($(py "$3") - Y - $(sc 4)))" +repage \
+        -format "%[fx:mean.g-mean.r]" info:
+}
+# The highlight's top strip, above the caption, under the chosen button.
+highlight_at() {
+    local shop quests
+    shop="$(teal "$1" 0.874 0.945)" quests="$(teal "$1" 0.687 0.945)"
+    case "$2" in
+    shop) awk -v a="$shop" -v b="$quests" 'BEGIN { exit !(a > 0.3 && b < 0.15) }' ;;
+    quests) awk -v a="$shop" -v b="$quests" 'BEGIN { exit !(b > 0.3 && a < 0.15) }' ;;
+    esac || fail "the bar's highlight is not under $2 in $1 (teal under shop $shop, under quests $quests)"
+}
+click 0.9 0.963
+sleep 0.8
+shot tab-shop
+highlight_at "$out/tab-shop.png" shop
+drag 0.25 0.45 0.75 0.45 0.05
+sleep 0.8
+shot tab-quests
+highlight_at "$out/tab-quests.png" quests
+click 0.5 0.963
+sleep 0.8
+echo "ok: the tab bar's click and a swipe change tab"
+[ "$(count " LevelLoaded ")" -eq 0 ] || fail "changing tab started a level"
 click 0.5 0.865
 wait_for " LevelLoaded " 1 40
 echo "ok: PLAY loaded the level"

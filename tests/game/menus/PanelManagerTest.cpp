@@ -2,8 +2,11 @@
 
 #include "engine/core/Runtime.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "game/menus/MainMenuManager.hpp"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +98,38 @@ TEST_F(PanelWorld, ZeroFadeTimesSwitchAtOnce) {
     EXPECT_TRUE(group->interactable);
     panel->Disappear();
     EXPECT_FALSE(panel->Owner().ActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+// The main menu's panel list is set by the scene's builder and run when the scene wakes, in list order.
+TEST(MainMenuManagerWake, InitializesItsPanelsInListOrderOnce) {
+    Engine::Runtime runtime{5};
+    struct Recording : PanelManager {
+        std::vector<std::string>* log = nullptr;
+        void Initialize() override {
+            PanelManager::Initialize();
+            log->push_back(Owner().Name());
+        }
+    };
+    std::vector<std::string> order;
+    runtime.Scenes().Register("Menu", "Menu", [&order](Engine::Scene& s) {
+        auto& manager = s.CreateObject("MainMenuManager").AddComponent<Vond::Managers::MainMenuManager>();
+        for (const char* name : {"Second", "First"}) {
+            auto& panel = s.CreateObject(name).AddComponent<Recording>();
+            panel.log = &order;
+            manager.panelsToInitialize.emplace_back(&panel);
+        }
+        s.CreateObject("NotListed").AddComponent<Recording>().log = &order;
+    });
+    runtime.Scenes().LoadSceneNow("Menu");
+    runtime.Step(0.1);
+    EXPECT_EQ(order, (std::vector<std::string>{"Second", "First"}));
+    EXPECT_NE(runtime.FindObject("First")->GetComponent<Engine::Ui::CanvasGroup>(), nullptr);
+    EXPECT_EQ(Vond::Managers::MainMenuManager::Instance(),
+              runtime.FindObject("MainMenuManager")->GetComponent<Vond::Managers::MainMenuManager>());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/PngWriter.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/menus/SettingsPanel.hpp"
+#include "game/menus/TabMenu.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,12 @@ TEST(MenuShots, WritesTheMenuScreensAsPng) {
     auto& menus = *Vond::Managers::MainManager::Instance()->GetMenuManager();
     run(0.5);
     shot("main-menu.png");
+    TabMenu& tabs = *runtime.FindFirst<TabMenu>();
+    tabs.MoveContainer(4);
+    run(0.6);
+    shot("tab-shop.png");
+    tabs.MoveContainer(2);
+    run(0.6);
     menus.GetSettingsPanel()->Open();
     run(0.5);
     shot("settings-menu.png");

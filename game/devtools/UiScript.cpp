@@ -1,0 +1,340 @@
+#include "game/devtools/UiScript.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Selectable.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <sstream>
+
+namespace Vond::DevTools {
+
+namespace {
+
+bool ParseSeconds(const std::string& token, float& out) {
+    if (token.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    out = std::strtof(token.c_str(), &end);
+    return end == token.c_str() + token.size() && out >= 0.0f;
+}
+
+std::string Trim(const std::string& s) {
+    std::size_t a = 0;
+    std::size_t b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) {
+        ++a;
+    }
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) {
+        --b;
+    }
+    return s.substr(a, b - a);
+}
+
+std::string Quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+} // namespace
+
+Engine::Key UiScript::KeyByName(const std::string& name) {
+    struct Named {
+        const char* name;
+        Engine::Key key;
+    };
+    static const Named kNamed[] = {
+        {"Escape", Engine::Key::Escape}, {"Return", Engine::Key::Return},
+        {"Enter", Engine::Key::Return},  {"Space", Engine::Key::Space},
+        {"Tab", Engine::Key::Tab},       {"Left", Engine::Key::Left},
+        {"Right", Engine::Key::Right},   {"Up", Engine::Key::Up},
+        {"Down", Engine::Key::Down},     {"Backspace", Engine::Key::Backspace},
+    };
+    for (const Named& n : kNamed) {
+        if (name == n.name) {
+            return n.key;
+        }
+    }
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
+        return static_cast<Engine::Key>(static_cast<int>(Engine::Key::A) + (name[0] - 'A'));
+    }
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+        return static_cast<Engine::Key>(static_cast<int>(Engine::Key::Num0) + (name[0] - '0'));
+    }
+    if (name.size() >= 2 && name[0] == 'F') {
+        int n = 0;
+        auto [ptr, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+        if (ec == std::errc() && ptr == name.data() + name.size() && n >= 1 && n <= 12) {
+            return static_cast<Engine::Key>(static_cast<int>(Engine::Key::F1) + n - 1);
+        }
+    }
+    return Engine::Key::None;
+}
+
+bool UiScript::Parse(const std::string& text, const std::string& name, std::vector<Command>& out,
+                     std::string& error) {
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        const std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream words(line);
+        std::string verb;
+        words >> verb;
+        std::vector<std::string> args;
+        for (std::string w; words >> w;) {
+            args.push_back(w);
+        }
+        auto bad = [&](const std::string& why) {
+            error = name + ":" + std::to_string(number) + ": " + why + ": " + line;
+            return false;
+        };
+        Command c;
+        c.line = number;
+        if (verb == "tap" || verb == "expect-active" || verb == "screenshot") {
+            if (args.size() != 1) {
+                return bad(verb + " takes one " + (verb == "screenshot" ? "file" : "object path"));
+            }
+            c.kind = verb == "tap" ? Kind::Tap : verb == "screenshot" ? Kind::Screenshot : Kind::ExpectActive;
+            c.path = args[0];
+        } else if (verb == "drag") {
+            float v[5] = {};
+            bool ok = args.size() == 5;
+            for (std::size_t i = 0; ok && i < 5; ++i) {
+                ok = ParseSeconds(args[i], v[i]) && (i == 4 || v[i] <= 1.0f);
+            }
+            if (!ok) {
+                return bad("drag takes x1 y1 x2 y2 (screen fractions 0..1) and seconds");
+            }
+            c.kind = Kind::Drag;
+            c.from = {v[0], v[1]};
+            c.to = {v[2], v[3]};
+            c.seconds = v[4];
+        } else if (verb == "key") {
+            if (args.size() != 1 || KeyByName(args[0]) == Engine::Key::None) {
+                return bad("key takes one key name");
+            }
+            c.kind = Kind::Key;
+            c.key = KeyByName(args[0]);
+        } else if (verb == "wait") {
+            if (args.size() != 1 || !ParseSeconds(args[0], c.seconds)) {
+                return bad("wait takes seconds");
+            }
+            c.kind = Kind::Wait;
+        } else if (verb == "expect-text") {
+            if (args.size() < 2) {
+                return bad("expect-text takes an object path and the text");
+            }
+            c.kind = Kind::ExpectText;
+            c.path = args[0];
+            // The text is the rest of the line, inner spaces kept.
+            const std::size_t at = line.find(args[0], verb.size()) + args[0].size();
+            c.text = Trim(line.substr(at));
+        } else {
+            return bad("unknown command " + Quote(verb));
+        }
+        out.push_back(std::move(c));
+    }
+    return true;
+}
+
+Engine::Object* UiScript::FindPath(Engine::Runtime& runtime, const std::string& path) {
+    const std::size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    Engine::SceneManager& scenes = runtime.Scenes();
+    for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
+        Engine::Object* root = scenes.GetSceneAt(i).Find(first);
+        if (!root) {
+            continue;
+        }
+        if (slash == std::string::npos) {
+            return root;
+        }
+        if (Engine::Object* found = root->FindChild(path.substr(slash + 1))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+UiScript::UiScript(Engine::Runtime& r, std::vector<Command> c, std::string n)
+    : runtime(r), commands(std::move(c)), name(std::move(n)) {}
+
+double UiScript::Now() const {
+    return runtime.GetTime().UnscaledTimeD();
+}
+
+glm::vec2 UiScript::ToPixels(glm::vec2 fraction) const {
+    const Engine::Screen& screen = runtime.GetScreen();
+    return {fraction.x * static_cast<float>(screen.width),
+            (1.0f - fraction.y) * static_cast<float>(screen.height)};
+}
+
+std::string UiScript::TakeScreenshotRequest() {
+    std::string request;
+    request.swap(screenshotRequest);
+    return request;
+}
+
+bool UiScript::Fail(const Command& command, const std::string& expected, const std::string& found) {
+    failure = name + ":" + std::to_string(command.line) + ": expected " + expected + ", found " + found;
+    failed = true;
+    return false;
+}
+
+UiScript::Status UiScript::BeforeFrame() {
+    while (!failed && next < commands.size()) {
+        const Command& command = commands[next];
+        if (!begun) {
+            begun = true;
+            startedAt = Now();
+        }
+        inputFed = false;
+        const bool done = Step(command);
+        if (failed) {
+            break;
+        }
+        if (!done) {
+            return Status::Running;
+        }
+        ++next;
+        begun = false;
+        pressed = false;
+        if (inputFed) {
+            // The next command starts in a frame of its own, so a release and the
+            // next press never share one frame of input.
+            return Status::Running;
+        }
+    }
+    if (failed) {
+        return Status::Failed;
+    }
+    return Status::Passed;
+}
+
+bool UiScript::Step(const Command& command) {
+    Engine::Input& input = runtime.GetInput();
+    switch (command.kind) {
+    case Kind::Tap: {
+        if (pressed) {
+            input.PointerUp(pointer);
+            inputFed = true;
+            return true;
+        }
+        Engine::Object* object = FindPath(runtime, command.path);
+        std::string found;
+        auto* rect = object ? object->GetComponent<Engine::Ui::RectTransform>() : nullptr;
+        auto* control = object ? object->GetComponent<Engine::Ui::Selectable>() : nullptr;
+        if (!object) {
+            found = "no such object";
+        } else if (!object->ActiveInHierarchy()) {
+            found = "it inactive";
+        } else if (!rect) {
+            found = "no UI element there";
+        } else if (control && !control->IsInteractable()) {
+            found = "it not interactable";
+        } else {
+            const glm::vec2 centre = rect->ScreenRect().Center();
+            const Engine::Ui::Graphic* hit = runtime.Get<Engine::Ui::UiSystem>().Raycast(centre);
+            if (!hit) {
+                found = "nothing under its centre";
+            } else if (&hit->Owner() != object && !hit->Owner().IsChildOf(*object)) {
+                found = Quote(hit->Owner().Name()) + " over it";
+            } else {
+                pointer = centre;
+                input.PointerDown(pointer);
+                inputFed = true;
+                pressed = true;
+                return false;
+            }
+        }
+        if (Now() - startedAt >= kTapWaitSeconds) {
+            return Fail(command,
+                        Quote(command.path) + " to tap within " +
+                            std::to_string(static_cast<int>(kTapWaitSeconds)) + " s",
+                        found);
+        }
+        return false;
+    }
+    case Kind::Drag: {
+        const double elapsed = Now() - startedAt;
+        if (!pressed) {
+            pointer = ToPixels(command.from);
+            input.PointerDown(pointer);
+            pressed = true;
+            inputFed = true;
+            return false;
+        }
+        const float t = command.seconds > 0.0f ? static_cast<float>(elapsed / command.seconds) : 1.0f;
+        const glm::vec2 at = ToPixels(command.from + (command.to - command.from) * std::min(t, 1.0f));
+        inputFed = true;
+        if (at != pointer) {
+            pointer = at;
+            input.PointerMove(pointer);
+            return false; // the release comes in a later frame than the last move
+        }
+        if (t < 1.0f) {
+            return false;
+        }
+        input.PointerUp(pointer);
+        return true;
+    }
+    case Kind::Key:
+        inputFed = true;
+        if (!pressed) {
+            input.KeyDown(command.key);
+            pressed = true;
+            return false;
+        }
+        input.KeyUp(command.key);
+        return true;
+    case Kind::Wait:
+        return Now() - startedAt >= static_cast<double>(command.seconds) - 1e-9;
+    case Kind::ExpectText: {
+        Engine::Object* object = FindPath(runtime, command.path);
+        if (!object) {
+            return Fail(command, Quote(command.path) + " reading " + Quote(command.text), "no such object");
+        }
+        const Engine::Ui::Text* label = object->GetComponent<Engine::Ui::Text>();
+        if (!label) {
+            label = object->GetComponentInChildren<Engine::Ui::Text>(true);
+        }
+        if (!label) {
+            return Fail(command, Quote(command.path) + " reading " + Quote(command.text), "no text on it");
+        }
+        if (label->text != command.text) {
+            return Fail(command, Quote(command.path) + " reading " + Quote(command.text), Quote(label->text));
+        }
+        return true;
+    }
+    case Kind::ExpectActive: {
+        Engine::Object* object = FindPath(runtime, command.path);
+        if (!object) {
+            return Fail(command, Quote(command.path) + " active", "no such object");
+        }
+        if (!object->ActiveInHierarchy()) {
+            return Fail(command, Quote(command.path) + " active", "it inactive");
+        }
+        return true;
+    }
+    case Kind::Screenshot:
+        screenshotRequest = command.path;
+        inputFed = true; // the frame it shows is the next one, taken alone
+        return true;
+    }
+    return true;
+}
+
+} // namespace Vond::DevTools

@@ -1,0 +1,13 @@
+#include "game/menus/MainMenuManager.hpp"
+
+namespace Vond::Managers {
+
+void MainMenuManager::Awake() {
+    for (Engine::Ref<Menu::PanelManager>& panel : panelsToInitialize) {
+        if (Menu::PanelManager* p = panel.Get()) {
+            p->Initialize();
+        }
+    }
+}
+
+} // namespace Vond::Managers

@@ -1,0 +1,9 @@
+#include "game/menus/Tab.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+void Tab::Initialize(glm::vec2 size) {
+    containerPosition = glm::vec2(size.x * static_cast<float>(containerOrder), 0.0f);
+    Engine::Ui::RectTransform::Of(Owner()).anchoredPosition = containerPosition;
+}

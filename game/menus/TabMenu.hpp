@@ -1,0 +1,76 @@
+#pragma once
+// The main menu's row of full-screen tabs: the pages sit side by side in one
+// container, which slides to show one of them, with a bar of tab buttons and a
+// highlight that follows the selected button. A tap on a button slides to its
+// tab; a horizontal swipe drags the row under the finger and, on release,
+// settles on the neighbour once it was pulled past swipeThreshold of a page.
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/tween/Ease.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/PointerEvents.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+class Tab;
+class TabMenuButton;
+
+class TabMenu : public Engine::Behaviour, public Engine::Ui::IDragHandler {
+public:
+    struct TabData {
+        Engine::Ref<Tab> tab;
+        Engine::Ref<TabMenuButton> button;
+        float backgroundOpacity = 0.0f; // tabBackground's alpha while this tab is shown
+    };
+
+    Engine::Ref<Engine::Ui::RectTransform> container;   // holds every page side by side
+    Engine::Ref<Engine::Ui::RectTransform> selectedTab; // the highlight under the selected button
+    Engine::Ref<Engine::Ui::HorizontalLayoutGroup> tabGroup;
+    std::vector<TabData> tabs; // in tab order
+    Engine::Ref<Engine::Ui::Image> tabBackground;
+    float tabTransitionDuration = 0.35f; // real seconds
+    Engine::Ease tabTransitionEase = Engine::Ease::OutCubic;
+    float swipeThreshold = 0.2f; // fraction of a page width a swipe must pull to change tab
+
+    // Run-time state, canvas units.
+    glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 targetAnchoredPosition{0.0f};
+    glm::vec2 canvasSize{0.0f};
+    glm::vec2 border{0.0f};
+    glm::vec2 stopBorder{0.0f};
+    int currentTab = 0;
+
+    // Lays out the pages and buttons and shows the middle tab at once.
+    void Initialize();
+    // Slides to tab `index` over tabTransitionDuration; a slide under way is dropped
+    // and the new one starts from where the row is.
+    void MoveContainer(int index);
+    const TabData* GetTabData(int value) const;
+    void UpdateLayout();
+    // Drags the row by `deltaX` canvas units, no further than half a page past either end.
+    void Slide(float deltaX);
+    // Settles a dragged row on a tab.
+    void EndSlide();
+    bool Sliding() const { return sliding; }
+
+    void OnDrag(const Engine::Ui::PointerEventData& event) override;
+    // Ends a swipe once the finger is lifted (the release goes to the button the
+    // swipe started on, if any, so it is not seen as a pointer-up here), and
+    // follows a change of the page width.
+    void Update() override;
+
+private:
+    void PlacePages();
+    glm::vec2 TabPosition(int index) const;
+    void SetContainerX(float x);
+    float CanvasUnitsPerPixel() const;
+
+    Engine::Tween containerTween;
+    Engine::Tween highlightTween;
+    bool sliding = false;
+};

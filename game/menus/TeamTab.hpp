@@ -1,0 +1,7 @@
+#pragma once
+// The team page of the main menu. The upgrades will live here; until they are
+// built the page says so.
+
+#include "game/menus/Tab.hpp"
+
+class TeamTab : public Tab {};

@@ -1,0 +1,63 @@
+// Reading a UI script: every command's arguments are checked before anything
+// runs, and a malformed line is named by file and line. Playing scripts
+// against the game is tested on the binary (tests/app/ScriptTest.cpp).
+
+#include "game/devtools/UiScript.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Vond::DevTools::UiScript;
+
+TEST(UiScriptParse, ReadsEachCommandWithItsLine) {
+    std::vector<UiScript::Command> commands;
+    std::string error;
+    ASSERT_TRUE(
+        UiScript::Parse("# menu\n\ntap A/B\n  drag 0.1 0.2 0.9 0.8 0.5\nkey Escape\nkey F3\nwait 1.5\n"
+                        "expect-text A/Label  Level 5 of 6 \nexpect-active A\nscreenshot out.png\n",
+                        "s", commands, error))
+        << error;
+    ASSERT_EQ(commands.size(), 8u);
+    EXPECT_EQ(commands[0].kind, UiScript::Kind::Tap);
+    EXPECT_EQ(commands[0].path, "A/B");
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[1].kind, UiScript::Kind::Drag);
+    EXPECT_FLOAT_EQ(commands[1].to.x, 0.9f);
+    EXPECT_FLOAT_EQ(commands[1].seconds, 0.5f);
+    EXPECT_EQ(commands[2].key, Engine::Key::Escape);
+    EXPECT_EQ(commands[3].key, Engine::Key::F3);
+    EXPECT_FLOAT_EQ(commands[4].seconds, 1.5f);
+    EXPECT_EQ(commands[5].text, "Level 5 of 6") << "the rest of the line, inner spaces kept";
+    EXPECT_EQ(commands[7].kind, UiScript::Kind::Screenshot);
+    EXPECT_EQ(commands[7].line, 10);
+}
+
+TEST(UiScriptParse, AMalformedLineIsNamed) {
+    const char* lines[] = {
+        "tapp PlayButton",
+        "tap",
+        "tap A B",
+        "drag 0.1 0.2 0.3 0.4",
+        "drag 0.1 0.2 1.5 0.4 1",
+        "drag 0.1 0.2 0.3 0.4 -1",
+        "key Esc",
+        "key",
+        "wait soon",
+        "wait -1",
+        "expect-text GamePanel/LevelLabel",
+        "expect-active",
+        "screenshot",
+    };
+    for (const char* line : lines) {
+        std::vector<UiScript::Command> commands;
+        std::string error;
+        EXPECT_FALSE(UiScript::Parse("wait 1\n# note\n" + std::string(line) + "\nwait 1\n", "bad.script",
+                                     commands, error))
+            << line;
+        EXPECT_EQ(error.rfind("bad.script:3: ", 0), 0u) << error;
+        EXPECT_NE(error.find(line), std::string::npos) << error;
+    }
+}
+
+} // namespace
