@@ -96,7 +96,8 @@ void GamePanel::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {
         return;
     }
     Appear();
-    const int level = SavedSettings::Store().GetInt("Level", 0);
+    // Wide, so a counter saturated at its largest value still reads one more.
+    const long long level = SavedSettings::Store().GetInt("Level", 0);
     if (auto* text = levelText.Get()) {
         text->text = "Level " + std::to_string(level + 1);
     }

@@ -26,7 +26,8 @@ void TopPanel::SetGold() {
 
 void TopPanel::SetLevel() {
     if (auto* text = levelText.Get()) {
-        text->text = "Level " + std::to_string(Vond::Managers::SavedSettings::Store().GetInt("Level", 0) + 1);
+        text->text =
+            "Level " + std::to_string(Vond::Managers::SavedSettings::Store().GetInt("Level", 0) + 1LL);
     }
 }
 

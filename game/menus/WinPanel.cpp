@@ -39,7 +39,7 @@ void WinPanel::LevelLoaded() {
 
 void WinPanel::OnEnable() {
     // The level flow has counted the win already, so the counter is the level just won.
-    const int level = SavedSettings::Store().GetInt("Level", 0);
+    const long long level = SavedSettings::Store().GetInt("Level", 0); // wide: one more never wraps
     if (auto* text = levelText.Get()) {
         text->text = "Level " + std::to_string(level);
     }

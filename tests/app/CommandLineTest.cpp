@@ -45,7 +45,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(CommandLine, AutoplayPrintsOneJsonLinePerMatchThenTheSummary) {
     const GameRun run = RunGame("--headless --level --autoplay --matches 2 --seed 3", "", true);
-    ASSERT_EQ(run.code, 0) << run.output;
+    ASSERT_EQ(run.code, 0) << run.output << run.errors;
     const std::vector<std::string> lines = Lines(run.output);
     ASSERT_EQ(lines.size(), 3u) << run.output;
     for (int i = 0; i < 2; ++i) {

@@ -5,19 +5,25 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace AppTest {
 
 struct GameRun {
     int code = -1;
     std::string output;
+    std::string errors; // stderr, kept apart with `stdoutOnly`
 };
 
 // Runs the game with `arguments` and no display at all: DISPLAY and
 // WAYLAND_DISPLAY unset; `videoDriver` empty leaves SDL to find one. With
-// `stdoutOnly` the game's stderr is dropped, for output that must be JSON only.
+// `stdoutOnly` the game's stderr is kept apart in `errors`, for output that
+// must be JSON only.
 inline GameRun RunGame(const std::string& arguments, const std::string& videoDriver = "",
                        bool stdoutOnly = false) {
     // Under the sanitizers the game keeps its address and undefined-behaviour checks, but not the
@@ -27,8 +33,10 @@ inline GameRun RunGame(const std::string& arguments, const std::string& videoDri
     if (!videoDriver.empty()) {
         command += "SDL_VIDEODRIVER=" + videoDriver + " ";
     }
-    command +=
-        std::string("'") + DUNEWAVE_BINARY + "' " + arguments + (stdoutOnly ? " 2>/dev/null" : " 2>&1");
+    const std::string errorFile =
+        std::filesystem::temp_directory_path() / ("dunewave-stderr-" + std::to_string(::getpid()) + ".txt");
+    command += std::string("'") + DUNEWAVE_BINARY + "' " + arguments +
+               (stdoutOnly ? " 2>'" + errorFile + "'" : std::string(" 2>&1"));
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
@@ -40,6 +48,11 @@ inline GameRun RunGame(const std::string& arguments, const std::string& videoDri
     }
     const int status = pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (stdoutOnly) {
+        std::ifstream errors(errorFile);
+        run.errors.assign(std::istreambuf_iterator<char>(errors), {});
+        std::filesystem::remove(errorFile);
+    }
     return run;
 }
 
