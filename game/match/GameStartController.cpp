@@ -46,10 +46,7 @@ void GameStartController::StartClick() {
     if (StartGame) {
         return;
     }
-    if (Engine::Object* screen = Tutorial.Get()) {
-        screen->SetActive(false);
-    }
-    StartGame = true;
+    LevelStarted(); // before the raise, so a listener that taps again starts nothing
     Vond::Managers::Events::EventRunner::LevelStart();
 }
 

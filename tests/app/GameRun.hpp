@@ -23,9 +23,10 @@ struct GameRun {
 // Runs the game with `arguments` and no display at all: DISPLAY and
 // WAYLAND_DISPLAY unset; `videoDriver` empty leaves SDL to find one. With
 // `stdoutOnly` the game's stderr is kept apart in `errors`, for output that
-// must be JSON only.
+// must be JSON only. `environment` ("NAME=value ...") is set after the
+// defaults, so it may override them.
 inline GameRun RunGame(const std::string& arguments, const std::string& videoDriver = "",
-                       bool stdoutOnly = false) {
+                       bool stdoutOnly = false, const std::string& environment = "") {
     // Under the sanitizers the game keeps its address and undefined-behaviour checks, but not the
     // leak check: Mesa's EGL leaks a few hundred bytes per context from modules unloaded by then.
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
@@ -33,6 +34,7 @@ inline GameRun RunGame(const std::string& arguments, const std::string& videoDri
     if (!videoDriver.empty()) {
         command += "SDL_VIDEODRIVER=" + videoDriver + " ";
     }
+    command += environment + " ";
     const std::string errorFile =
         std::filesystem::temp_directory_path() / ("dunewave-stderr-" + std::to_string(::getpid()) + ".txt");
     command += std::string("'") + DUNEWAVE_BINARY + "' " + arguments +

@@ -1,6 +1,8 @@
 // --record-audio writes the mixer's output for exactly the run's length, with
 // no audio device, headless or in a window on SDL's off-screen driver.
 
+#include "tests/app/GameRun.hpp"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,29 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int code = -1;
-    std::string output;
-};
+using AppTest::GameRun;
 
-// `environment` ("NAME=value ...") is set after the defaults, so it may override them.
 GameRun Game(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
-                                "ASAN_OPTIONS=detect_leaks=0 " +
-                                environment + " '" + std::string(DUNEWAVE_BINARY) + "' " + arguments +
-                                " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
-        run.output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return AppTest::RunGame(arguments, "", false, environment);
 }
 
 std::uint32_t Le32(const char* p) {
