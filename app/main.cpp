@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#include "game/frame/audio/AssetRoot.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::printf("%s", Dunewave::UsageText().c_str());
         return 0;
+    }
+    if (!options.assetsDir.empty()) {
+        // Before the sound threads start: they read the mix data from this root too.
+        Vond::Managers::AssetRoot::GiveForProcess(options.assetsDir);
     }
     // The sounds take tens of milliseconds to make: start now, alongside the window.
     Dunewave::Content::GameSounds::Prepare();

@@ -2,11 +2,29 @@
 
 #include "engine/core/Runtime.hpp"
 
+#include <mutex>
+
 namespace Vond::Managers {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+struct ProcessRoot {
+    std::mutex mutex;
+    fs::path root;
+};
+
+ProcessRoot& Given() {
+    static ProcessRoot given;
+    return given;
+}
+
+fs::path Absolute(const fs::path& given) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(given, ec);
+    return ec ? given : absolute.lexically_normal();
+}
 
 bool IsAssetRoot(const fs::path& dir) {
     std::error_code ec;
@@ -18,13 +36,25 @@ bool IsAssetRoot(const fs::path& dir) {
 AssetRoot::AssetRoot(Engine::Runtime& /*runtime*/) {}
 
 void AssetRoot::Use(const fs::path& given) {
-    std::error_code ec;
-    fs::path absolute = fs::absolute(given, ec);
-    root = ec ? given : absolute.lexically_normal();
+    root = Absolute(given);
     how = "given";
 }
 
+void AssetRoot::GiveForProcess(const fs::path& given) {
+    std::lock_guard lock(Given().mutex);
+    Given().root = Absolute(given);
+}
+
 fs::path AssetRoot::Search(std::string* how) {
+    {
+        std::lock_guard lock(Given().mutex);
+        if (!Given().root.empty()) {
+            if (how) {
+                *how = "given";
+            }
+            return Given().root;
+        }
+    }
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {

@@ -31,8 +31,14 @@ public:
     // How the root was found, for the start-up line: "given", "beside the
     // executable" or "in the source tree".
     const std::string& HowFound();
-    // The search Path makes when no root was given.
+    // The search Path makes when no root was given to this runtime: the root
+    // given for the whole process when there is one, else the folders above.
+    // Safe from any thread, so data read before the runtime exists (the sounds
+    // are made on threads from the first line of main) takes the same root.
     static std::filesystem::path Search(std::string* how = nullptr);
+    // A root for the whole process (the --assets option), given before any
+    // thread reads data.
+    static void GiveForProcess(const std::filesystem::path& root);
 
 private:
     std::filesystem::path root;

@@ -1,6 +1,5 @@
 #include "game/frame/audio/AudioMixData.hpp"
 
-#include "engine/core/Runtime.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
 
 #include "engine/core/Log.hpp"
@@ -142,11 +141,9 @@ AudioMixData AudioMixData::Load(const std::string& path) {
 }
 
 std::string AudioMixData::DefaultPath() {
-    // The run's one asset root, as for the match data; the sounds may be made
-    // before a runtime exists, and then take the root a fresh run would choose.
-    if (Engine::Runtime::HasCurrent()) {
-        return (Engine::Runtime::Current().Get<Vond::Managers::AssetRoot>().Folder("audio") / kFile).string();
-    }
+    // The run's one asset root, as for the match data. Read through the
+    // process-wide search, never the runtime: the sounds are made on their own
+    // threads while the main thread builds the runtime.
     return (Vond::Managers::AssetRoot::Search() / "audio" / kFile).string();
 }
 
