@@ -10,11 +10,9 @@
 
 namespace Dunewave {
 
-bool CheckGameData(const Options& options, Engine::Runtime& runtime) {
+bool CheckGameData(Engine::Runtime& runtime) {
+    // main gave --assets for the whole process before anything read data.
     auto& assets = runtime.Get<Vond::Managers::AssetRoot>();
-    if (!options.assetsDir.empty()) {
-        assets.Use(options.assetsDir);
-    }
     const std::string folder = assets.Folder("match").string();
     std::error_code ec;
     bool usable = true;

@@ -4,8 +4,6 @@
 // so a file that cannot be used stops the game with a clear error instead of
 // leading into a match that never begins.
 
-#include "app/Options.hpp"
-
 namespace Engine {
 class Runtime;
 }
@@ -14,7 +12,7 @@ namespace Dunewave {
 
 // False (with the loader's error line and one line saying the game will not
 // start) when the data cannot be used; the caller exits with code 1.
-bool CheckGameData(const Options& options, Engine::Runtime& runtime);
+bool CheckGameData(Engine::Runtime& runtime);
 // One line saying which asset root the run reads ("Assets from DIR (how)"),
 // once the run is under way.
 void ReportAssetRoot(Engine::Runtime& runtime);

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     Engine::AudioRecorder recorder; // outlives the runtime whose mixer writes to it
     Engine::Runtime runtime(seed);
     // Before any window opens: data that cannot be used is refused plainly.
-    if (!Dunewave::CheckGameData(options, runtime)) {
+    if (!Dunewave::CheckGameData(runtime)) {
         return 1;
     }
     if (!Dunewave::StartAudioRecording(options, runtime, recorder)) {

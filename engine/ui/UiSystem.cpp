@@ -186,6 +186,11 @@ std::vector<UiDrawItem> UiSystem::DrawList() const {
     return out;
 }
 
+bool UiSystem::IsFrontmostAt(const Object& target, glm::vec2 screen) const {
+    const Graphic* hit = Raycast(screen);
+    return hit && (&hit->Owner() == &target || hit->Owner().IsChildOf(target));
+}
+
 Graphic* UiSystem::Raycast(glm::vec2 screen) const {
     std::vector<Canvas*>& order = raycastOrder;
     FillDrawOrder(order);

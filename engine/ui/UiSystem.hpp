@@ -51,6 +51,9 @@ public:
     // The topmost graphic that takes touches at a screen point (pixels), or null.
     Graphic* Raycast(glm::vec2 screen) const;
     bool IsPointerOverUi(glm::vec2 screen) const { return Raycast(screen) != nullptr; }
+    // Whether a touch at the point would reach `target`: the topmost graphic
+    // that takes touches there is the target or lies inside it.
+    bool IsFrontmostAt(const Object& target, glm::vec2 screen) const;
     // The graphic's object a held touch went down on, or null.
     Object* PressedObject(int pointerId) const;
 

@@ -5,7 +5,6 @@
 #include "engine/core/VMath.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/devtools/detail/GroundDrag.hpp"
@@ -283,8 +282,7 @@ bool Autopilot::TapButton(const char* name) {
         return false;
     }
     const glm::vec2 centre = rect->ScreenRect().Center();
-    const Engine::Ui::Graphic* hit = runtime.Get<Engine::Ui::UiSystem>().Raycast(centre);
-    if (!hit || !(&hit->Owner() == object || hit->Owner().IsChildOf(*object))) {
+    if (!runtime.Get<Engine::Ui::UiSystem>().IsFrontmostAt(*object, centre)) {
         return false; // still fading in, or something lies over it
     }
     Down(centre);

@@ -3,7 +3,6 @@
 #include "engine/core/Input.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
-#include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/events/EventRunner.hpp"
@@ -81,8 +80,7 @@ bool GameStartController::StartKeyPressed() const {
 bool GameStartController::ScreenInFront(const Engine::Object& screen) const {
     const Engine::Screen& size = GetRuntime().GetScreen();
     const glm::vec2 centre(0.5f * static_cast<float>(size.width), 0.5f * static_cast<float>(size.height));
-    const Engine::Ui::Graphic* hit = GetRuntime().Get<Engine::Ui::UiSystem>().Raycast(centre);
-    return hit && (&hit->Owner() == &screen || hit->Owner().IsChildOf(screen));
+    return GetRuntime().Get<Engine::Ui::UiSystem>().IsFrontmostAt(screen, centre);
 }
 
 } // namespace Vond::Dunewave

@@ -35,11 +35,6 @@ bool IsAssetRoot(const fs::path& dir) {
 
 AssetRoot::AssetRoot(Engine::Runtime& /*runtime*/) {}
 
-void AssetRoot::Use(const fs::path& given) {
-    root = Absolute(given);
-    how = "given";
-}
-
 void AssetRoot::GiveForProcess(const fs::path& given) {
     std::lock_guard lock(Given().mutex);
     Given().root = Absolute(given);

@@ -20,19 +20,17 @@ class AssetRoot : public Engine::System {
 public:
     explicit AssetRoot(Engine::Runtime& runtime);
 
-    // The folder in use: the one given to Use, else the first "assets" folder
-    // holding a "match" folder found from the executable's folder upward,
-    // else the source tree this was built from.
+    // The folder in use: the one given for the process, else the first
+    // "assets" folder holding a "match" folder found from the executable's
+    // folder upward, else the source tree this was built from.
     const std::filesystem::path& Path();
     // A subfolder such as "match".
     std::filesystem::path Folder(const std::string& name) { return Path() / name; }
-    // An explicit root (the --assets option); no search is made.
-    void Use(const std::filesystem::path& root);
     // How the root was found, for the start-up line: "given", "beside the
     // executable" or "in the source tree".
     const std::string& HowFound();
-    // The search Path makes when no root was given to this runtime: the root
-    // given for the whole process when there is one, else the folders above.
+    // The choice Path makes: the root given for the whole process when there
+    // is one, else the folders above.
     // Safe from any thread, so data read before the runtime exists (the sounds
     // are made on threads from the first line of main) takes the same root.
     static std::filesystem::path Search(std::string* how = nullptr);
