@@ -4,7 +4,7 @@
 // net. The aim is under 1 % in the default camera mode. Run it from a release
 // build: `build/release/bench/camera_bench`.
 
-#include "content/preview/Court.hpp"
+#include "content/models/Court.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Log.hpp"
@@ -13,7 +13,7 @@
 #include "engine/store/PrefsStore.hpp"
 #include "game/devtools/AutoplayRunner.hpp"
 #include "game/devtools/CameraViewCounter.hpp"
-#include "game/match/CameraModeSetting.hpp"
+#include "game/match/camera/CameraModeSetting.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "content/match/BallContactFx.hpp"
 
 #include "content/match/ShortLivedEffect.hpp"
-#include "content/preview/Palette.hpp"
+#include "content/models/Palette.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/graphics/ParticleEmitter.hpp"
 

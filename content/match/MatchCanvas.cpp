@@ -1,7 +1,7 @@
 #include "content/match/MatchCanvas.hpp"
 
-#include "content/preview/MatchLooks.hpp"
-#include "content/preview/Parts.hpp"
+#include "content/models/MatchLooks.hpp"
+#include "content/models/Parts.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Material.hpp"
@@ -11,9 +11,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/match/DunksIndicatorController.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
-#include "game/match/StartScreenControl.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
+#include "game/match/aim/ServicesIndicatorController.hpp"
+#include "game/match/rally/StartScreenControl.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
 
 namespace Dunewave::Content {

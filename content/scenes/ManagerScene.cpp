@@ -22,7 +22,7 @@
 #include "game/input/Joystick.hpp"
 #include "game/input/TouchControlBuilder.hpp"
 #include "game/league/LeagueManager.hpp"
-#include "game/match/GameStartController.hpp"
+#include "game/match/rally/GameStartController.hpp"
 #include "game/menus/MenuManager.hpp"
 
 namespace Dunewave::Content {

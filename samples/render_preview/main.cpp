@@ -4,7 +4,7 @@
 //   render_preview --screenshot FILE [--frames N] [--width W] [--height H]
 // Off-screen runs step a fixed 1/60 s per frame and print the mean frame time.
 
-#include "content/preview/PreviewScene.hpp"
+#include "content/models/PreviewScene.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
 

@@ -14,7 +14,7 @@
 #include "game/frame/prefs/SavedValueCheck.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
 #include "game/league/LeagueManager.hpp"
-#include "game/match/GameStartController.hpp"
+#include "game/match/rally/GameStartController.hpp"
 #include "game/menus/MenuManager.hpp"
 
 namespace Vond::Managers {

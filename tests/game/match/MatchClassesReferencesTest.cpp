@@ -2,13 +2,13 @@
 
 #include "engine/store/PrefsStore.hpp"
 #include "game/frame/events/EventRunner.hpp"
-#include "game/match/DunkManager.hpp"
-#include "game/match/DunksIndicatorController.hpp"
-#include "game/match/GameStartController.hpp"
+#include "game/match/reactions/DunkManager.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
+#include "game/match/rally/GameStartController.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
-#include "game/match/MatchStreamManager.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
-#include "game/match/ServeManager.hpp"
+#include "game/match/rally/MatchStreamManager.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
+#include "game/match/rally/ServeManager.hpp"
 #include "tests/support/main/ExpectLog.hpp"
 
 #include <algorithm>

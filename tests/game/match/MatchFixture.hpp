@@ -9,11 +9,11 @@
 #include "engine/core/Scene.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/BallController.hpp"
-#include "game/match/BallReactionManager.hpp"
-#include "game/match/EnemyManager.hpp"
+#include "game/match/ball/BallController.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/teams/EnemyManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/ReactionCircle.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

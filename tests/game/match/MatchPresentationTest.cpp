@@ -7,7 +7,7 @@
 #include "engine/core/Input.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/match/DunksIndicatorController.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
 
 using MatchTest::MatchWorld;

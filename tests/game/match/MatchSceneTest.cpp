@@ -1,7 +1,7 @@
 #include "MatchFixture.hpp"
 
-#include "game/match/BallShotHeightData.hpp"
-#include "game/match/EnemyCharacterController.hpp"
+#include "game/match/ball/BallShotHeightData.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
 
 #include <iostream>

@@ -19,7 +19,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/ChangeCameraMode.hpp"
+#include "game/match/camera/ChangeCameraMode.hpp"
 #include "game/menus/GamePanel.hpp"
 #include "game/menus/MenuManager.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "engine/routine/Routines.hpp"
 #include "game/frame/events/EventRunner.hpp"
-#include "game/match/ChangeCameraMode.hpp"
+#include "game/match/camera/ChangeCameraMode.hpp"
 #include "game/menus/FailPanel.hpp"
 #include "game/menus/LoadingPanel.hpp"
 #include "game/menus/TutorialPanel.hpp"

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
-#include "game/match/DunkManager.hpp"
+#include "game/match/reactions/DunkManager.hpp"
 #include "game/menus/SettingsPanel.hpp"
 #include "game/menus/VondToggle.hpp"
 

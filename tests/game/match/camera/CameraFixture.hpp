@@ -6,9 +6,9 @@
 #include "engine/camera/CameraImpulses.hpp"
 #include "engine/camera/VirtualCamera.hpp"
 #include "engine/graphics/Camera.hpp"
-#include "game/match/BallTrajectory.hpp"
-#include "game/match/ChangeCameraMode.hpp"
-#include "game/match/MatchCameraController.hpp"
+#include "game/match/aim/BallTrajectory.hpp"
+#include "game/match/camera/ChangeCameraMode.hpp"
+#include "game/match/camera/MatchCameraController.hpp"
 #include "tests/game/match/MatchFixture.hpp"
 
 #include <glm/gtc/quaternion.hpp>

@@ -2,8 +2,8 @@
 // enemy half and the ball's highest points on a 9:16 portrait screen.
 
 #include "content/match/detail/MatchCameraRig.hpp"
-#include "content/preview/Court.hpp"
-#include "game/match/CameraModeSetting.hpp"
+#include "content/models/Court.hpp"
+#include "game/match/camera/CameraModeSetting.hpp"
 #include "tests/game/match/camera/CameraFixture.hpp"
 
 #include <vector>

@@ -3,8 +3,8 @@
 #include "content/match/detail/MatchCameraRig.hpp"
 #include "engine/core/VMath.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
-#include "game/match/CameraModeSetting.hpp"
-#include "game/match/ChangeCamera.hpp"
+#include "game/match/camera/CameraModeSetting.hpp"
+#include "game/match/camera/ChangeCamera.hpp"
 #include "tests/game/match/camera/CameraFixture.hpp"
 #include "tests/support/main/ExpectLog.hpp"
 
