@@ -21,7 +21,7 @@
 
 namespace {
 
-using Dunewave::Content::CourtSize;
+using Vond::Content::CourtSize;
 using Vond::DevTools::AutoplayRunner;
 using Vond::DevTools::AutoplaySettings;
 using Vond::DevTools::CameraViewCounter;
@@ -51,9 +51,9 @@ CameraViewCounts PlayMatches(int tier, int matches, int cameraMode, std::string&
     Engine::HeadlessPlatform platform;
     runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
     runtime.Get<Engine::PrefsStore>().SetInt(Vond::Dunewave::CameraModeSetting::kKey, cameraMode);
-    Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+    Vond::Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
-    Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+    Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
 
     AutoplaySettings settings;
     settings.matches = matches;

@@ -5,7 +5,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/graphics/ParticleEmitter.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 Engine::ObjectTemplate BallContactFxTemplate() {
     return {"BallContactFx", [](Engine::Object& root) {
@@ -28,4 +28,4 @@ Engine::ObjectTemplate BallContactFxTemplate() {
             }};
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

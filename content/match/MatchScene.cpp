@@ -13,32 +13,32 @@
 #include "engine/core/Scene.hpp"
 #include "engine/physics/PlaneCollider.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/teams/AreaController.hpp"
-#include "game/match/ball/BallController.hpp"
-#include "game/match/reactions/BallReactionManager.hpp"
-#include "game/match/camera/CameraMaster.hpp"
-#include "game/match/joystick/CharacterJoystickMoveController.hpp"
-#include "game/match/reactions/DunkManager.hpp"
-#include "game/match/aim/DunksIndicatorController.hpp"
-#include "game/match/teams/EnemyCharacterController.hpp"
-#include "game/match/teams/EnemyManager.hpp"
-#include "game/match/rally/GameStartController.hpp"
-#include "game/match/camera/MatchCameraController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
 #include "game/match/MatchDataLoader.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
+#include "game/match/aim/ServicesIndicatorController.hpp"
+#include "game/match/ball/BallController.hpp"
+#include "game/match/ball/ShotCalculator.hpp"
+#include "game/match/camera/CameraMaster.hpp"
+#include "game/match/camera/MatchCameraController.hpp"
+#include "game/match/camera/ShakeController.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/rally/GameStartController.hpp"
 #include "game/match/rally/MatchStreamManager.hpp"
+#include "game/match/rally/ServeManager.hpp"
+#include "game/match/rally/StartScreenControl.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/reactions/DunkManager.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/teams/AreaController.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
+#include "game/match/teams/EnemyManager.hpp"
 #include "game/match/teams/PlayerCharacterManager.hpp"
 #include "game/match/teams/PlayerGroupBallContactController.hpp"
 #include "game/match/teams/PlayerPartnerController.hpp"
-#include "game/match/reactions/ReactionCircle.hpp"
-#include "game/match/rally/ServeManager.hpp"
-#include "game/match/aim/ServicesIndicatorController.hpp"
-#include "game/match/camera/ShakeController.hpp"
-#include "game/match/ball/ShotCalculator.hpp"
-#include "game/match/rally/StartScreenControl.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using namespace Vond::Dunewave;
 using Engine::Object;
@@ -188,4 +188,4 @@ void BuildMatchScene(Engine::Scene& scene) {
     serves.serviceInfos = data->services;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

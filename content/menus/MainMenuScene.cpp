@@ -25,7 +25,20 @@
 #include "game/menus/TeamTab.hpp"
 #include "game/menus/TopPanel.hpp"
 
-namespace Dunewave::Content {
+using Vond::Managers::Menu::LeagueTab;
+using Vond::Managers::Menu::QuestsTab;
+using Vond::Managers::Menu::TeamTab;
+
+using Vond::Managers::Menu::MainTab;
+using Vond::Managers::Menu::Tab;
+
+using Vond::Managers::Menu::Mainmenu;
+using Vond::Managers::Menu::SafeArea;
+using Vond::Managers::Menu::TabMenu;
+using Vond::Managers::Menu::TabMenuButton;
+using Vond::Managers::Menu::TopPanel;
+
+namespace Vond::Content {
 
 using namespace MenuKit;
 using Engine::Object;
@@ -279,4 +292,4 @@ void BuildMainMenuScene(Engine::Scene& scene) {
     BuildMenuCanvas(scene);
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <functional>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 namespace MB = Engine::MeshBuilder;
 using Engine::Object;
 
@@ -186,4 +186,4 @@ Engine::ObjectTemplate MakeAthleteTemplate(const AthleteLook& look, const std::s
                                   }};
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 // Builds an athlete with `look`; the root gets a blob shadow and an idle bob.
 Engine::ObjectTemplate MakeAthleteTemplate(const AthleteLook& look, const std::string& name = "Athlete");
@@ -21,4 +21,4 @@ Engine::ObjectTemplate MakeAthleteTemplate(const AthleteLook& look, const std::s
 // (knees bent, arms low and forward). `crouch` 0 stands straight, 1 is deep.
 void PoseReady(Engine::Object& athlete, float crouch = 0.5f);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 void AthleteBob::Start() {
     if (Engine::Object* b = Owner().FindChild("Body")) {
@@ -30,4 +30,4 @@ void AthleteBob::Update() {
     }
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

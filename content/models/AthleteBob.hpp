@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 class AthleteBob : public Engine::Behaviour {
 public:
@@ -25,4 +25,4 @@ private:
     glm::vec3 bodyRest{0.0f};
 };
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

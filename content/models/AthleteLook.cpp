@@ -2,7 +2,7 @@
 
 #include "engine/render/Material.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 namespace {
 
 int Wrap(int index, int count) {
@@ -57,4 +57,4 @@ AthleteLook LookFromChoices(const OutfitChoices& c) {
     return look;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

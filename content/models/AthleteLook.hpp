@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 enum class HairStyle : int { Short = 0, Ponytail = 1, Bun = 2, Spiky = 3, Long = 4, Count = 5 };
 enum class HatStyle : int { None = 0, Cap = 1, Visor = 2, Bandana = 3 };
@@ -59,4 +59,4 @@ inline constexpr int kPadCount = 3;
 // nothing (items), so a damaged save never breaks an athlete.
 AthleteLook LookFromChoices(const OutfitChoices& choices);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 namespace {
 
 constexpr float kTau = 6.2831853f;
@@ -345,4 +345,4 @@ float LegDrop(const AthletePose& pose) {
     return std::min(stand - (kAthleteThigh + kAthleteShin), 0.0f);
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

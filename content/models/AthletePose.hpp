@@ -16,7 +16,7 @@
 #include <glm/glm.hpp>
 #include <string_view>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 struct AthletePose {
     glm::vec3 body{0.0f}; // metres the "Body" joint sits off its rest: y up (jumps), z forward (lunges)
@@ -48,4 +48,4 @@ AthletePose PoseFromAnimator(const Engine::AnimatorPose& pose, float seconds = 0
 // How high the hips stand with these leg angles, less their straight height: ≤ 0.
 float LegDrop(const AthletePose& pose);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 namespace {
 
 constexpr const char* kPaths[] = {
@@ -99,4 +99,4 @@ void AthletePoser::Apply(Engine::Object& athlete, const AthletePose& pose) {
     Turn(pose, [&athlete](int i) { return athlete.FindChild(kPaths[i]); });
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

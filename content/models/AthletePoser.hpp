@@ -12,7 +12,7 @@
 
 #include <array>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 class AthletePoser : public Engine::Behaviour {
 public:
@@ -53,4 +53,4 @@ private:
     AthletePose current;
 };
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 namespace {
 
@@ -94,4 +94,4 @@ Engine::ObjectTemplate MakeBallTemplate() {
         }};
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 inline constexpr float kBallRadius = 0.15f;   // metres
 inline constexpr float kBallDrawScale = 1.2f; // the drawn ball against the played one
@@ -33,4 +33,4 @@ public:
 
 Engine::ObjectTemplate MakeBallTemplate();
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

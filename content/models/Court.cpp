@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 namespace MB = Engine::MeshBuilder;
 using Engine::Object;
 
@@ -200,4 +200,4 @@ Object& BuildCourt(Engine::Scene& scene) {
     return court;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

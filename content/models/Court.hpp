@@ -8,7 +8,7 @@
 
 #include "engine/core/Scene.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 struct CourtSize {
     static constexpr float kHalfWidth = 2.65f; // x of the side lines' centres
@@ -30,4 +30,4 @@ Engine::Object& BuildNet(Engine::Object& parent);
 Engine::Object& BuildSea(Engine::Object& parent);
 Engine::Object& BuildScenery(Engine::Object& parent);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

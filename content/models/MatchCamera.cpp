@@ -5,7 +5,7 @@
 #include "engine/graphics/Camera.hpp"
 #include "engine/render/CameraBackground.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 Engine::MaterialPtr MakeDaySky() {
     return Engine::Material::Gradient(Palette::kSkyTop, Palette::kSkyHorizon);
@@ -29,4 +29,4 @@ Engine::Object& AddMatchCamera(Engine::Scene& scene, Engine::MaterialPtr sky) {
     return cam;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

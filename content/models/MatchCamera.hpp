@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 struct MatchView {
     static constexpr glm::vec3 kPosition{0.0f, 9.0f, -15.0f}; // metres
@@ -23,4 +23,4 @@ Engine::MaterialPtr MakeDaySky();
 // Adds "Main Camera" (tagged "MainCamera") at the match view with `sky` behind it.
 Engine::Object& AddMatchCamera(Engine::Scene& scene, Engine::MaterialPtr sky = nullptr);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

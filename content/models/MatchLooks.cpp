@@ -1,6 +1,6 @@
 #include "content/models/MatchLooks.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 AthleteLook PlayerLook() {
     AthleteLook look;
@@ -40,4 +40,4 @@ AthleteLook EnemyLook(int which) {
     return look;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -5,11 +5,11 @@
 
 #include "content/models/AthleteLook.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 AthleteLook PlayerLook();
 AthleteLook PartnerLook();
 // `which` is 1 or 2, the enemy's number.
 AthleteLook EnemyLook(int which);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -3,7 +3,7 @@
 
 #include "engine/render/Material.hpp"
 
-namespace Dunewave::Content::Palette {
+namespace Vond::Content::Palette {
 
 inline const glm::vec4 kSand = Engine::Rgb(0xEBCB8B);
 inline const glm::vec4 kSandEdge = Engine::Rgb(0xD9B26F);
@@ -22,4 +22,4 @@ inline const glm::vec4 kBallWhite = Engine::Rgb(0xFFF8E1);
 inline const glm::vec4 kBallYellow = Engine::Rgb(0xFFD23F);
 inline const glm::vec4 kBallBlue = Engine::Rgb(0x2167C4);
 
-} // namespace Dunewave::Content::Palette
+} // namespace Vond::Content::Palette

@@ -3,7 +3,7 @@
 #include "engine/core/VMath.hpp"
 #include "engine/render/MeshRenderer.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 Engine::MaterialPtr SharedLit() {
     // One per call site would multiply GPU state for nothing; materials are shared.
@@ -30,4 +30,4 @@ Engine::Object& AddPart(Engine::Object& parent, const std::string& name, Engine:
     return part;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

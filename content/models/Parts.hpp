@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 // Lit, opaque, white: multiplies nothing, so vertex colours show as they are.
 // Shared by every part of every scene: treat as read-only.
@@ -21,4 +21,4 @@ Engine::Object& AddPart(Engine::Object& parent, const std::string& name, Engine:
                         glm::vec3 localPosition = glm::vec3(0.0f), glm::vec3 localEuler = glm::vec3(0.0f),
                         Engine::MaterialPtr material = nullptr);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 using Engine::Object;
 
 namespace {
@@ -153,4 +153,4 @@ void RegisterPreviewScene(Engine::Runtime& runtime) {
     runtime.Scenes().Register(kPreviewSceneName, kPreviewScenePath, &BuildPreviewScene);
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

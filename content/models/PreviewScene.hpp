@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Scene.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 inline constexpr const char* kPreviewSceneName = "RenderPreview";
 inline constexpr const char* kPreviewScenePath = "Scenes/RenderPreview.scene";
@@ -17,4 +17,4 @@ void BuildPreviewScene(Engine::Scene& scene);
 Engine::Object& BuildPreviewHud(Engine::Scene& scene);
 void RegisterPreviewScene(Engine::Runtime& runtime);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -6,7 +6,7 @@
 #include <cmath>
 
 // Beach dressing around the court: palms, umbrellas, boards, towels and clouds.
-namespace Dunewave::Content {
+namespace Vond::Content {
 namespace MB = Engine::MeshBuilder;
 using Engine::Object;
 
@@ -140,4 +140,4 @@ Object& BuildScenery(Object& parent) {
     return scenery;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -25,7 +25,10 @@
 #include "game/match/rally/GameStartController.hpp"
 #include "game/menus/MenuManager.hpp"
 
-namespace Dunewave::Content {
+using Vond::Ads::InterstitialSdkManager;
+using Vond::Customisation::UpgradeManager;
+
+namespace Vond::Content {
 
 using namespace Vond::Managers;
 
@@ -66,4 +69,4 @@ void BuildManagerScene(Engine::Scene& scene) {
     InstallMenus(hubObject);
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -14,6 +14,8 @@
 #include <charconv>
 #include <string>
 
+using Vond::Dunewave::ChangeCameraMode;
+
 namespace Vond::Managers::Menu {
 
 using Events::Listener;

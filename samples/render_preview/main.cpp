@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_preview: %s\n", platform.Error().c_str());
         return 1;
     }
-    Dunewave::Content::RegisterPreviewScene(runtime);
-    runtime.Scenes().LoadSceneNow(Dunewave::Content::kPreviewSceneName);
+    Vond::Content::RegisterPreviewScene(runtime);
+    runtime.Scenes().LoadSceneNow(Vond::Content::kPreviewSceneName);
 
     double renderMs = 0.0;
     long long drawn = 0;

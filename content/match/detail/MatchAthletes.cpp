@@ -8,12 +8,12 @@
 #include "engine/core/VMath.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "game/match/teams/CharacterGoTargetPosition.hpp"
 #include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/teams/CharacterGoTargetPosition.hpp"
 #include "game/match/teams/EnemyCharacterController.hpp"
 #include "game/match/teams/PlayerPartnerController.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using namespace Vond::Dunewave;
 
@@ -65,4 +65,4 @@ MatchAthletes BuildAthletes(Engine::Scene& scene, const Engine::AnimatorControll
     return out;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

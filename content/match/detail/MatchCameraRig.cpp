@@ -22,7 +22,7 @@
 #include <string>
 #include <utility>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using Engine::Object;
 using namespace Vond::Dunewave;
@@ -161,4 +161,4 @@ void BuildBallTrajectory(Engine::Scene& scene) {
     trajectory.dot.Reset(&first);
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

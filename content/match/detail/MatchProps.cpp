@@ -13,7 +13,7 @@
 #include "game/match/ball/BallController.hpp"
 #include "game/match/reactions/ReactionCircle.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using namespace Vond::Dunewave;
 
@@ -74,4 +74,4 @@ Engine::Object& BuildTestBall(Engine::Object& match) {
     return marker;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

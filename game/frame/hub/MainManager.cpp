@@ -83,7 +83,7 @@ void MainManager::Initialize() {
     if (auto* start = gameStartController.Get()) {
         start->Initialize();
     }
-    if (auto* interstitial = runtime.FindFirst<InterstitialSdkManager>()) {
+    if (auto* interstitial = runtime.FindFirst<Ads::InterstitialSdkManager>()) {
         interstitial->Initialized();
     }
     runtime.Scenes().LoadSceneAsync("GameMainMenu");

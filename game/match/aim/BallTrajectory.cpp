@@ -6,14 +6,16 @@
 #include "engine/routine/Routines.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "game/frame/events/EventArgs.hpp"
-#include "game/match/aim/BallTrajectoryDots.hpp"
-#include "game/match/joystick/CharacterJoystickMoveController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
+#include "game/match/aim/BallTrajectoryDots.hpp"
+#include "game/match/detail/MatchBus.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
 #include "game/match/rally/MatchStreamManager.hpp"
 #include "game/match/teams/PlayerCharacterManager.hpp"
-#include "game/match/detail/MatchBus.hpp"
 
 #include <cmath>
+
+namespace Vond::Dunewave {
 
 using Vond::Managers::Events::Listener;
 namespace Match = Vond::Dunewave;
@@ -217,3 +219,5 @@ Engine::Routine BallTrajectory::TrajectoryPuch(int starter) {
         co_await Engine::WaitRealSeconds(kPulseInterval);
     }
 }
+
+} // namespace Vond::Dunewave

@@ -24,6 +24,8 @@ class EventArgs;
 class Vector3Args;
 } // namespace Vond::Managers::Events
 
+namespace Vond::Dunewave {
+
 class BallTrajectory : public Engine::Behaviour {
 public:
     static constexpr float kServiceStartHeight = 2.75f; // m above the athlete
@@ -90,3 +92,5 @@ private:
 
     Engine::RoutineHandle pulseRoutine;
 };
+
+} // namespace Vond::Dunewave

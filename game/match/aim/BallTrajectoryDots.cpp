@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace Vond::Dunewave {
+
 using Engine::Tweens;
 
 void BallTrajectoryDots::Awake() {
@@ -49,3 +51,5 @@ void BallTrajectoryDots::LateUpdate() {
     const float restingDiameter = 2.0f * scale.x;                                               // m
     Owner().Child(0).SetLocalScale(glm::vec3(screenDiameter * viewHeight / restingDiameter));
 }
+
+} // namespace Vond::Dunewave

@@ -9,6 +9,8 @@
 
 #include <glm/vec3.hpp>
 
+namespace Vond::Dunewave {
+
 class BallTrajectoryDots : public Engine::Behaviour {
 public:
     static constexpr float kRestingScale = 0.15f;
@@ -27,3 +29,5 @@ public:
     void CloseInvoke();
     void LateUpdate() override;
 };
+
+} // namespace Vond::Dunewave

@@ -22,7 +22,7 @@ void ServicesIndicatorController::ServicesEnabled() {
 
 float ServicesIndicatorController::Accuracy() const {
     const auto* hub = detail::Hub();
-    const UpgradeManager* upgrades = hub ? hub->GetUpgradeManager() : nullptr;
+    const Customisation::UpgradeManager* upgrades = hub ? hub->GetUpgradeManager() : nullptr;
     return upgrades ? upgrades->AccuracyValue() : defaultAccuracy;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/timer/Timers.hpp"
 #include "engine/ui/Canvas.hpp"
 
+namespace Vond::Dunewave {
+
 void CameraConstraint::OnEnable() {
     // After-frame timers run once the camera has been placed for the frame
     // (its brain moves it in LateUpdate). Ends when the behaviour is disabled.
@@ -35,3 +37,5 @@ void CameraConstraint::Face() {
         Owner().SetRotation(c->Rotation());
     }
 }
+
+} // namespace Vond::Dunewave

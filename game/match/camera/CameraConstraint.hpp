@@ -13,6 +13,8 @@
 #include "engine/core/Ref.hpp"
 #include "engine/timer/Subscription.hpp"
 
+namespace Vond::Dunewave {
+
 class CameraConstraint : public Engine::Behaviour {
 public:
     bool registerCameraToCanvas = false;
@@ -27,3 +29,5 @@ private:
 
     Engine::Subscription facing;
 };
+
+} // namespace Vond::Dunewave

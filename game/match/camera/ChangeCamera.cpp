@@ -4,6 +4,8 @@
 #include "game/match/camera/CameraModeSetting.hpp"
 #include "game/match/camera/ChangeCameraMode.hpp"
 
+namespace Vond::Dunewave {
+
 using namespace Vond::Dunewave;
 
 void ChangeCamera::Start() {
@@ -28,3 +30,5 @@ void ChangeCamera::Show(int mode) {
         cameras->ChangeCamera();
     }
 }
+
+} // namespace Vond::Dunewave

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace Vond::Dunewave {
+
 class ChangeCamera : public Engine::Behaviour {
 public:
     // One label per camera mode, 0 to 5.
@@ -22,3 +24,5 @@ public:
 private:
     void Show(int mode);
 };
+
+} // namespace Vond::Dunewave

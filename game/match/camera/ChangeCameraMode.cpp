@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace Vond::Dunewave {
+
 namespace {
 
 // The instance of the runtime alive now; a new engine (a new test) starts without one.
@@ -36,3 +38,5 @@ void ChangeCameraMode::ChangeCamera() {
     }
     appliedMode = mode;
 }
+
+} // namespace Vond::Dunewave

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace Vond::Dunewave {
+
 class ChangeCameraMode : public Engine::Behaviour {
 public:
     // One per camera mode, 0 to 5.
@@ -26,3 +28,5 @@ public:
 private:
     int appliedMode = -1;
 };
+
+} // namespace Vond::Dunewave

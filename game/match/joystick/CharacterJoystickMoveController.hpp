@@ -20,7 +20,9 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
+namespace Vond::Dunewave {
 class DynamicJoystick;
+}
 
 namespace Engine {
 class Rigidbody;

@@ -2,10 +2,10 @@
 
 #include "engine/core/Runtime.hpp"
 #include "game/frame/utility/TimeManager.hpp"
-#include "game/match/reactions/BallReactionManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/teams/PlayerCharacterManager.hpp"
 #include "game/match/detail/MatchBus.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 
 namespace Vond::Dunewave {
 
@@ -44,7 +44,7 @@ void DunkManager::SetTimeScale(float scale) {
     // Through the time manager: while the pause panel holds the game still,
     // the slow motion's start or end is what the resume returns to, and a
     // resume still easing in does not overwrite it.
-    TimeManager::SetPlayScale(scale);
+    Utility::TimeManager::SetPlayScale(scale);
     slowMotion = scale != 1.0f;
 }
 

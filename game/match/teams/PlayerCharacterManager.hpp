@@ -15,7 +15,9 @@
 #include <memory>
 #include <optional>
 
+namespace Vond::Dunewave {
 class DynamicJoystick;
+}
 
 namespace Vond::Dunewave {
 

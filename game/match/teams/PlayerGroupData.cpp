@@ -5,8 +5,8 @@
 #include "game/customisation/UpgradeManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
-#include "game/match/teams/EnemyDifficultyData.hpp"
 #include "game/match/detail/MatchBus.hpp"
+#include "game/match/teams/EnemyDifficultyData.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +24,13 @@ float Sane(float value, float fallback, float low, float high) {
 
 void PlayerGroupData::UpdatePlayerData() {
     const Vond::Managers::MainManager* hub = detail::Hub();
-    const UpgradeManager* upgrades = hub ? hub->GetUpgradeManager() : nullptr;
-    PlayerDunkPassPercent = upgrades ? upgrades->AccuracyValue() : UpgradeManager::kBaseAccuracy;
+    const Customisation::UpgradeManager* upgrades = hub ? hub->GetUpgradeManager() : nullptr;
+    PlayerDunkPassPercent =
+        upgrades ? upgrades->AccuracyValue() : Customisation::UpgradeManager::kBaseAccuracy;
     // Power grows without bound past the authored levels; beyond 1 the dunk
     // apex would drop below MinDunkHeight and, past it, below the hit point.
     PlayerDunkHeightDifficulty =
-        Sane(upgrades ? upgrades->PowerValue() : UpgradeManager::kBasePower, 0.0f, 0.0f, 1.0f);
+        Sane(upgrades ? upgrades->PowerValue() : Customisation::UpgradeManager::kBasePower, 0.0f, 0.0f, 1.0f);
     if (!Engine::Runtime::HasCurrent()) {
         return;
     }
@@ -41,7 +42,6 @@ void PlayerGroupData::UpdatePlayerData() {
         Sane(store.GetFloat("PlayerPartnerDunkPassPercent", kSavedPartnerDunkPassDefault),
              kSavedPartnerDunkPassDefault, 0.0f, 100.0f);
 }
-
 
 float PlayerGroupData::GetPlayerPartnerSpeed() {
     UpdatePlayerData();

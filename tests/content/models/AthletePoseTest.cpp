@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace Dunewave::Content;
+using namespace Vond::Content;
 
 constexpr const char* kOneShots[] = {"Turn",       "Fail",     "LowPass", "MidPass",  "HighPass",
                                      "NormalDunk", "EpicDunk", "Serve",   "JumpServe"};

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Dunewave::Content::CourtSize;
+using Vond::Content::CourtSize;
 using Vond::DevTools::BallSight;
 using Vond::DevTools::CameraViewCounter;
 

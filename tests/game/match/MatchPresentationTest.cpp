@@ -10,6 +10,10 @@
 #include "game/match/aim/DunksIndicatorController.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
 
+using Vond::EventTypeName;
+using Vond::EventTypes;
+using Vond::Dunewave::DynamicJoystick;
+
 using MatchTest::MatchWorld;
 using Vond::Dunewave::DunksIndicatorController;
 

@@ -15,6 +15,9 @@
 #include "game/menus/TutorialPanel.hpp"
 #include "game/menus/WinPanel.hpp"
 
+using Vond::EventTypes;
+using Vond::Dunewave::ChangeCameraMode;
+
 namespace MenusTest {
 
 using Vond::Managers::Events::EventRunner;

@@ -140,8 +140,8 @@ protected:
 
 TEST_P(OffscreenRender, CourtShowsSandLinesAndTheNetAcrossTheMiddle) {
     runtime->Scenes().Register("Court", "Scenes/Court.scene", [](Scene& s) {
-        Dunewave::Content::BuildCourt(s);
-        Dunewave::Content::AddMatchCamera(s);
+        Vond::Content::BuildCourt(s);
+        Vond::Content::AddMatchCamera(s);
     });
     runtime->Scenes().LoadSceneNow("Court");
     RunFrames(2);
@@ -304,8 +304,8 @@ TEST_P(OffscreenRender, FlagsCoinAndIconsDrawTheirDesigns) {
 }
 
 TEST_P(OffscreenRender, PreviewSceneDrawsAthletesBallAndHud) {
-    Dunewave::Content::RegisterPreviewScene(*runtime);
-    runtime->Scenes().LoadSceneNow(Dunewave::Content::kPreviewSceneName);
+    Vond::Content::RegisterPreviewScene(*runtime);
+    runtime->Scenes().LoadSceneNow(Vond::Content::kPreviewSceneName);
     RunFrames(3);
     const RenderStats& stats = platform->Renderer().Stats();
     EXPECT_GT(stats.meshRenderers, 100);

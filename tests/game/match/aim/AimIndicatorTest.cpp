@@ -8,6 +8,9 @@
 #include <cmath>
 #include <set>
 
+using Vond::EventTypes;
+using Vond::Dunewave::DynamicJoystick;
+
 namespace RallyTest {
 namespace {
 

@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <vector>
 
+using Vond::EventTypes;
+using Vond::Dunewave::BallTrajectory;
+using Vond::Dunewave::BallTrajectoryDots;
+
 namespace CameraTest {
 namespace {
 

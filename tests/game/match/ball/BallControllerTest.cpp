@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using Vond::EventTypes;
+
 using MatchTest::MatchFixture;
 using Vond::Dunewave::BallController;
 using Vond::Managers::ShotCalculator;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using Vond::Dunewave::CameraConstraint;
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;

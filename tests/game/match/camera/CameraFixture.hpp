@@ -13,6 +13,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+using Vond::EventTypes;
+using Vond::Dunewave::BallTrajectory;
+using Vond::Dunewave::ChangeCameraMode;
+
 namespace CameraTest {
 
 using namespace Vond::Dunewave;

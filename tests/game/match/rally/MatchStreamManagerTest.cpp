@@ -4,6 +4,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/match/teams/CharacterGoTargetPosition.hpp"
 
+using Vond::EventTypes;
+
 namespace RallyTest {
 namespace {
 

@@ -1,12 +1,14 @@
 #include "tests/game/match/MatchFixture.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "game/match/ball/ShotCalculator.hpp"
 #include "game/match/camera/CameraMaster.hpp"
 #include "game/match/teams/EnemyCharacterController.hpp"
 #include "game/match/teams/PlayerPartnerController.hpp"
-#include "game/match/ball/ShotCalculator.hpp"
 
 #include <glm/geometric.hpp>
+
+using Vond::EventTypes;
 
 using MatchTest::MatchFixture;
 using namespace Vond::Dunewave;

@@ -3,6 +3,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/ui/Image.hpp"
 
+using Vond::EventTypes;
+
 namespace RallyTest {
 namespace {
 
