@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/match/aim/DunksIndicatorController.hpp"
-#include "game/match/aim/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
 #include "game/match/rally/StartScreenControl.hpp"
 
@@ -219,7 +219,7 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     Object& dunkMarker = scene.CreateObject("DunkAimMarker");
     BuildDunkMarker(dunkMarker);
     Object& hint = BuildHint(panel);
-    auto& serve = BuildAim<Vond::Dunewave::ServicesIndicatorController>(panel, "ServeAim", serveMarker, hint);
+    auto& serve = BuildAim<Vond::Dunewave::ServeIndicatorController>(panel, "ServeAim", serveMarker, hint);
     // A comfortable drag of a third of the screen serves to mid-court (about 3 m
     // past the net); a drag of three quarters reaches the far line and beyond.
     serve.shotDistanceMultiplier = 12.0f;

@@ -16,7 +16,7 @@ class Scene;
 namespace Vond::Dunewave {
 class DynamicJoystick;
 class DunksIndicatorController;
-class ServicesIndicatorController;
+class ServeIndicatorController;
 class StartScreenControl;
 } // namespace Vond::Dunewave
 
@@ -30,7 +30,7 @@ inline constexpr int kMatchCanvasSortOrder = 5; // over the frame's touch contro
 
 struct MatchCanvas {
     Dunewave::DynamicJoystick* joystick = nullptr;
-    Vond::Dunewave::ServicesIndicatorController* serveIndicator = nullptr;
+    Vond::Dunewave::ServeIndicatorController* serveIndicator = nullptr;
     Vond::Dunewave::DunksIndicatorController* dunkIndicator = nullptr;
     Vond::Dunewave::StartScreenControl* startScreen = nullptr;
 };

@@ -17,7 +17,7 @@
 #include "game/match/MatchDataClassesReferences.hpp"
 #include "game/match/MatchDataLoader.hpp"
 #include "game/match/aim/DunksIndicatorController.hpp"
-#include "game/match/aim/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
 #include "game/match/ball/BallController.hpp"
 #include "game/match/ball/ShotCalculator.hpp"
 #include "game/match/camera/CameraMaster.hpp"
@@ -165,7 +165,7 @@ void BuildMatchScene(Engine::Scene& scene) {
     registry.MatchCameraController.Reset(&cameraController);
     registry.CameraMaster.Reset(&cameraMaster);
     registry.ShakeController.Reset(&shake);
-    registry.ServicesIndicatorController.Reset(&serveIndicator);
+    registry.ServeIndicatorController.Reset(&serveIndicator);
 
     if (!data || !animator) {
         // Already logged by the loader. Without its data the match cannot be
@@ -182,7 +182,7 @@ void BuildMatchScene(Engine::Scene& scene) {
     matchData.EnemyDifficultyTiers = data->enemyTiers;
     reactions.epicDunkReactionInfo = data->reactions.epicDunk;
     reactions.normalDunkReactionInfo = data->reactions.normalDunk;
-    reactions.HightHeightPassReactionInfo = data->reactions.highPass;
+    reactions.HighHeightPassReactionInfo = data->reactions.highPass;
     reactions.MidHeightPassReactionInfo = data->reactions.midPass;
     reactions.LowHeightPassReactionInfo = data->reactions.lowPass;
     serves.serviceInfos = data->services;

@@ -11,7 +11,7 @@
 #include "game/match/rally/MatchStreamManager.hpp"
 #include "game/match/teams/PlayerCharacterManager.hpp"
 #include "game/match/rally/ServeManager.hpp"
-#include "game/match/aim/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
 #include "game/match/camera/ShakeController.hpp"
 
 namespace Vond::Dunewave {
@@ -63,7 +63,7 @@ void MatchClassesReferences::RegisterAllClass() {
         run("PlayerCharacterManager", PlayerCharacterManager, [](auto& m) { m.Initialize(); }) &&
         run("CameraMaster", CameraMaster, [](auto& m) { m.Initialize(); }) &&
         run("ShakeController", ShakeController, [](auto& m) { m.SetEvent(); }) &&
-        run("ServicesIndicatorController", ServicesIndicatorController, [](auto& m) { m.Initialize(); }) &&
+        run("ServicesIndicatorController", ServeIndicatorController, [](auto& m) { m.Initialize(); }) &&
         run("ServeManager", ServeManager, [](auto& m) { m.Initialize(); });
 }
 

@@ -17,7 +17,7 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
-#include "game/match/aim/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
 #include "game/match/rally/ServeManager.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/SettingsPanel.hpp"
@@ -344,7 +344,7 @@ TEST_P(SdlPlayCase, PlaysTheMatchAsThePlayerSees) {
     }
     case Effect::AimsAndServes: {
         const auto* serves = runtime->FindFirst<Vond::Dunewave::ServeManager>();
-        const auto* aim = runtime->FindFirst<Vond::Dunewave::ServicesIndicatorController>();
+        const auto* aim = runtime->FindFirst<Vond::Dunewave::ServeIndicatorController>();
         ASSERT_NE(serves, nullptr);
         ASSERT_NE(aim, nullptr);
         ASSERT_TRUE(Until(

@@ -2,13 +2,13 @@
 
 #include "game/match/aim/DunksIndicatorController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/aim/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
 
 namespace Vond::DevTools::detail {
 
 IndicatorReading ReadServeIndicator(Vond::Dunewave::MatchClassesReferences& registry) {
     IndicatorReading reading;
-    if (auto* indicator = registry.ServicesIndicatorController.Get()) {
+    if (auto* indicator = registry.ServeIndicatorController.Get()) {
         reading.shotDistanceMultiplier = indicator->shotDistanceMultiplier;
     }
     return reading;

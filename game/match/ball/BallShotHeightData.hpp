@@ -5,7 +5,7 @@ namespace Vond::Dunewave {
 
 struct BallShotHeightData {
     float ServiceHeight = 2.0f;      // a serve's arc
-    float StandartPassHeight = 5.0f; // an ordinary pass or shot
+    float StandardPassHeight = 5.0f; // an ordinary pass or shot
     float DunkPassHeight = 6.0f;     // a set played to a teammate who is to dunk
 };
 

@@ -8,7 +8,7 @@
 // the body is kinematic (the mover and reactions place it) and its velocity is
 // damped to rest. Nothing moves before Initialize.
 //
-// Control goes off through ChangeMoveControllerStatus(Deactive): the player team
+// Control goes off through ChangeMoveControllerStatus(Deactivate): the player team
 // manager does it when the athlete is sent to serve and when a dunk is aimed,
 // the mover when it starts a run, the ball reactions when one plays.
 

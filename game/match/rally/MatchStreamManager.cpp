@@ -108,7 +108,7 @@ void MatchStreamManager::EnemyCharacterGoService() {
     const bool second = GetRuntime().GetRandom().Range(0, 2) == 1;
     EnemyCharacterController* server = (second ? enemies->EnemyCharacter2 : enemies->EnemyCharacter1).Get();
     if (server) {
-        serves->GoServices(*server, Services::EpicJumpService);
+        serves->GoServices(*server, ServeKind::EpicJump);
     }
     if (second) {
         enemies->Enemy1GoToWaitPosition();
@@ -123,7 +123,7 @@ void MatchStreamManager::PlayerCharacterGoService() {
     PlayerCharacterManager* players = registry ? registry->PlayerCharacterManager.Get() : nullptr;
     ServeManager* serves = registry ? registry->ServeManager.Get() : nullptr;
     if (players && serves && players->PlayerCharacter) {
-        serves->GoServices(*players->PlayerCharacter.Get(), Services::EpicJumpService);
+        serves->GoServices(*players->PlayerCharacter.Get(), ServeKind::EpicJump);
     }
 }
 

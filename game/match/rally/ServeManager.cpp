@@ -48,9 +48,9 @@ void ServeManager::Initialize() {
     detail::Listen(EventTypes::PlayerServicesStart, Listener::Of<&ServeManager::PlayerServicesStart>(this));
 }
 
-std::shared_ptr<ServiceInfo> ServeManager::FindServiceInfo(Vond::Dunewave::Services kind) const {
+std::shared_ptr<ServeInfo> ServeManager::FindServeInfo(Vond::Dunewave::ServeKind kind) const {
     for (const auto& info : serviceInfos) {
-        if (info && info->Services == kind) {
+        if (info && info->ServeKind == kind) {
             return info;
         }
     }
@@ -64,8 +64,8 @@ glm::vec3 ServeManager::TossPoint(glm::vec3 s, glm::vec3 b, bool playerSide) {
     return s + b;
 }
 
-void ServeManager::GoServices(Character& targetCharacter, Vond::Dunewave::Services targetServices) {
-    std::shared_ptr<ServiceInfo> record = FindServiceInfo(targetServices);
+void ServeManager::GoServices(Character& targetCharacter, Vond::Dunewave::ServeKind targetServices) {
+    std::shared_ptr<ServeInfo> record = FindServeInfo(targetServices);
     if (!record) {
         for (const auto& info : serviceInfos) {
             if (info) {
@@ -76,15 +76,15 @@ void ServeManager::GoServices(Character& targetCharacter, Vond::Dunewave::Servic
         Engine::Log::Warning(record ? "ServeManager: no record of the requested serve; serving with the first"
                                     : "ServeManager: no serve records; serving without a toss");
         if (!record) {
-            record = std::make_shared<ServiceInfo>();
+            record = std::make_shared<ServeInfo>();
         }
     }
     GoToServicesPoint(targetCharacter, std::move(record));
 }
 
-void ServeManager::Services(Character& targetCharacter, std::shared_ptr<ServiceInfo> targetServiceInfo) {
+void ServeManager::ServeKind(Character& targetCharacter, std::shared_ptr<ServeInfo> targetServeInfo) {
     GoToServicesPoint(targetCharacter,
-                      targetServiceInfo ? std::move(targetServiceInfo) : std::make_shared<ServiceInfo>());
+                      targetServeInfo ? std::move(targetServeInfo) : std::make_shared<ServeInfo>());
 }
 
 glm::vec3 ServeManager::PickSpot(const std::vector<Engine::Ref<Engine::Object>>& spots, glm::vec3 fallback) {
@@ -97,7 +97,7 @@ glm::vec3 ServeManager::PickSpot(const std::vector<Engine::Ref<Engine::Object>>&
     return spot ? spot->Position() : fallback;
 }
 
-void ServeManager::GoToServicesPoint(Character& server, std::shared_ptr<ServiceInfo> record) {
+void ServeManager::GoToServicesPoint(Character& server, std::shared_ptr<ServeInfo> record) {
     // A player's serve cut short before its end would leave the steering off for good.
     const Character* previous = lastTargetCharacter.Get();
     if (phase == Phase::Serving && serveRoutine.IsRunning() && previous &&
@@ -122,7 +122,7 @@ void ServeManager::GoToServicesPoint(Character& server, std::shared_ptr<ServiceI
         walkTarget = selectedServicesPoint + record->CharacterMovePosition;
     }
     lastTargetCharacter.Reset(&server);
-    lastTargetServiceInfo = std::move(record);
+    lastTargetServeInfo = std::move(record);
     phase = Phase::WalkingUp;
     if (CharacterGoTargetPosition* mover = server.Mover()) {
         mover->GoToTargetPosition(walkTarget, ServicesGoSpeed(), 0.0f, [this] { Arrived(); });
@@ -151,7 +151,7 @@ void ServeManager::Turned() {
         detail::Raise(EventTypes::PlayerGoingToUseServiceReached);
         return;
     }
-    StartServeAction(*server, lastTargetServiceInfo);
+    StartServeAction(*server, lastTargetServeInfo);
 }
 
 void ServeManager::PlayerServicesStart(const Vond::Managers::Events::Vector3Args* /*args*/) {
@@ -159,17 +159,17 @@ void ServeManager::PlayerServicesStart(const Vond::Managers::Events::Vector3Args
     if (!server || phase != Phase::AwaitingAim) {
         return;
     }
-    StartServeAction(*server, lastTargetServiceInfo);
+    StartServeAction(*server, lastTargetServeInfo);
 }
 
 void ServeManager::CharacterTargetServicesPointReached(Character& targetCharacter,
-                                                       std::shared_ptr<ServiceInfo> targetServiceInfo) {
-    StartServeAction(targetCharacter, std::move(targetServiceInfo));
+                                                       std::shared_ptr<ServeInfo> targetServeInfo) {
+    StartServeAction(targetCharacter, std::move(targetServeInfo));
 }
 
-void ServeManager::StartServeAction(Character& server, std::shared_ptr<ServiceInfo> record) {
+void ServeManager::StartServeAction(Character& server, std::shared_ptr<ServeInfo> record) {
     if (!record) {
-        record = std::make_shared<ServiceInfo>();
+        record = std::make_shared<ServeInfo>();
     }
     phase = Phase::Serving;
     serveRoutine.Stop();
@@ -178,7 +178,7 @@ void ServeManager::StartServeAction(Character& server, std::shared_ptr<ServiceIn
 }
 
 Engine::Routine ServeManager::ServeAction(Engine::Ref<Character> server,
-                                          std::shared_ptr<ServiceInfo> record) {
+                                          std::shared_ptr<ServeInfo> record) {
     auto* registry = MatchClassesReferences::Instance();
     BallController* ball = registry ? registry->BallController.Get() : nullptr;
     if (ball && server) {
@@ -188,7 +188,7 @@ Engine::Routine ServeManager::ServeAction(Engine::Ref<Character> server,
         if (Engine::Animator* animator = server->Animation()) {
             animator->SetTrigger(record->AnimationTriggerName);
         }
-        if (record->charaterServiceMove) {
+        if (record->characterServeMove) {
             runUpTween = Engine::Tweens::Move(server->Owner(), selectedServicesPoint,
                                               record->CharacterMovePositionTime)
                              .SetEase(record->CharacterMoveEase);
@@ -222,7 +222,7 @@ Engine::Routine ServeManager::ServeAction(Engine::Ref<Character> server,
     }
 }
 
-void ServeManager::BallShot(Character& server, const ServiceInfo& record) {
+void ServeManager::BallShot(Character& server, const ServeInfo& record) {
     CharacterArgs args(&server);
     detail::Raise(playerCharacter ? EventTypes::PlayerServicesBallContact
                                   : EventTypes::EnemyServicesBallContact,

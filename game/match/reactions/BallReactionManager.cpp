@@ -79,7 +79,7 @@ void BallReactionManager::BallContact(glm::vec3 shotTargetPosition, float target
         ball->ShotBall(targetLaunchData);
     }
     for (BallReactionInfo* record :
-         {epicDunkReactionInfo.get(), normalDunkReactionInfo.get(), HightHeightPassReactionInfo.get(),
+         {epicDunkReactionInfo.get(), normalDunkReactionInfo.get(), HighHeightPassReactionInfo.get(),
           MidHeightPassReactionInfo.get(), LowHeightPassReactionInfo.get()}) {
         if (record) {
             Recompute(*record);
@@ -105,9 +105,9 @@ std::shared_ptr<BallReactionInfo> BallReactionManager::GetBallReactionInfo(bool 
             return normalDunkReactionInfo;
         }
     }
-    if (Reachable(HightHeightPassReactionInfo.get()) &&
+    if (Reachable(HighHeightPassReactionInfo.get()) &&
         GetRuntime().GetRandom().Range(0, 100) < kHighPassPercent) {
-        return HightHeightPassReactionInfo;
+        return HighHeightPassReactionInfo;
     }
     if (Reachable(MidHeightPassReactionInfo.get())) {
         return MidHeightPassReactionInfo;
@@ -120,7 +120,7 @@ std::shared_ptr<BallReactionInfo> BallReactionManager::GetBallReactionInfo(bool 
 
 void BallReactionManager::CharacterReaction(Character& character,
                                             std::shared_ptr<BallReactionInfo> targetBallReactionInfo) {
-    character.ChangeMoveControllerStatus(MoveControllerStatus::Deactive);
+    character.ChangeMoveControllerStatus(MoveControllerStatus::Deactivate);
     const float flyTime = FlyTime();
     if (!targetBallReactionInfo || !Reachable(targetBallReactionInfo.get())) {
         FailReact(character);

@@ -46,7 +46,7 @@ public:
     // from its court and ball; 0 (a scene without a net) lifts no arc.
     float netClearHeight = 0.0f;
     std::shared_ptr<BallReactionInfo> normalDunkReactionInfo, epicDunkReactionInfo;
-    std::shared_ptr<BallReactionInfo> HightHeightPassReactionInfo, MidHeightPassReactionInfo,
+    std::shared_ptr<BallReactionInfo> HighHeightPassReactionInfo, MidHeightPassReactionInfo,
         LowHeightPassReactionInfo;
     Vond::Managers::LaunchData targetLaunchData;
     bool playerCharacter = false; // side of the reaction scheduled last: true for the player's team

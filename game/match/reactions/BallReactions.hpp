@@ -9,7 +9,7 @@ namespace Vond::Dunewave {
 enum class BallReactions : std::int32_t {
     LowHeightPass = 0,
     MidHeightPass = 1,
-    HightHeightPass = 2,
+    HighHeightPass = 2,
     NormalDunk = 3,
     EpicDunk = 4,
 };

@@ -45,7 +45,7 @@ bool Character::AnimationHalted() const {
     return animator && animator->Speed() == 0.0f;
 }
 
-void Character::AnimationSettrigger(const std::string& trigger) {
+void Character::SetTrigger(const std::string& trigger) {
     Engine::Animator* animator = Animation();
     if (animator && animator->Speed() != 0.0f) {
         animator->SetTrigger(trigger);
@@ -55,7 +55,7 @@ void Character::AnimationSettrigger(const std::string& trigger) {
 Engine::Tween Character::ChangeRotationWithJumpAnim(glm::vec3 targetPosition,
                                                     Engine::Callback<void()> completedAction, float time,
                                                     float delay, Engine::Ease ease) {
-    AnimationSettrigger("RotationIdle");
+    SetTrigger("RotationIdle");
     rotationTween.Kill();
     const glm::vec3 own = Owner().Position();
     const glm::vec3 direction(targetPosition.x - own.x, 0.0f, targetPosition.z - own.z);

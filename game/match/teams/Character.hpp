@@ -26,7 +26,7 @@ class CharacterGoTargetPosition;
 class Character : public Engine::Behaviour {
 public:
     Vond::Dunewave::CharacterType CharacterType = CharacterType::Player;
-    Vond::Dunewave::MoveControllerStatus MoveControllerStatus = MoveControllerStatus::Deactive;
+    Vond::Dunewave::MoveControllerStatus MoveControllerStatus = MoveControllerStatus::Deactivate;
     Engine::Ref<Engine::Animator> CharacterAnimation;
     Engine::Ref<CharacterGoTargetPosition> CharacterGoTargetPositionController;
     Engine::Ref<Engine::Object> ServicesBallParent; // the hand that holds the ball for a serve
@@ -45,7 +45,7 @@ public:
                                                      Engine::Callback<void()> completedAction, float time,
                                                      float delay, Engine::Ease ease);
 
-    void AnimationSettrigger(const std::string& trigger);
+    void SetTrigger(const std::string& trigger);
     // The controller stands still (playback speed 0): movement requests are dropped.
     bool AnimationHalted() const;
     bool IsPlayerTeam() const {

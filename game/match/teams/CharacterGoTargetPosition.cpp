@@ -36,7 +36,7 @@ void CharacterGoTargetPosition::GoToTargetPosition(glm::vec3 targetPosition, flo
     if (!athlete || athlete->AnimationHalted()) {
         return;
     }
-    athlete->ChangeMoveControllerStatus(MoveControllerStatus::Deactive);
+    athlete->ChangeMoveControllerStatus(MoveControllerStatus::Deactivate);
     moveUpdate.Cancel();
     moveTween.Kill();
 
@@ -71,7 +71,7 @@ void CharacterGoTargetPosition::MoveUpdate(glm::vec3 targetPosition) {
     }
     Engine::Animator* animator = athlete->Animation();
     animationMoveSpeed = animator ? animator->GetFloat("Speed") : 0.0f;
-    athlete->AnimationSettrigger("MoveBlend");
+    athlete->SetTrigger("MoveBlend");
     moveUpdate = GetRuntime()
                      .Get<Engine::Timers>()
                      .EveryFrame([this, targetPosition] {

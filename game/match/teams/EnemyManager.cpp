@@ -124,7 +124,7 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
         const glm::vec3 point =
             dunkSet ? glm::vec3(across, 0.0f, kDunkSetDepth) : glm::vec3(across, 0.0f, depth);
         if (reactions) {
-            reactions->BallContact(point, dunkSet ? heights.DunkPassHeight : heights.StandartPassHeight,
+            reactions->BallContact(point, dunkSet ? heights.DunkPassHeight : heights.StandardPassHeight,
                                    dunkSet, ballContactInfo, false);
         }
         ++shotCounter;
@@ -148,7 +148,7 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
         const float across = random.Range(-2.0f, 2.0f);
         const glm::vec3 point(-across, 0.0f, -depth);
         if (reactions) {
-            reactions->BallContact(point, heights.StandartPassHeight, false, ballContactInfo, false);
+            reactions->BallContact(point, heights.StandardPassHeight, false, ballContactInfo, false);
         }
     }
     detail::Raise(EventTypes::EnemyShotToPlayerArea);
@@ -205,7 +205,7 @@ void EnemyManager::GoToWaitPosition(EnemyCharacterController& enemy,
                 {own.x, 0.0f, 0.0f},
                 [enemyRef] {
                     if (enemyRef) {
-                        enemyRef->AnimationSettrigger("Idle");
+                        enemyRef->SetTrigger("Idle");
                     }
                 },
                 0.4f, 0.1f, Engine::Ease::OutSine);

@@ -7,7 +7,7 @@
 namespace Vond::Dunewave {
 
 enum class MoveControllerStatus : std::int32_t {
-    Deactive = 0,
+    Deactivate = 0,
     Active = 1,
 };
 

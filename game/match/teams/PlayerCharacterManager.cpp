@@ -94,7 +94,7 @@ void PlayerCharacterManager::PlayerControlActiveChange(bool value) {
     }
     if (player) {
         player->ChangeMoveControllerStatus(value ? MoveControllerStatus::Active
-                                                 : MoveControllerStatus::Deactive);
+                                                 : MoveControllerStatus::Deactivate);
     }
 }
 
@@ -191,7 +191,7 @@ void PlayerCharacterManager::WalkPartnerToWaitPosition(std::optional<PlacementDa
                 {own.x, 0.0f, 0.0f},
                 [partnerRef] {
                     if (partnerRef) {
-                        partnerRef->AnimationSettrigger("Idle");
+                        partnerRef->SetTrigger("Idle");
                     }
                 },
                 0.4f, 0.1f, Engine::Ease::OutSine);

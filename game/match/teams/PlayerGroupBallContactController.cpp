@@ -73,7 +73,7 @@ void PlayerGroupBallContactController::PlayerGroupBallContact(BallContactInfo& b
     ballContactInfo.MatchStreamPassType = MatchStreamPassType::PlayerToEnemyArea;
     const float depth = 3.0f + random.Range(-1.0f, 2.0f);
     const float across = random.Range(-2.0f, 2.0f);
-    Hit({-across, 0.0f, depth}, Heights().StandartPassHeight, false, ballContactInfo);
+    Hit({-across, 0.0f, depth}, Heights().StandardPassHeight, false, ballContactInfo);
     detail::Raise(EventTypes::PlayerShotToEnemyArea);
     if (manager) {
         manager->PlayerPartnerGoToWaitPosition(std::nullopt);
@@ -148,7 +148,7 @@ Area PlayerGroupBallContactController::PassToTeammate(PlacementData& placement, 
     } else {
         placement.Area = from == Area::Mid ? Area::Back : Area::Mid;
         point = GetPassPosition(placement, glm::vec3(0.0f));
-        height = heights.StandartPassHeight;
+        height = heights.StandardPassHeight;
     }
     ballContactInfo.MatchStreamPassType = passType;
     Hit(point, height, dunkSet, ballContactInfo);

@@ -67,8 +67,8 @@ TEST_F(MatchFixture, CourtPointsLieInsideTheirBandsAndSpotsAreWhereTheSidesNeedT
     for (const auto& spot : serves.EnemyServePoints) {
         EXPECT_GT(spot->Position().z, 6.5f);
     }
-    EXPECT_NE(serves.FindServiceInfo(Services::EpicJumpService), nullptr);
-    EXPECT_NE(serves.FindServiceInfo(Services::NormalService), nullptr);
+    EXPECT_NE(serves.FindServeInfo(ServeKind::EpicJump), nullptr);
+    EXPECT_NE(serves.FindServeInfo(ServeKind::Normal), nullptr);
     // The debug marker stays hidden unless asked for.
     EXPECT_FALSE(W().Reactions().testBall->ActiveSelf());
 }

@@ -51,7 +51,7 @@ std::string PlayRally(std::uint32_t seed, ContactProbe& probe, std::unique_ptr<M
                       Vond::Managers::Events::Listener::Of<&ContactProbe::OnEnemyContact>(&probe), true);
     w->registry->RegisterAllClass();
     Engine::Random& random = w->runtime.GetRandom();
-    const float pass = w->registry->MatchDataClassesReferences->BallShotHeightData->StandartPassHeight;
+    const float pass = w->registry->MatchDataClassesReferences->BallShotHeightData->StandardPassHeight;
 
     w->Ball().Owner().SetPosition({-0.8f, 1.0f, -3.0f});
     BallContactInfo hit;

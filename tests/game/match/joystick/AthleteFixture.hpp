@@ -55,7 +55,7 @@ struct AthleteFixture : StickFixture {
         // What the player team manager does to switch the player's control.
         stick->PlayerControlActiveChange(on);
         athlete->ChangeMoveControllerStatus(on ? Vond::Dunewave::MoveControllerStatus::Active
-                                               : Vond::Dunewave::MoveControllerStatus::Deactive);
+                                               : Vond::Dunewave::MoveControllerStatus::Deactivate);
     }
     // One frame of exactly one physics step.
     void Step() { runtime.Step(Engine::Time::kFixedDeltaTime); }

@@ -7,7 +7,7 @@
 
 #include "engine/core/Input.hpp"
 #include "game/match/aim/DunksIndicatorController.hpp"
-#include "game/match/aim/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
 #include "game/match/joystick/CharacterJoystickMoveController.hpp"
 #include "game/match/rally/MatchStreamManager.hpp"
 #include "game/match/rally/ServeManager.hpp"
@@ -28,7 +28,7 @@ struct RallyFixture : MatchTest::MatchFixture {
     MatchStreamManager& Stream() { return *W().registry->MatchStreamManager.Get(); }
     ServeManager& Serves() { return *W().registry->ServeManager.Get(); }
     DunkManager& Dunks() { return *W().registry->DunkManager.Get(); }
-    ServicesIndicatorController& ServeAim() { return *W().registry->ServicesIndicatorController.Get(); }
+    ServeIndicatorController& ServeAim() { return *W().registry->ServeIndicatorController.Get(); }
     DunksIndicatorController& DunkAim() { return *W().registry->DunksIndicatorController.Get(); }
     CharacterJoystickMoveController& Player() {
         return *W().registry->PlayerCharacterManager->PlayerCharacter.Get();

@@ -8,7 +8,7 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/aim/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
 #include "game/match/ball/BallContactInfo.hpp"
 #include "game/match/rally/GameStartController.hpp"
 #include "game/match/rally/MatchStreamManager.hpp"
@@ -82,7 +82,7 @@ struct WholeMatch : ::testing::Test {
         if (steer) {
             pilot.emplace(Runtime(), 1.0f, seed); // made after the start: it taps no start screen
         }
-        auto& aim = *MatchClassesReferences::Instance()->ServicesIndicatorController.Get();
+        auto& aim = *MatchClassesReferences::Instance()->ServeIndicatorController.Get();
         int aimFrames = -1;
         for (int frame = 0; frame < 60 * 600 && !Stream().MatchOver(); ++frame) {
             if (pilot) {

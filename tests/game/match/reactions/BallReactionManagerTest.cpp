@@ -35,7 +35,7 @@ struct ReactionTest : MatchFixture {
             r.CouldNotBeCalculated = false;
             r.CalculatedTimeToHeight = f + r.AnimationActiveTime + (ok ? 0.5f : -0.1f);
         };
-        set(*R().HightHeightPassReactionInfo, high);
+        set(*R().HighHeightPassReactionInfo, high);
         set(*R().MidHeightPassReactionInfo, mid);
         set(*R().LowHeightPassReactionInfo, low);
     }
@@ -65,8 +65,8 @@ TEST_F(ReactionTest, AReachableHighPassIsTakenOnAThirtyFivePercentDraw) {
     for (int i = 0; i < 1000; ++i) {
         const bool expectHigh = probe.Range(0, 100) <= 34;
         auto chosen = R().GetBallReactionInfo(false);
-        EXPECT_EQ(chosen, expectHigh ? R().HightHeightPassReactionInfo : R().MidHeightPassReactionInfo);
-        high += chosen == R().HightHeightPassReactionInfo ? 1 : 0;
+        EXPECT_EQ(chosen, expectHigh ? R().HighHeightPassReactionInfo : R().MidHeightPassReactionInfo);
+        high += chosen == R().HighHeightPassReactionInfo ? 1 : 0;
     }
     EXPECT_NEAR(high, 350, 50);
     // No draw is made when the high pass is out of reach.
@@ -214,7 +214,7 @@ TEST_F(ReactionTest, ALateAthleteStumblesAndTheBallIsNotTouched) {
     Engine::LogCapture log;
     W().Circle().CharacterContact(enemy);
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "You couldn't catch up my friend"), 1);
-    EXPECT_EQ(enemy.MoveControllerStatus, MoveControllerStatus::Deactive);
+    EXPECT_EQ(enemy.MoveControllerStatus, MoveControllerStatus::Deactivate);
     W().Frames(40);
     EXPECT_TRUE(enemy.Animation()->IsInState("Fail"));
     EXPECT_EQ(enemy.MoveControllerStatus, MoveControllerStatus::Active);

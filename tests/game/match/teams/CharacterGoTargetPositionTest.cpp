@@ -46,7 +46,7 @@ struct MoverTest : ::testing::Test {
 TEST_F(MoverTest, TurnsFirstThenRunsAfterHalfASecond) {
     const float start = Now();
     mover->GoToTargetPosition({3, 0, 0}, 3.0f, 0.0f, Count());
-    EXPECT_EQ(athlete->MoveControllerStatus, MoveControllerStatus::Deactive);
+    EXPECT_EQ(athlete->MoveControllerStatus, MoveControllerStatus::Deactivate);
     EXPECT_TRUE(animator->IsTriggerSet("RotationIdle"));
     while (Now() - start + 1.0f / 60.0f < 0.5f) {
         Frames(1);

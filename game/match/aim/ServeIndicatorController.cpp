@@ -1,4 +1,4 @@
-#include "game/match/aim/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
 
 #include "engine/core/Runtime.hpp"
 #include "game/customisation/UpgradeManager.hpp"
@@ -10,23 +10,23 @@ namespace Vond::Dunewave {
 using Vond::Managers::Events::Listener;
 using Vond::Managers::Events::Vector3Args;
 
-void ServicesIndicatorController::Initialize() {
+void ServeIndicatorController::Initialize() {
     detail::Listen(EventTypes::PlayerGoingToUseServiceReached,
-                   Listener::Of<&ServicesIndicatorController::PlayerGoingToUseServiceReached>(this));
+                   Listener::Of<&ServeIndicatorController::PlayerGoingToUseServiceReached>(this));
 }
 
-void ServicesIndicatorController::ServicesEnabled() {
+void ServeIndicatorController::ServicesEnabled() {
     ShowHint(true);
     OpenInput();
 }
 
-float ServicesIndicatorController::Accuracy() const {
+float ServeIndicatorController::Accuracy() const {
     const auto* hub = detail::Hub();
     const Customisation::UpgradeManager* upgrades = hub ? hub->GetUpgradeManager() : nullptr;
     return upgrades ? upgrades->AccuracyValue() : defaultAccuracy;
 }
 
-glm::vec3 ServicesIndicatorController::LinkAccuracyUpgrade(glm::vec3 targetShotPosition) {
+glm::vec3 ServeIndicatorController::LinkAccuracyUpgrade(glm::vec3 targetShotPosition) {
     const float a = Accuracy();
     const bool negative = GetRuntime().GetRandom().Range(0, 2) == 1;
     float e = 1.0f - a / 100.0f;
@@ -37,12 +37,12 @@ glm::vec3 ServicesIndicatorController::LinkAccuracyUpgrade(glm::vec3 targetShotP
             Clamp(targetShotPosition.z + e, zMin, zMax)};
 }
 
-void ServicesIndicatorController::Held(glm::vec3 aim) {
+void ServeIndicatorController::Held(glm::vec3 aim) {
     Vector3Args args(aim);
     detail::Raise(EventTypes::TrajectoryDrawing, &args);
 }
 
-void ServicesIndicatorController::Released(glm::vec3 aim) {
+void ServeIndicatorController::Released(glm::vec3 aim) {
     StopInput();
     CloseArrow();
     Vector3Args args(LinkAccuracyUpgrade(aim));

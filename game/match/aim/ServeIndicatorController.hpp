@@ -11,7 +11,7 @@
 
 namespace Vond::Dunewave {
 
-class ServicesIndicatorController : public AimIndicator {
+class ServeIndicatorController : public AimIndicator {
 public:
     // Bounds of the aim, metres in the court frame. They reach past the court's
     // lines (x = ±2.65, z = 6.5) so a long or wide drag can serve out.

@@ -2,15 +2,15 @@
 // One kind of serve: the server's animation, the toss and the optional run-up.
 
 #include "engine/tween/Ease.hpp"
-#include "game/match/rally/Services.hpp"
+#include "game/match/rally/ServeKind.hpp"
 
 #include <glm/vec3.hpp>
 #include <string>
 
 namespace Vond::Dunewave {
 
-struct ServiceInfo {
-    Vond::Dunewave::Services Services = Services::NormalService;
+struct ServeInfo {
+    Vond::Dunewave::ServeKind ServeKind = ServeKind::Normal;
     std::string AnimationTriggerName;
     glm::vec3 BallTargetJumpPosition{
         0.0f};                         // m, serving spot to the toss point (mirrored for the player's side)
@@ -18,7 +18,7 @@ struct ServiceInfo {
     float BallJumpWaitTime = 0.0f;     // s from the routine's start to the toss
     float BallShotEndWaitTime = 0.0f;  // s after the toss until the routine ends
     float BallJumpHeight = 0.0f;       // m of the toss hop
-    bool charaterServiceMove = false;  // run up from the walk-up position onto the spot
+    bool characterServeMove = false;  // run up from the walk-up position onto the spot
     glm::vec3 CharacterMovePosition{0.0f};  // m, serving spot to the walk-up position
     float CharacterMovePositionTime = 0.0f; // s of the run-up
     Engine::Ease CharacterMoveEase = Engine::Ease::Linear;
