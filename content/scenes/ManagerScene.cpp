@@ -19,8 +19,8 @@
 #include "game/frame/pool/PoolingManager.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
 #include "game/input/InputControl.hpp"
-#include "game/input/Joystick.hpp"
 #include "game/input/TouchControlBuilder.hpp"
+#include "game/input/TouchJoystick.hpp"
 #include "game/league/LeagueManager.hpp"
 #include "game/match/rally/GameStartController.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -49,7 +49,7 @@ void BuildManagerScene(Engine::Scene& scene) {
     hub.gameManager.Reset(&child("GameManager").AddComponent<GameManager>());
     Engine::Object& inputObject = child("InputManager");
     auto& input = inputObject.AddComponent<InputManager>();
-    input.controlSystem.Reset(&Vond::InputSystem::TouchControlBuilder::BuildJoystick(inputObject));
+    input.controlSystem.Reset(&Vond::InputSystem::TouchControlBuilder::BuildTouchJoystick(inputObject));
     hub.inputManager.Reset(&input);
     hub.sdkManager.Reset(&child("SDKManager").AddComponent<SDKManager>());
     Engine::Object& poolObject = child("PoolingManager");

@@ -2,26 +2,26 @@
 
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/input/Joystick.hpp"
 #include "game/input/TouchControlBuilder.hpp"
+#include "game/input/TouchJoystick.hpp"
 
 #include <glm/geometric.hpp>
 
 using Engine::Ui::RectTransform;
-using Vond::InputSystem::Joystick;
 using Vond::InputSystem::TouchControlBuilder;
+using Vond::InputSystem::TouchJoystick;
 using Strings = std::vector<std::string>;
 
 namespace {
 
 // A half-size phone screen: 1 pixel is 2 canvas units of the full-screen control.
-struct JoystickFixture : TouchControlFixture {
-    Joystick* stick = nullptr;
+struct TouchJoystickFixture : TouchControlFixture {
+    TouchJoystick* stick = nullptr;
 
-    Joystick& Make(bool moveable, bool showGraphics = true, bool animated = false) {
+    TouchJoystick& Make(bool moveable, bool showGraphics = true, bool animated = false) {
         runtime.GetScreen() = {540, 960, 160.0f};
         BootWithRecorder();
-        Joystick& j = TouchControlBuilder::BuildJoystick(runtime.CreateObject("Controls"));
+        TouchJoystick& j = TouchControlBuilder::BuildTouchJoystick(runtime.CreateObject("Controls"));
         j.moveable = moveable;
         j.showGraphics = showGraphics;
         j.animated = animated;
@@ -45,8 +45,8 @@ void ExpectNear(glm::vec2 actual, glm::vec2 expected, const char* what) {
 
 // Touch-down at the screen's centre is the control's centre: the ring sits at offset 0.
 // Drags report the offset over the 75-unit range, on the fast list only; the release reports 0.
-TEST_F(JoystickFixture, ReportsHoldStartEachDragStepOnTheFastListAndHoldFinish) {
-    Joystick& j = Make(false);
+TEST_F(TouchJoystickFixture, ReportsHoldStartEachDragStepOnTheFastListAndHoldFinish) {
+    TouchJoystick& j = Make(false);
     Down({270, 480});
     ExpectNear(j.startPoint, {540, 960}, "canvas units are twice the pixels");
     ExpectNear(Ring(), {0, 0}, "ring under the finger");
@@ -75,9 +75,9 @@ struct SlideCase {
     glm::vec2 ringAfter; // offset from the control's centre, canvas units
     float backInputX;    // input after moving 50 units back toward the start
 };
-struct JoystickSlide : JoystickFixture, ::testing::WithParamInterface<SlideCase> {};
+struct TouchJoystickSlide : TouchJoystickFixture, ::testing::WithParamInterface<SlideCase> {};
 
-TEST_P(JoystickSlide, BeyondTheRangeOnlyAMoveableStickSlidesItsBase) {
+TEST_P(TouchJoystickSlide, BeyondTheRangeOnlyAMoveableStickSlidesItsBase) {
     const SlideCase& c = GetParam();
     Make(c.moveable);
     Down({270, 480});
@@ -91,12 +91,12 @@ TEST_P(JoystickSlide, BeyondTheRangeOnlyAMoveableStickSlidesItsBase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Moveable, JoystickSlide,
+    Moveable, TouchJoystickSlide,
     ::testing::Values(SlideCase{false, {0, 0}, 1.0f},             // 350 right of the fixed base
                       SlideCase{true, {325, 0}, 25.0f / 75.0f})); // base at 400 - 75, finger 25 past it
 
-TEST_F(JoystickFixture, WithoutGraphicsItReportsButIsNeverShown) {
-    Joystick& j = Make(false, /*showGraphics=*/false, /*animated=*/true);
+TEST_F(TouchJoystickFixture, WithoutGraphicsItReportsButIsNeverShown) {
+    TouchJoystick& j = Make(false, /*showGraphics=*/false, /*animated=*/true);
     Engine::Object& ring = j.background->Owner();
     Down({270, 480});
     Move({285, 480});
@@ -109,8 +109,8 @@ TEST_F(JoystickFixture, WithoutGraphicsItReportsButIsNeverShown) {
 }
 
 // The show and hide animation runs on real time: a paused game still sees it.
-TEST_F(JoystickFixture, AnimatedShowAndHideIgnoreTheTimeScale) {
-    Joystick& j = Make(false, true, /*animated=*/true);
+TEST_F(TouchJoystickFixture, AnimatedShowAndHideIgnoreTheTimeScale) {
+    TouchJoystick& j = Make(false, true, /*animated=*/true);
     Engine::Object& ring = j.background->Owner();
     EXPECT_EQ(ring.LocalScale(), glm::vec3(0.0f)) << "hidden until touched";
     runtime.GetTime().SetTimeScale(0.0f);
@@ -124,8 +124,8 @@ TEST_F(JoystickFixture, AnimatedShowAndHideIgnoreTheTimeScale) {
     EXPECT_NEAR(ring.LocalScale().x, 0.0f, 1e-5f);
 }
 
-TEST_F(JoystickFixture, PlainGraphicsAreSwitchedOnAndOff) {
-    Joystick& j = Make(false, true, /*animated=*/false);
+TEST_F(TouchJoystickFixture, PlainGraphicsAreSwitchedOnAndOff) {
+    TouchJoystick& j = Make(false, true, /*animated=*/false);
     Engine::Object& ring = j.background->Owner();
     Down({100, 100});
     EXPECT_TRUE(ring.ActiveSelf());
@@ -135,8 +135,8 @@ TEST_F(JoystickFixture, PlainGraphicsAreSwitchedOnAndOff) {
 }
 
 // Switched off, the area takes no new touches and the stick hides; on again, it works.
-TEST_F(JoystickFixture, SetInputGatesNewTouches) {
-    Joystick& j = Make(false, true, false);
+TEST_F(TouchJoystickFixture, SetInputGatesNewTouches) {
+    TouchJoystick& j = Make(false, true, false);
     Down({270, 480});
     j.SetInput(false);
     EXPECT_FALSE(j.background->Owner().ActiveSelf()) << "hidden at once";
@@ -158,7 +158,7 @@ TEST_F(JoystickFixture, SetInputGatesNewTouches) {
 // A screen of size 0 maps every point to 0 instead of dividing by it.
 TEST(JoystickMapping, ScreenFractionsClampAndAZeroScreenGivesZero) {
     Engine::Runtime runtime;
-    Joystick& j = runtime.CreateObject("J").AddComponent<Joystick>();
+    TouchJoystick& j = runtime.CreateObject("J").AddComponent<TouchJoystick>();
     j.rectSize = {1000, 2000};
     runtime.GetScreen() = {500, 1000, 160.0f};
     EXPECT_EQ(j.ScreenPosToCanvasPos({250, 250}), glm::vec2(500, 500));

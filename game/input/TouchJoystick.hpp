@@ -1,5 +1,6 @@
 #pragma once
-// The frame's touch joystick: it appears where a finger comes down on its area
+// The frame's touch joystick (not the match joystick of game/match/joystick, which steers the
+// athlete): it appears where a finger comes down on its area
 // and reports the finger's offset from there, as a 2-vector with each axis in
 // [-1, 1], on the bus: OnHoldStart at touch-down, the fast OnStationary list on
 // every drag step, OnHoldFinish at touch-up. Canvas units throughout; the
@@ -30,10 +31,10 @@ class RectTransform;
 
 namespace Vond::InputSystem {
 
-class Joystick : public InputControl,
-                 public Engine::Ui::IPointerDownHandler,
-                 public Engine::Ui::IDragHandler,
-                 public Engine::Ui::IPointerUpHandler {
+class TouchJoystick : public InputControl,
+                      public Engine::Ui::IPointerDownHandler,
+                      public Engine::Ui::IDragHandler,
+                      public Engine::Ui::IPointerUpHandler {
 public:
     float handlerRange = 75.0f; // canvas units the knob may travel from the touch-down point
     Engine::Ref<Engine::Ui::CanvasGroup> background;

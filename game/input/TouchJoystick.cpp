@@ -1,4 +1,4 @@
-#include "game/input/Joystick.hpp"
+#include "game/input/TouchJoystick.hpp"
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -26,7 +26,7 @@ void AnchorToCentre(Engine::Object& object) {
 
 } // namespace
 
-void Joystick::Initialize() {
+void TouchJoystick::Initialize() {
     InputControl::Initialize();
     if (auto* graphics = background.Get()) {
         AnchorToCentre(graphics->Owner());
@@ -44,7 +44,7 @@ void Joystick::Initialize() {
     rectSize = rectArea->Size();
 }
 
-void Joystick::SetInput(bool enabled) {
+void TouchJoystick::SetInput(bool enabled) {
     if (auto* area = inputArea.Get()) {
         area->raycastTarget = enabled;
     }
@@ -53,7 +53,7 @@ void Joystick::SetInput(bool enabled) {
     }
 }
 
-glm::vec2 Joystick::ScreenPosToCanvasPos(glm::vec2 position) const {
+glm::vec2 TouchJoystick::ScreenPosToCanvasPos(glm::vec2 position) const {
     const Engine::Screen& screen = GetRuntime().GetScreen();
     auto fraction = [](float v, int size) {
         return size > 0 ? Engine::Math::Clamp01(v / static_cast<float>(size)) : 0.0f;
@@ -62,19 +62,19 @@ glm::vec2 Joystick::ScreenPosToCanvasPos(glm::vec2 position) const {
             rectSize.y * fraction(position.y, screen.height)};
 }
 
-void Joystick::UpdateBackgroundPosition() {
+void TouchJoystick::UpdateBackgroundPosition() {
     if (auto* graphics = background.Get()) {
         Engine::Ui::RectTransform::Of(graphics->Owner()).anchoredPosition = backgroundPosition;
     }
 }
 
-void Joystick::PlaceHandler(glm::vec2 offset) {
+void TouchJoystick::PlaceHandler(glm::vec2 offset) {
     if (auto* knob = handler.Get()) {
         Engine::Ui::RectTransform::Of(*knob).anchoredPosition = offset;
     }
 }
 
-void Joystick::OnPointerDown(const Engine::Ui::PointerEventData& event) {
+void TouchJoystick::OnPointerDown(const Engine::Ui::PointerEventData& event) {
     startPoint = ScreenPosToCanvasPos(event.position);
     backgroundPosition = startPoint - rectSize * 0.5f;
     UpdateBackgroundPosition();
@@ -84,7 +84,7 @@ void Joystick::OnPointerDown(const Engine::Ui::PointerEventData& event) {
     EventRunner::HoldStart(&args);
 }
 
-void Joystick::OnDrag(const Engine::Ui::PointerEventData& event) {
+void TouchJoystick::OnDrag(const Engine::Ui::PointerEventData& event) {
     handlerPoint = ScreenPosToCanvasPos(event.position);
     glm::vec2 d = handlerPoint - startPoint;
     const float length = glm::length(d);
@@ -103,14 +103,14 @@ void Joystick::OnDrag(const Engine::Ui::PointerEventData& event) {
     EventRunner::Stationary(&args);
 }
 
-void Joystick::OnPointerUp(const Engine::Ui::PointerEventData&) {
+void TouchJoystick::OnPointerUp(const Engine::Ui::PointerEventData&) {
     SetJoystickVisibility(false);
     inputData = glm::vec2(0.0f);
     Vector3Args args(0.0f, 0.0f, 0.0f);
     EventRunner::HoldFinish(&args);
 }
 
-void Joystick::SetJoystickVisibility(bool isVisible) {
+void TouchJoystick::SetJoystickVisibility(bool isVisible) {
     Engine::Ui::CanvasGroup* graphics = background.Get();
     if (!showGraphics || !graphics) {
         return;
@@ -141,7 +141,7 @@ void Joystick::SetJoystickVisibility(bool isVisible) {
                            .LinkTo(object);
 }
 
-void Joystick::OnDestroy() {
+void TouchJoystick::OnDestroy() {
     joystickSequence.Kill();
 }
 
