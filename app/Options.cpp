@@ -39,6 +39,9 @@ std::string UsageText() {
            "                         window or headless; it starts from the main menu unless --level\n"
            "                         is given, and exits 1 if a match cannot be started or played\n"
            "  --matches N            with --autoplay: play N matches in a row\n"
+           "  --check-invariants     with --autoplay: after every match check that it ended 3-x,\n"
+           "                         the time scale is 1 and no listener, pool or object count\n"
+           "                         grows; exit 1 with the broken one named\n"
            "  --tier T               enemy difficulty tier (0 = easiest)\n"
            "  --skill K              autopilot skill from 0 to 1\n"
            "  --window WxH           window size in pixels (default 540x960)\n"
@@ -112,6 +115,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.level = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--check-invariants") {
+            o.checkInvariants = true;
         } else if (a == "--matches") {
             if (!value(v)) {
                 return r;
@@ -187,6 +192,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.script.empty() && o.autoplay) {
         r.error = "--script and --autoplay both drive the input: drop one of them";
+        return r;
+    }
+    if (o.checkInvariants && !o.autoplay) {
+        r.error = "--check-invariants checks autoplay matches: add --autoplay";
         return r;
     }
     if (!o.screenshot.empty() && !o.frames) {

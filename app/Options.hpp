@@ -19,7 +19,8 @@ struct Options {
     bool level = false; // straight into the level loader and the level
     bool autoplay = false;
     int matches = 1;
-    int tier = -1; // -1 = the saved tournament tier
+    bool checkInvariants = false; // with autoplay: stop with exit 1 at the first broken invariant
+    int tier = -1;                // -1 = the saved tournament tier
     float skill = 0.7f;
     int windowWidth = 540;
     int windowHeight = 960;
