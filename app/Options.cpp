@@ -53,6 +53,10 @@ std::string UsageText() {
            "                         expect-active, screenshot; see game/devtools/UiScript.hpp)\n"
            "                         through the input queue; exits 1 on the first unmet\n"
            "                         expectation, 2 on a malformed line\n"
+           "  --monkey SECONDS       random touches, drags, keys, pauses and focus losses through\n"
+           "                         the input queue for SECONDS of play (simulated headless);\n"
+           "                         exits 1 on an error line, negative coins or a save that\n"
+           "                         disagrees with the game\n"
            "  --help                 show this text\n";
 }
 
@@ -179,6 +183,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.script = v;
+        } else if (a == "--monkey") {
+            if (!value(v)) {
+                return r;
+            }
+            float seconds = 0.0f;
+            if (!ParseFloat(v, seconds) || !(seconds > 0.0f && seconds <= 1e7f)) {
+                r.error = "--monkey needs a number of seconds above 0, not '" + v + "'";
+                return r;
+            }
+            o.monkeySeconds = seconds;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
@@ -192,6 +206,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.script.empty() && o.autoplay) {
         r.error = "--script and --autoplay both drive the input: drop one of them";
+        return r;
+    }
+    if (o.monkeySeconds > 0.0 && (o.autoplay || !o.script.empty())) {
+        r.error = "--monkey drives the input, as --autoplay and --script do: keep one of them";
         return r;
     }
     if (o.checkInvariants && !o.autoplay) {

@@ -25,9 +25,10 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
-    std::string screenshot;  // write frame `frames`, as the window shows it, to this PNG
-    std::string recordAudio; // write the run's mixed sound to this WAV (48 kHz mono float)
-    std::string script;      // a UI script to play against the game (game/devtools/UiScript.hpp)
+    std::string screenshot;     // write frame `frames`, as the window shows it, to this PNG
+    std::string recordAudio;    // write the run's mixed sound to this WAV (48 kHz mono float)
+    std::string script;         // a UI script to play against the game (game/devtools/UiScript.hpp)
+    double monkeySeconds = 0.0; // > 0: storm the game with random input for this long (app/Monkey.hpp)
     bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include "app/Autoplay.hpp"
 #include "app/GameApp.hpp"
 #include "app/GameData.hpp"
+#include "app/Monkey.hpp"
 #include "app/Options.hpp"
 #include "app/Script.hpp"
 #include "content/audio/GameSounds.hpp"
@@ -65,9 +66,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto run = options.autoplay          ? Dunewave::RunAutoplay
-               : !options.script.empty() ? Dunewave::RunScript
-                                         : Dunewave::RunGame;
+    auto run = options.autoplay              ? Dunewave::RunAutoplay
+               : !options.script.empty()     ? Dunewave::RunScript
+               : options.monkeySeconds > 0.0 ? Dunewave::RunMonkey
+                                             : Dunewave::RunGame;
     if (options.headless) {
         Engine::HeadlessPlatform platform;
         return Dunewave::FinishAudioRecording(runtime, recorder, false, run(options, runtime, platform));
