@@ -72,7 +72,8 @@ void Loader(std::string_view text) {
     std::filesystem::create_directories(folder);
     for (const char* name : kMatchFiles) {
         const std::size_t end = std::min(text.find('\0'), text.size());
-        std::ofstream(folder / name, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(end));
+        std::ofstream(folder / name, std::ios::binary | std::ios::trunc)
+            .write(text.data(), static_cast<std::streamsize>(end));
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     std::string error;
