@@ -15,7 +15,7 @@
 #include <random>
 #include <string>
 
-namespace Dunewave {
+namespace Vond::App {
 
 namespace {
 
@@ -131,4 +131,4 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     return ok ? 0 : 1;
 }
 
-} // namespace Dunewave
+} // namespace Vond::App

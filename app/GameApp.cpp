@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-namespace Dunewave {
+namespace Vond::App {
 
 namespace {
 
@@ -71,4 +71,4 @@ int RunGame(const Options& options, Engine::Runtime& runtime, Engine::Platform& 
     return 0;
 }
 
-} // namespace Dunewave
+} // namespace Vond::App

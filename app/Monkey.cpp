@@ -15,7 +15,7 @@
 #include <mutex>
 #include <string>
 
-namespace Dunewave {
+namespace Vond::App {
 
 namespace {
 
@@ -133,4 +133,4 @@ int RunMonkey(const Options& options, Engine::Runtime& runtime, Engine::Platform
     return 0;
 }
 
-} // namespace Dunewave
+} // namespace Vond::App

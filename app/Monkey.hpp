@@ -12,10 +12,10 @@ class Platform;
 class Runtime;
 } // namespace Engine
 
-namespace Dunewave {
+namespace Vond::App {
 
 // 0 when the storm passed, 1 on an error line, negative coins, a save that
 // disagrees with the game or a failed write, each with a "dunewave: monkey:" line.
 int RunMonkey(const Options& options, Engine::Runtime& runtime, Engine::Platform& platform);
 
-} // namespace Dunewave
+} // namespace Vond::App

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-namespace Dunewave {
+namespace Vond::App {
 
 namespace {
 
@@ -222,4 +222,4 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     return r;
 }
 
-} // namespace Dunewave
+} // namespace Vond::App

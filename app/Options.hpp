@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Dunewave {
+namespace Vond::App {
 
 struct Options {
     bool headless = false;
@@ -40,4 +40,4 @@ struct ParseResult {
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
 
-} // namespace Dunewave
+} // namespace Vond::App

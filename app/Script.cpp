@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Dunewave {
+namespace Vond::App {
 
 using Vond::DevTools::UiScript;
 
@@ -107,4 +107,4 @@ int RunScript(const Options& options, Engine::Runtime& runtime, Engine::Platform
     return code;
 }
 
-} // namespace Dunewave
+} // namespace Vond::App

@@ -22,10 +22,13 @@
 #include "game/input/Joystick.hpp"
 #include "game/input/TouchControlBuilder.hpp"
 #include "game/league/LeagueManager.hpp"
-#include "game/match/GameStartController.hpp"
+#include "game/match/rally/GameStartController.hpp"
 #include "game/menus/MenuManager.hpp"
 
-namespace Dunewave::Content {
+using Vond::Ads::InterstitialSdkManager;
+using Vond::Customisation::UpgradeManager;
+
+namespace Vond::Content {
 
 using namespace Vond::Managers;
 
@@ -66,4 +69,4 @@ void BuildManagerScene(Engine::Scene& scene) {
     InstallMenus(hubObject);
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -5,14 +5,14 @@
 // one error "<file>: <field>: <problem>", logged once; nothing half-read is handed out.
 
 #include "engine/animation/AnimatorControllerData.hpp"
-#include "game/match/BallReactionInfo.hpp"
-#include "game/match/BallShotHeightData.hpp"
-#include "game/match/CharacterMoveData.hpp"
-#include "game/match/EnemyDifficultyData.hpp"
-#include "game/match/MatchCameraData.hpp"
-#include "game/match/PlayerGroupData.hpp"
-#include "game/match/PlayerMoveData.hpp"
-#include "game/match/ServiceInfo.hpp"
+#include "game/match/reactions/BallReactionInfo.hpp"
+#include "game/match/ball/BallShotHeightData.hpp"
+#include "game/match/teams/CharacterMoveData.hpp"
+#include "game/match/teams/EnemyDifficultyData.hpp"
+#include "game/match/camera/MatchCameraData.hpp"
+#include "game/match/teams/PlayerGroupData.hpp"
+#include "game/match/teams/PlayerMoveData.hpp"
+#include "game/match/rally/ServiceInfo.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "game/devtools/detail/IndicatorReadings.hpp"
 
-#include "game/match/DunksIndicatorController.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServicesIndicatorController.hpp"
 
 namespace Vond::DevTools::detail {
 

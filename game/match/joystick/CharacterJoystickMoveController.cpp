@@ -16,6 +16,8 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+using Vond::Customisation::UpgradeManager;
+
 namespace Vond::Dunewave {
 
 namespace {

@@ -13,14 +13,16 @@
 // the mover when it starts a run, the ball reactions when one plays.
 
 #include "engine/core/Ref.hpp"
-#include "game/match/Character.hpp"
-#include "game/match/PlayerMoveData.hpp"
+#include "game/match/teams/Character.hpp"
+#include "game/match/teams/PlayerMoveData.hpp"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 
+namespace Vond::Dunewave {
 class DynamicJoystick;
+}
 
 namespace Engine {
 class Rigidbody;

@@ -2,17 +2,19 @@
 #include "engine/core/Log.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/CharacterJoystickMoveController.hpp"
-#include "game/match/GameStartController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
-#include "game/match/ServeManager.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServicesIndicatorController.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/rally/GameStartController.hpp"
+#include "game/match/rally/ServeManager.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 #include "tests/game/devtools/AutoplayFixture.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+
+using Vond::EventTypes;
 
 namespace {
 

@@ -15,6 +15,8 @@
 
 namespace {
 
+using Vond::EventTypes;
+using Vond::PoolID;
 using Vond::DevTools::AutoplayRunner;
 using Vond::DevTools::AutoplaySettings;
 using Vond::DevTools::InvariantCheck;

@@ -1,11 +1,13 @@
 #include "MatchFixture.hpp"
 
-#include "game/match/BallShotHeightData.hpp"
-#include "game/match/EnemyCharacterController.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/ball/BallShotHeightData.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
 
 #include <iostream>
 #include <sstream>
+
+using Vond::EventTypes;
 
 using MatchTest::MatchWorld;
 using namespace Vond::Dunewave;

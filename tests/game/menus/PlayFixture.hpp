@@ -9,8 +9,8 @@
 
 #include "game/devtools/Autopilot.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/MatchStreamManager.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
+#include "game/match/rally/MatchStreamManager.hpp"
+#include "game/match/aim/ServicesIndicatorController.hpp"
 #include "game/menus/FailPanel.hpp"
 
 #include <optional>

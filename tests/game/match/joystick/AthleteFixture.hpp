@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "game/match/joystick/CharacterJoystickMoveController.hpp"
 
+using Vond::Dunewave::DynamicJoystick;
+
 inline const char* kAthleteAnimation = R"({
   "floats": { "Speed": 0 },
   "states": [

@@ -11,6 +11,9 @@
 
 #include <charconv>
 
+using Vond::Customisation::UpgradeManager;
+using Vond::Dunewave::DynamicJoystick;
+
 using Vond::Dunewave::CharacterJoystickMoveController;
 
 // In a running game Initialize takes its speed from the hub's Speed upgrade,

@@ -4,6 +4,9 @@
 #include "game/match/joystick/DynamicJoystick.hpp"
 #include "tests/support/main/ExpectLog.hpp"
 
+using Vond::EventTypes;
+using Vond::Dunewave::DynamicJoystick;
+
 namespace RallyTest {
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using Vond::EventTypes;
+
 namespace TeamsTest {
 namespace {
 

@@ -8,6 +8,9 @@
 #include "engine/core/VMath.hpp"
 #include "game/frame/events/EventManager.hpp"
 
+using Vond::EventTypes;
+using Vond::Customisation::UpgradeManager;
+
 namespace TeamsTest {
 namespace {
 
