@@ -60,8 +60,8 @@ public:
     Engine::Random& RandomSource() { return random; }
     // Grows with every change of the standings, so a view redraws only then.
     std::uint64_t Revision() const { return revision; }
-    // The one-line report of every simulated result, which the design's editor
-    // console shows; off in the game.
+    // One log line per simulated result ("Randomly selected ..."), for a
+    // developer watching the ladder move; off in the game.
     bool LogResults = false;
 
     void Update() override;
