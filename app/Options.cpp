@@ -50,6 +50,10 @@ std::string UsageText() {
            "                         expect-active, screenshot; see game/devtools/UiScript.hpp)\n"
            "                         through the input queue; exits 1 on the first unmet\n"
            "                         expectation, 2 on a malformed line\n"
+           "  --quality low|high     rendering quality, kept in the save (default: high, except low\n"
+           "                         on a software rasteriser)\n"
+           "  --frame-log FILE       on exit, write the time of each presented frame (µs since\n"
+           "                         the epoch, one a line) to FILE (bench/window reads it)\n"
            "  --help                 show this text\n";
 }
 
@@ -174,12 +178,35 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.script = v;
+        } else if (a == "--frame-log") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = "--frame-log needs a file";
+                return r;
+            }
+            o.frameLog = v;
+        } else if (a == "--quality") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "low" && v != "high") {
+                r.error = "--quality needs low or high, not '" + v + "'";
+                return r;
+            }
+            o.quality = v;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
         }
+    }
+    if (!o.frameLog.empty() && o.headless) {
+        r.error =
+            "--frame-log times the frames a window presents, which --headless never does: drop one of them";
+        return r;
     }
     if (!o.screenshot.empty() && o.headless) {
         r.error = "--screenshot draws a frame, which --headless never does: drop one of them";

@@ -27,6 +27,8 @@ struct Options {
     std::string screenshot;  // write frame `frames`, as the window shows it, to this PNG
     std::string recordAudio; // write the run's mixed sound to this WAV (48 kHz mono float)
     std::string script;      // a UI script to play against the game (game/devtools/UiScript.hpp)
+    std::string frameLog;    // on exit, the wall-clock time of each presented frame, one a line
+    std::string quality;     // "low", "high", or "" = the saved choice, else the machine's default
     bool help = false;
 };
 

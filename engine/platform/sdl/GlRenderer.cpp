@@ -212,6 +212,11 @@ void GlRenderer::Impl::DrawShadows(Runtime& runtime, RenderStats& stats) {
 }
 
 void GlRenderer::Render(Runtime& runtime, int width, int height) {
+    RenderScene(runtime, width, height);
+    RenderOverlays(runtime, width, height);
+}
+
+void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
     Impl& d = *impl;
     ++d.frame;
     stats = RenderStats{};
@@ -335,6 +340,27 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
         stats.triangles += d.sprites.Flush(d.viewProj, 1, d.eye, d.fogColour, d.fog);
     }
 
+    DrawCanvases(runtime, camera, width, height, true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::RenderOverlays(Runtime& runtime, int width, int height) {
+    Impl& d = *impl;
+    glViewport(0, 0, width, height);
+    DrawCanvases(runtime, Camera::Main(runtime), width, height, false);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    if (d.frame % 120 == 0) {
+        d.meshes.Collect(d.frame);
+        d.ui.Text().Collect(d.frame);
+    }
+}
+
+void GlRenderer::DrawCanvases(Runtime& runtime, Camera* camera, int width, int height, bool worldSpace) {
+    Impl& d = *impl;
     // Canvases, in the UI system's order: world-space ones inside the scene's depth, then overlays on top.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -345,7 +371,7 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
     const Ui::UiSystem* uiSystem = runtime.Find<Ui::UiSystem>();
     const std::vector<Ui::UiDrawItem> items = uiSystem ? uiSystem->DrawList() : std::vector<Ui::UiDrawItem>{};
     for (const Ui::UiDrawItem& item : items) {
-        if (!item.canvas) {
+        if (!item.canvas || (item.canvas->renderMode == Ui::RenderMode::WorldSpace) != worldSpace) {
             continue;
         }
         if (item.canvas->renderMode == Ui::RenderMode::WorldSpace) {
@@ -370,14 +396,6 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
             d.ui.Draw(item, corners, pixels, item.pixelsPerUnit, d.frame, stats,
                       glm::vec2(static_cast<float>(width), static_cast<float>(height)));
         }
-    }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
-
-    if (d.frame % 120 == 0) {
-        d.meshes.Collect(d.frame);
-        d.ui.Text().Collect(d.frame);
     }
 }
 

@@ -34,6 +34,12 @@ struct SdlPlatformOptions {
     // seconds (0: real time), so the same seed draws the same picture however
     // fast the machine draws; after it the game runs on real time.
     double screenshotFrameSeconds = 1.0 / 60.0;
+    // Non-empty: when the platform closes, write one line per presented frame to this file: the
+    // wall-clock time (microseconds since the Unix epoch, CLOCK_REALTIME, so a script outside the
+    // process can set it against its own clock) at which the swap returned, and the microseconds
+    // the frame kept the main thread busy (events, game step, drawing, swap; not the sleep that
+    // paces frames; 0 for the first frame). bench/window reads it.
+    std::string frameLogPath;
 };
 
 } // namespace Engine

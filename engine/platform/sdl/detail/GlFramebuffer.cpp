@@ -104,4 +104,11 @@ void GlFramebuffer::CopyToWindow(GLuint windowFramebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlFramebuffer::StretchToWindow(int windowWidth, int windowHeight, GLuint windowFramebuffer) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, PlainFbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, windowFramebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 } // namespace Engine::detail
