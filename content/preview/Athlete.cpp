@@ -5,6 +5,7 @@
 #include "engine/core/VMath.hpp"
 #include "engine/render/BlobShadow.hpp"
 #include "engine/render/MeshBuilder.hpp"
+#include "engine/render/RigidBatch.hpp"
 
 #include <cmath>
 #include <functional>
@@ -169,6 +170,9 @@ void BuildAthlete(Object& root, const AthleteLook& look) {
     BuildHair(head, look);
 
     root.AddComponent<Engine::BlobShadow>(0.48f, 0.42f);
+    // Two dozen posed parts, one draw. The far pair stands 18 to 25 m from the match camera (the near
+    // one 12 to 15 m), some 100 px tall at 1080 × 1920: there it is drawn coarse.
+    root.AddComponent<Engine::RigidBatch>().lowDetailDistance = 16.5f;
     root.AddComponent<AthletePoser>();
 }
 
