@@ -528,7 +528,8 @@ void SdlPlatform::Present(Runtime& runtime) {
     const int w = d.drawableWidth;
     const int h = d.drawableHeight;
     const detail::FrameBudget budget =
-        detail::ChooseBudget(runtime.Application().renderQuality, options.msaaSamples, w, h, d.softwareGl);
+        detail::ChooseBudget(runtime.Application().renderQuality, options.msaaSamples, w, h, d.softwareGl,
+                             options.softwareScenePixels);
     const int samples = budget.samples;
     const bool scaled = budget.sceneScale < 1.0f;
     const int sceneW = scaled ? std::max(1, static_cast<int>(std::lround(w * budget.sceneScale))) : w;

@@ -29,7 +29,8 @@ int ChooseSamples(int wanted, int width, int height, bool softwareRenderer) {
     return wanted;
 }
 
-FrameBudget ChooseBudget(RenderQuality quality, int wanted, int width, int height, bool softwareRenderer) {
+FrameBudget ChooseBudget(RenderQuality quality, int wanted, int width, int height, bool softwareRenderer,
+                         long long softwareScenePixels) {
     if (quality == RenderQuality::Automatic) {
         quality = softwareRenderer ? RenderQuality::Low : RenderQuality::High;
     }
@@ -38,9 +39,10 @@ FrameBudget ChooseBudget(RenderQuality quality, int wanted, int width, int heigh
         budget.samples = ChooseSamples(wanted, width, height, softwareRenderer);
     } else if (softwareRenderer) {
         const double pixels = static_cast<double>(width) * static_cast<double>(height);
-        if (pixels > static_cast<double>(kSoftwareScenePixels)) {
-            budget.sceneScale = std::max(static_cast<float>(std::sqrt(kSoftwareScenePixels / pixels)),
-                                         kSoftwareMinSceneScale);
+        if (pixels > static_cast<double>(softwareScenePixels)) {
+            budget.sceneScale =
+                std::max(static_cast<float>(std::sqrt(static_cast<double>(softwareScenePixels) / pixels)),
+                         kSoftwareMinSceneScale);
         }
     }
     return budget;

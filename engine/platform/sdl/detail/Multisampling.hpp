@@ -32,9 +32,10 @@ struct FrameBudget {
 };
 
 // Automatic is low on a software rasteriser and high elsewhere. Low draws without samples (and, in
-// software, the scene within kSoftwareScenePixels); high draws with `wanted` samples where ChooseSamples
+// software, the scene within `softwareScenePixels`); high draws with `wanted` samples where ChooseSamples
 // allows.
-FrameBudget ChooseBudget(RenderQuality quality, int wanted, int width, int height, bool softwareRenderer);
+FrameBudget ChooseBudget(RenderQuality quality, int wanted, int width, int height, bool softwareRenderer,
+                         long long softwareScenePixels = kSoftwareScenePixels);
 
 // Frames per second to hold without vertical sync: the display's refresh rate divided by the
 // whole number that brings it nearest to `targetFps` from above (144 Hz at a 60 target: 72),
