@@ -170,9 +170,9 @@ void BuildAthlete(Object& root, const AthleteLook& look) {
     BuildHair(head, look);
 
     root.AddComponent<Engine::BlobShadow>(0.48f, 0.42f);
-    // Two dozen posed parts, one draw. The far pair stands 18 to 25 m from the match camera (the near
-    // one 12 to 15 m), some 100 px tall at 1080 × 1920: there it is drawn coarse.
-    root.AddComponent<Engine::RigidBatch>().lowDetailDistance = 16.5f;
+    // Two dozen posed parts, one draw. The near pair stands 12 to 15 m from the match camera (some
+    // 300 px tall at 1080 × 1920), the far pair 18 to 25 m: both draw coarse copies, the far one coarser.
+    root.AddComponent<Engine::RigidBatch>().lowDetailDistance = 10.0f;
     root.AddComponent<AthletePoser>();
 }
 
