@@ -52,8 +52,9 @@ std::string UsageText() {
            "                         expectation, 2 on a malformed line\n"
            "  --quality low|high     rendering quality, kept in the save (default: high, except low\n"
            "                         on a software rasteriser)\n"
-           "  --frame-log FILE       on exit, write the time of each presented frame (µs since\n"
-           "                         the epoch, one a line) to FILE (bench/window reads it)\n"
+           "  --frame-log FILE       on exit, write a line per presented frame to FILE: when it\n"
+           "                         was presented and how long it kept the main thread busy,\n"
+           "                         in µs (bench/window reads it)\n"
            "  --help                 show this text\n";
 }
 

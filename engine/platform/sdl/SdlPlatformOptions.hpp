@@ -23,7 +23,7 @@ struct SdlPlatformOptions {
     int msaaSamples = 4;
     // At low quality on a software rasteriser the 3D scene is drawn with at most this many pixels
     // and stretched over the window (see detail/Multisampling.hpp); tests lower it to see that path.
-    long long softwareScenePixels = 1280LL * 720LL;
+    long long softwareScenePixels = 1080LL * 1920LL;
     std::string title = "Dunewave";
     // > 0: every frame stands for exactly this many seconds instead of the real
     // time it took, so off-screen runs are repeatable.

@@ -13,10 +13,12 @@ namespace Engine::detail {
 // Above this many pixels a software rasteriser draws without multisampling even at
 // high quality (1080 × 1920 is 2.07 M).
 inline constexpr long long kSoftwareMsaaPixelLimit = 1280LL * 720LL;
-// At low quality a software rasteriser draws the scene with at most this many pixels (1280 × 720):
-// 1080 × 1920 draws its scene at 0.67 per axis, 540 × 960 at full size, where a smaller scene
-// would show on the court lines and the net and save little (the pixels are no longer the cost).
-inline constexpr long long kSoftwareScenePixels = 1280LL * 720LL;
+// At low quality a software rasteriser draws the scene with at most this many pixels, 1080 × 1920:
+// measured on Mesa's llvmpipe, stretching a smaller scene over a 1080 × 1920 window (a bilinear blit
+// of every window pixel, and a target of its own, 9 MB) cost about what it saved at 0.67 per axis and
+// saved 10 to 20 % at 0.5, which already softens the court lines; so the reference size and smaller
+// draw at full size and only larger windows (a 4K full screen) draw their scene smaller.
+inline constexpr long long kSoftwareScenePixels = 1080LL * 1920LL;
 // Below this the scene turns visibly soft; larger windows pay for the extra pixels.
 inline constexpr float kSoftwareMinSceneScale = 0.5f;
 

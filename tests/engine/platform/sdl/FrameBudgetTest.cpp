@@ -19,8 +19,9 @@ TEST(FrameBudget, SoftwareGlDrawsWithoutSamplesAndLargeScenesSmallerUnlessAskedF
         float scale;
     };
     const Case cases[] = {
-        {RenderQuality::Automatic, 540, 960, true, 0, 1.0f}, // software: low; small enough to keep its size
-        {RenderQuality::Automatic, 1080, 1920, true, 0, 0.667f},
+        {RenderQuality::Automatic, 540, 960, true, 0, 1.0f},   // software: low; small enough to keep its size
+        {RenderQuality::Automatic, 1080, 1920, true, 0, 1.0f}, // the reference size keeps its scene
+        {RenderQuality::Automatic, 1440, 2560, true, 0, 0.75f},
         {RenderQuality::Automatic, 4000, 8000, true, 0, 0.5f},  // never softer than half
         {RenderQuality::Automatic, 1080, 1920, false, 4, 1.0f}, // a GPU: high
         {RenderQuality::Low, 1080, 1920, false, 0, 1.0f},       // a GPU at low quality drops the samples only
