@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace Dunewave {
+namespace Vond::App {
 
 bool StartAudioRecording(const Options& options, Engine::Runtime& runtime, Engine::AudioRecorder& recorder) {
     if (options.recordAudio.empty()) {
@@ -44,4 +44,4 @@ int FinishAudioRecording(Engine::Runtime& runtime, Engine::AudioRecorder& record
     return code;
 }
 
-} // namespace Dunewave
+} // namespace Vond::App

@@ -11,7 +11,7 @@ namespace Engine {
 class Runtime;
 }
 
-namespace Dunewave {
+namespace Vond::App {
 
 // Opens the file and attaches it to the runtime's mixer. False (with a line on
 // stderr) when the file cannot be made; true and nothing done without the option.
@@ -21,4 +21,4 @@ bool StartAudioRecording(const Options& options, Engine::Runtime& runtime, Engin
 int FinishAudioRecording(Engine::Runtime& runtime, Engine::AudioRecorder& recorder, bool deviceRendered,
                          int code);
 
-} // namespace Dunewave
+} // namespace Vond::App

@@ -16,7 +16,7 @@
 #include <random>
 #include <string>
 
-namespace Dunewave {
+namespace Vond::App {
 
 namespace {
 
@@ -104,6 +104,7 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     settings.skill = options.skill;
     settings.seed = PilotSeed(options);
     settings.frameLimit = options.frames ? static_cast<long long>(*options.frames) : 0;
+    settings.checkInvariants = options.checkInvariants;
     Totals totals;
     const auto wallStart = std::chrono::steady_clock::now();
     bool ok = false;
@@ -132,4 +133,4 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     return ok ? 0 : 1;
 }
 
-} // namespace Dunewave
+} // namespace Vond::App

@@ -15,11 +15,11 @@ class Platform;
 class Runtime;
 } // namespace Engine
 
-namespace Dunewave {
+namespace Vond::App {
 
 // Called by main() instead of RunGame when options.autoplay is set, on a fresh
 // runtime. Returns the process exit code: 0 when every match was played, 1
 // when the run had to stop (the reason is on stderr).
 int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platform& platform);
 
-} // namespace Dunewave
+} // namespace Vond::App

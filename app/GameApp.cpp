@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-namespace Dunewave {
+namespace Vond::App {
 
 namespace {
 
@@ -73,4 +73,4 @@ int RunGame(const Options& options, Engine::Runtime& runtime, Engine::Platform& 
     return 0;
 }
 
-} // namespace Dunewave
+} // namespace Vond::App

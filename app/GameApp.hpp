@@ -9,9 +9,9 @@ class Platform;
 class Runtime;
 } // namespace Engine
 
-namespace Dunewave {
+namespace Vond::App {
 
 // Returns the process exit code.
 int RunGame(const Options& options, Engine::Runtime& runtime, Engine::Platform& platform);
 
-} // namespace Dunewave
+} // namespace Vond::App

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace Dunewave {
+namespace Vond::App {
 
 bool CheckGameData(Engine::Runtime& runtime) {
     // main gave --assets for the whole process before anything read data.
@@ -38,4 +38,4 @@ void ReportAssetRoot(Engine::Runtime& runtime) {
     Engine::Log::Info("Assets from " + assets.Path().string() + " (" + assets.HowFound() + ")");
 }
 
-} // namespace Dunewave
+} // namespace Vond::App

@@ -8,7 +8,7 @@ namespace Engine {
 class Runtime;
 }
 
-namespace Dunewave {
+namespace Vond::App {
 
 // False (with the loader's error line and one line saying the game will not
 // start) when the data cannot be used; the caller exits with code 1.
@@ -17,4 +17,4 @@ bool CheckGameData(Engine::Runtime& runtime);
 // once the run is under way.
 void ReportAssetRoot(Engine::Runtime& runtime);
 
-} // namespace Dunewave
+} // namespace Vond::App

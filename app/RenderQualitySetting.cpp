@@ -3,7 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/store/PrefsStore.hpp"
 
-namespace Dunewave {
+namespace Vond::App {
 
 void ApplyRenderQuality(const Options& options, Engine::Runtime& runtime) {
     auto& store = runtime.Get<Engine::PrefsStore>();
@@ -23,4 +23,4 @@ void ApplyRenderQuality(const Options& options, Engine::Runtime& runtime) {
     runtime.Application().renderQuality = quality;
 }
 
-} // namespace Dunewave
+} // namespace Vond::App

@@ -6,11 +6,11 @@
 #include "app/Options.hpp"
 #include "engine/core/Runtime.hpp"
 
-namespace Dunewave {
+namespace Vond::App {
 
 inline constexpr const char* kGraphicsQualityKey = "GraphicsQuality";
 
 // Call once the save is open: stores --quality when given, then sets the runtime's quality from the save.
 void ApplyRenderQuality(const Options& options, Engine::Runtime& runtime);
 
-} // namespace Dunewave
+} // namespace Vond::App

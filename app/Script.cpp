@@ -15,7 +15,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Dunewave {
+namespace Vond::App {
 
 using Vond::DevTools::UiScript;
 
@@ -109,4 +109,4 @@ int RunScript(const Options& options, Engine::Runtime& runtime, Engine::Platform
     return code;
 }
 
-} // namespace Dunewave
+} // namespace Vond::App

@@ -9,10 +9,10 @@ class Platform;
 class Runtime;
 } // namespace Engine
 
-namespace Dunewave {
+namespace Vond::App {
 
 // 0 when every line held, 1 on the first unmet expectation (or a run that ended
 // first), 2 when the script cannot be read or has a malformed line.
 int RunScript(const Options& options, Engine::Runtime& runtime, Engine::Platform& platform);
 
-} // namespace Dunewave
+} // namespace Vond::App

@@ -5,6 +5,7 @@
 #include "app/Autoplay.hpp"
 #include "app/GameApp.hpp"
 #include "app/GameData.hpp"
+#include "app/Monkey.hpp"
 #include "app/Options.hpp"
 #include "app/Script.hpp"
 #include "content/audio/GameSounds.hpp"
@@ -21,7 +22,7 @@
 
 namespace {
 
-Engine::SdlPlatformOptions WindowOptions(const Dunewave::Options& options) {
+Engine::SdlPlatformOptions WindowOptions(const Vond::App::Options& options) {
     Engine::SdlPlatformOptions sdl;
     sdl.windowWidth = options.windowWidth;
     sdl.windowHeight = options.windowHeight;
@@ -37,14 +38,14 @@ Engine::SdlPlatformOptions WindowOptions(const Dunewave::Options& options) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    Dunewave::ParseResult parsed = Dunewave::ParseOptions(args);
+    Vond::App::ParseResult parsed = Vond::App::ParseOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "dunewave: %s\n\n%s", parsed.error.c_str(), Dunewave::UsageText().c_str());
+        std::fprintf(stderr, "dunewave: %s\n\n%s", parsed.error.c_str(), Vond::App::UsageText().c_str());
         return 2;
     }
-    const Dunewave::Options& options = parsed.options;
+    const Vond::App::Options& options = parsed.options;
     if (options.help) {
-        std::printf("%s", Dunewave::UsageText().c_str());
+        std::printf("%s", Vond::App::UsageText().c_str());
         return 0;
     }
     if (!options.assetsDir.empty()) {
@@ -52,26 +53,27 @@ int main(int argc, char** argv) {
         Vond::Managers::AssetRoot::GiveForProcess(options.assetsDir);
     }
     // The sounds take tens of milliseconds to make: start now, alongside the window.
-    Dunewave::Content::GameSounds::Prepare();
+    Vond::Content::GameSounds::Prepare();
     auto seed = options.seedGiven
                     ? options.seed
                     : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine::AudioRecorder recorder; // outlives the runtime whose mixer writes to it
     Engine::Runtime runtime(seed);
     // Before any window opens: data that cannot be used is refused plainly.
-    if (!Dunewave::CheckGameData(runtime)) {
+    if (!Vond::App::CheckGameData(runtime)) {
         return 1;
     }
-    if (!Dunewave::StartAudioRecording(options, runtime, recorder)) {
+    if (!Vond::App::StartAudioRecording(options, runtime, recorder)) {
         return 1;
     }
 
-    auto run = options.autoplay          ? Dunewave::RunAutoplay
-               : !options.script.empty() ? Dunewave::RunScript
-                                         : Dunewave::RunGame;
+    auto run = options.autoplay              ? Vond::App::RunAutoplay
+               : !options.script.empty()     ? Vond::App::RunScript
+               : options.monkeySeconds > 0.0 ? Vond::App::RunMonkey
+                                             : Vond::App::RunGame;
     if (options.headless) {
         Engine::HeadlessPlatform platform;
-        return Dunewave::FinishAudioRecording(runtime, recorder, false, run(options, runtime, platform));
+        return Vond::App::FinishAudioRecording(runtime, recorder, false, run(options, runtime, platform));
     }
     Engine::SdlPlatform platform(WindowOptions(options));
     if (!platform.Ok()) {
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
         [&mixer](float* out, int frames, int channels) { mixer.Render(out, frames, channels); });
     int code = run(options, runtime, platform);
     platform.SetAudioCallback(nullptr);
-    code = Dunewave::FinishAudioRecording(runtime, recorder, platform.HasAudio(), code);
+    code = Vond::App::FinishAudioRecording(runtime, recorder, platform.HasAudio(), code);
     if (code == 0 && !options.screenshot.empty() && !platform.ScreenshotWritten()) {
         std::fprintf(stderr, "dunewave: the run ended before frame %llu; no screenshot was written to %s\n",
                      static_cast<unsigned long long>(options.frames.value_or(1)), options.screenshot.c_str());

@@ -4,7 +4,7 @@
 // net. The aim is under 1 % in the default camera mode. Run it from a release
 // build: `build/release/bench/camera_bench`.
 
-#include "content/preview/Court.hpp"
+#include "content/models/Court.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Log.hpp"
@@ -13,7 +13,7 @@
 #include "engine/store/PrefsStore.hpp"
 #include "game/devtools/AutoplayRunner.hpp"
 #include "game/devtools/CameraViewCounter.hpp"
-#include "game/match/CameraModeSetting.hpp"
+#include "game/match/camera/CameraModeSetting.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -21,7 +21,7 @@
 
 namespace {
 
-using Dunewave::Content::CourtSize;
+using Vond::Content::CourtSize;
 using Vond::DevTools::AutoplayRunner;
 using Vond::DevTools::AutoplaySettings;
 using Vond::DevTools::CameraViewCounter;
@@ -51,9 +51,9 @@ CameraViewCounts PlayMatches(int tier, int matches, int cameraMode, std::string&
     Engine::HeadlessPlatform platform;
     runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
     runtime.Get<Engine::PrefsStore>().SetInt(Vond::Dunewave::CameraModeSetting::kKey, cameraMode);
-    Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+    Vond::Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
-    Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+    Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
 
     AutoplaySettings settings;
     settings.matches = matches;

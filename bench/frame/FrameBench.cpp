@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+using Vond::EventTypes;
+
 using namespace Vond::Managers::Events;
 
 namespace {

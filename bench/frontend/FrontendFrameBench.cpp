@@ -79,7 +79,7 @@ double Percentile(std::vector<double> v, double p) {
 int Child(int frames, int width, int height, long long execNs) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("dunewave-frontend-bench-" + std::to_string(getpid()));
-    Dunewave::Content::GameSounds::Prepare(); // as the game does: the sounds are made while the window opens
+    Vond::Content::GameSounds::Prepare(); // as the game does: the sounds are made while the window opens
     Engine::Runtime runtime(7);
     Engine::SdlPlatformOptions options;
     options.offscreen = true;
@@ -94,9 +94,9 @@ int Child(int frames, int width, int height, long long execNs) {
     const double platformMs = static_cast<double>(MonotonicNs() - execNs) / 1e6;
     const double platformMiB = StatusMiB("VmRSS:");
     runtime.Get<Engine::PrefsStore>().Open(data);
-    Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+    Vond::Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
-    Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+    Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
     // The autopilot taps to start and plays the player's side, so the frames are rallies, not a title card.
     Vond::DevTools::Autopilot autopilot(runtime, 0.8f, 11);
     const double scenesMs = static_cast<double>(MonotonicNs() - execNs) / 1e6;

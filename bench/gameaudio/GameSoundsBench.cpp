@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-namespace gen = Dunewave::Content::Audio::detail;
+namespace gen = Vond::Content::Audio::detail;
 
 static void AllSounds(benchmark::State& state) {
     for (auto _ : state) {
-        auto sounds = Dunewave::Content::GameSounds::Generate();
+        auto sounds = Vond::Content::GameSounds::Generate();
         benchmark::DoNotOptimize(sounds);
     }
 }

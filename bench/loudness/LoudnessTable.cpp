@@ -23,14 +23,18 @@
 #include <string>
 #include <vector>
 
+using Vond::AudioID;
+using Vond::AudioIDName;
+using Vond::kAudioIDCount;
+
 namespace {
 
-using Dunewave::Content::Loudness;
-using Dunewave::Content::LoudnessMeter;
+using Vond::Content::Loudness;
+using Vond::Content::LoudnessMeter;
 
 int Clips(const char* dir) {
-    const auto& sounds = Dunewave::Content::GameSounds::Shared();
-    auto table = Dunewave::Content::MakeGameAudioTable(sounds);
+    const auto& sounds = Vond::Content::GameSounds::Shared();
+    auto table = Vond::Content::MakeGameAudioTable(sounds);
     if (dir) {
         std::filesystem::create_directories(dir);
     }
@@ -50,8 +54,8 @@ int Clips(const char* dir) {
                     static_cast<double>(clip.Length()), 100.0 * l.highShare,
                     loop ? "  (loop: integrated)" : "");
         if (dir) {
-            Dunewave::Content::WriteWav(std::filesystem::path(dir) / (entry.audioName + ".wav"),
-                                        clip.Samples(), 48000);
+            Vond::Content::WriteWav(std::filesystem::path(dir) / (entry.audioName + ".wav"), clip.Samples(),
+                                    48000);
         }
     }
     return 0;
@@ -188,7 +192,7 @@ void Repeats(const std::vector<float>& s, float bpm, double matchSeconds) {
 
 // The loops of this build, or the WAVs an earlier build wrote to `dir`.
 int Loops(const char* dir) {
-    namespace gen = Dunewave::Content::Audio::detail;
+    namespace gen = Vond::Content::Audio::detail;
     for (int i = 0; i <= gen::kMatchLoopCount; ++i) {
         const auto id = static_cast<AudioID>(static_cast<int>(AudioID::MenuMusic) + i);
         const std::string name(AudioIDName(id));
@@ -201,7 +205,7 @@ int Loops(const char* dir) {
                 return 1;
             }
         } else {
-            samples = Dunewave::Content::GameSounds::Shared().Get(id)->Samples();
+            samples = Vond::Content::GameSounds::Shared().Get(id)->Samples();
         }
         const Loudness l = LoudnessMeter::Measure(samples);
         std::printf("%-10s integrated %6.1f LUFS  ", name.c_str(), l.integrated);

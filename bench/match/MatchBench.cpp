@@ -44,9 +44,9 @@ int Matches(int full, int smoke) {
 struct BootedGame {
     BootedGame(std::uint32_t seed, int tier) : runtime(seed) {
         runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
-        Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+        Vond::Content::RegisterGameScenes(runtime.Scenes());
         runtime.Scenes().LoadSceneNow("ManagerScene");
-        Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+        Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
     }
     Engine::Runtime runtime;
     Engine::HeadlessPlatform platform;

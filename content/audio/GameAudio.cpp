@@ -4,7 +4,7 @@
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/audio/ScriptableAudio.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using Vond::Managers::Audio::AudioData;
 
@@ -47,4 +47,4 @@ void InstallGameAudio(Vond::Managers::AudioManager& audio) {
     audio.scriptableAudio = MakeGameAudioTable(GameSounds::Shared());
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

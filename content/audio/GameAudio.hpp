@@ -12,7 +12,7 @@ struct ScriptableAudio;
 }
 } // namespace Vond::Managers
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 class GameSounds;
 
@@ -21,4 +21,4 @@ std::shared_ptr<Vond::Managers::Audio::ScriptableAudio> MakeGameAudioTable(const
 // Gives `audio` the table of the shared sounds; call before its Initialize.
 void InstallGameAudio(Vond::Managers::AudioManager& audio);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

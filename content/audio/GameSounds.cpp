@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 namespace detail = Audio::detail;
 
@@ -97,4 +97,4 @@ const GameSounds& GameSounds::Shared() {
     return Prepared().get();
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

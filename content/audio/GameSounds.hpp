@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 class GameSounds {
 public:
@@ -34,4 +34,4 @@ private:
     double milliseconds = 0.0;
 };
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 namespace {
 
@@ -155,4 +155,4 @@ Loudness LoudnessMeter::MeasureLevel(std::span<const float> samples) {
     return meter.Result();
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 struct Loudness {
     double integrated = -70.0;   // LUFS, gated (-70 absolute, -10 relative); -70 for silence
@@ -71,4 +71,4 @@ private:
     double energy = 0, highEnergy = 0;
 };
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

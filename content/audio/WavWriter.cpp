@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <fstream>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 namespace {
 void Put(std::ofstream& out, std::uint32_t value, int bytes) {
@@ -40,4 +40,4 @@ bool WriteWav(const std::filesystem::path& path, const std::vector<float>& sampl
     return static_cast<bool>(out);
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <vector>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 // Samples are clipped to -1..1. False when the file cannot be written.
 bool WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int sampleRate);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -13,7 +13,7 @@
 #include <array>
 #include <memory>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 namespace MB = Engine::MeshBuilder;
 
@@ -75,4 +75,4 @@ Engine::ObjectTemplate CurrencyDropElementTemplate() {
             }};
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -11,7 +11,7 @@
 
 #include <utility>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using Engine::Ui::RectTransform;
 using Vond::Managers::Pool::PoolObject;
@@ -118,4 +118,4 @@ void FillPoolTable(Vond::Managers::Pool::ScriptablePooling& table,
     };
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

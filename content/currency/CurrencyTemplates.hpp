@@ -6,7 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "game/frame/pool/ScriptablePooling.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 // Pool "Currency": the flying icon, an Image (its sprite is set per flight).
 Engine::ObjectTemplate CurrencyIconTemplate();
@@ -29,4 +29,4 @@ inline constexpr int kBallContactFxCount = 4;
 void FillPoolTable(Vond::Managers::Pool::ScriptablePooling& table,
                    Engine::ObjectTemplate ballContactFxTemplate = {});
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -1,11 +1,11 @@
 #include "content/match/BallContactFx.hpp"
 
 #include "content/match/ShortLivedEffect.hpp"
-#include "content/preview/Palette.hpp"
+#include "content/models/Palette.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/graphics/ParticleEmitter.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 Engine::ObjectTemplate BallContactFxTemplate() {
     return {"BallContactFx", [](Engine::Object& root) {
@@ -28,4 +28,4 @@ Engine::ObjectTemplate BallContactFxTemplate() {
             }};
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -5,8 +5,8 @@
 
 #include "engine/core/Scene.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 Engine::ObjectTemplate BallContactFxTemplate();
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

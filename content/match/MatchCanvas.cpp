@@ -1,7 +1,7 @@
 #include "content/match/MatchCanvas.hpp"
 
-#include "content/preview/MatchLooks.hpp"
-#include "content/preview/Parts.hpp"
+#include "content/models/MatchLooks.hpp"
+#include "content/models/Parts.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Material.hpp"
@@ -11,12 +11,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/match/DunksIndicatorController.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
-#include "game/match/StartScreenControl.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
+#include "game/match/rally/StartScreenControl.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using Engine::Object;
 using Engine::Ui::RectTransform;
@@ -114,7 +114,7 @@ void BuildScoreBoard(Object& panel) {
     Fill(badgeDot, "circle", kNavy);
 }
 
-DynamicJoystick& BuildJoystick(Object& parent) {
+Dunewave::DynamicJoystick& BuildJoystick(Object& parent) {
     constexpr float kRing = 256.0f; // canvas units across the ring
     Object& area = parent.CreateChild("Joystick");
     Stretch(area);
@@ -136,7 +136,7 @@ DynamicJoystick& BuildJoystick(Object& parent) {
     knobImage.color = kJoystickKnob;
     knobImage.raycastTarget = false;
 
-    auto& stick = area.AddComponent<DynamicJoystick>();
+    auto& stick = area.AddComponent<Dunewave::DynamicJoystick>();
     stick.background.Reset(&ringRect);
     stick.handle.Reset(&RectTransform::Of(knob));
     stick.Initialize();
@@ -219,7 +219,7 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     Object& dunkMarker = scene.CreateObject("DunkAimMarker");
     BuildDunkMarker(dunkMarker);
     Object& hint = BuildHint(panel);
-    auto& serve = BuildAim<Vond::Dunewave::ServicesIndicatorController>(panel, "ServeAim", serveMarker, hint);
+    auto& serve = BuildAim<Vond::Dunewave::ServeIndicatorController>(panel, "ServeAim", serveMarker, hint);
     // A comfortable drag of a third of the screen serves to mid-court (about 3 m
     // past the net); a drag of three quarters reaches the far line and beyond.
     serve.shotDistanceMultiplier = 12.0f;
@@ -251,4 +251,4 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     return built;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -13,14 +13,14 @@
 namespace Engine {
 class Scene;
 }
-class DynamicJoystick;
 namespace Vond::Dunewave {
+class DynamicJoystick;
 class DunksIndicatorController;
-class ServicesIndicatorController;
+class ServeIndicatorController;
 class StartScreenControl;
 } // namespace Vond::Dunewave
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 // Physics layer of the sand: the aim's touch ray hits only this layer, so an
 // athlete standing in the line of sight does not catch it.
@@ -29,12 +29,12 @@ inline constexpr std::uint32_t kGroundLayerMask = 1u << kGroundLayer;
 inline constexpr int kMatchCanvasSortOrder = 5; // over the frame's touch controls, under the menus
 
 struct MatchCanvas {
-    DynamicJoystick* joystick = nullptr;
-    Vond::Dunewave::ServicesIndicatorController* serveIndicator = nullptr;
+    Dunewave::DynamicJoystick* joystick = nullptr;
+    Vond::Dunewave::ServeIndicatorController* serveIndicator = nullptr;
     Vond::Dunewave::DunksIndicatorController* dunkIndicator = nullptr;
     Vond::Dunewave::StartScreenControl* startScreen = nullptr;
 };
 
 MatchCanvas BuildMatchCanvas(Engine::Scene& scene);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

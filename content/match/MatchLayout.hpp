@@ -9,7 +9,7 @@
 #include <array>
 #include <glm/vec3.hpp>
 
-namespace Dunewave::Content::MatchLayout {
+namespace Vond::Content::MatchLayout {
 
 using Points = std::array<glm::vec3, 3>;
 
@@ -37,4 +37,4 @@ inline constexpr glm::vec3 kBallStart{0.0f, 0.15f, 6.9f}; // resting on the sand
 inline constexpr float kCircleTriggerRadius = 0.8f;        // m, how close the steered athlete must come
 inline constexpr glm::vec3 kHandOffset{0.3f, 1.9f, 0.35f}; // m, where a server holds the ball
 
-} // namespace Dunewave::Content::MatchLayout
+} // namespace Vond::Content::MatchLayout

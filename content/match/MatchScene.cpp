@@ -5,40 +5,40 @@
 #include "content/match/detail/MatchAthletes.hpp"
 #include "content/match/detail/MatchCameraRig.hpp"
 #include "content/match/detail/MatchProps.hpp"
-#include "content/preview/Ball.hpp"
-#include "content/preview/Court.hpp"
-#include "content/preview/MatchCamera.hpp"
+#include "content/models/Ball.hpp"
+#include "content/models/Court.hpp"
+#include "content/models/MatchCamera.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/PlaneCollider.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/AreaController.hpp"
-#include "game/match/BallController.hpp"
-#include "game/match/BallReactionManager.hpp"
-#include "game/match/CameraMaster.hpp"
-#include "game/match/CharacterJoystickMoveController.hpp"
-#include "game/match/DunkManager.hpp"
-#include "game/match/DunksIndicatorController.hpp"
-#include "game/match/EnemyCharacterController.hpp"
-#include "game/match/EnemyManager.hpp"
-#include "game/match/GameStartController.hpp"
-#include "game/match/MatchCameraController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
 #include "game/match/MatchDataLoader.hpp"
-#include "game/match/MatchStreamManager.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
-#include "game/match/PlayerGroupBallContactController.hpp"
-#include "game/match/PlayerPartnerController.hpp"
-#include "game/match/ReactionCircle.hpp"
-#include "game/match/ServeManager.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
-#include "game/match/ShakeController.hpp"
-#include "game/match/ShotCalculator.hpp"
-#include "game/match/StartScreenControl.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
+#include "game/match/ball/BallController.hpp"
+#include "game/match/ball/ShotCalculator.hpp"
+#include "game/match/camera/CameraMaster.hpp"
+#include "game/match/camera/MatchCameraController.hpp"
+#include "game/match/camera/ShakeController.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/rally/GameStartController.hpp"
+#include "game/match/rally/MatchStreamManager.hpp"
+#include "game/match/rally/ServeManager.hpp"
+#include "game/match/rally/StartScreenControl.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/reactions/DunkManager.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/teams/AreaController.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
+#include "game/match/teams/EnemyManager.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
+#include "game/match/teams/PlayerGroupBallContactController.hpp"
+#include "game/match/teams/PlayerPartnerController.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using namespace Vond::Dunewave;
 using Engine::Object;
@@ -165,7 +165,7 @@ void BuildMatchScene(Engine::Scene& scene) {
     registry.MatchCameraController.Reset(&cameraController);
     registry.CameraMaster.Reset(&cameraMaster);
     registry.ShakeController.Reset(&shake);
-    registry.ServicesIndicatorController.Reset(&serveIndicator);
+    registry.ServeIndicatorController.Reset(&serveIndicator);
 
     if (!data || !animator) {
         // Already logged by the loader. Without its data the match cannot be
@@ -182,10 +182,10 @@ void BuildMatchScene(Engine::Scene& scene) {
     matchData.EnemyDifficultyTiers = data->enemyTiers;
     reactions.epicDunkReactionInfo = data->reactions.epicDunk;
     reactions.normalDunkReactionInfo = data->reactions.normalDunk;
-    reactions.HightHeightPassReactionInfo = data->reactions.highPass;
+    reactions.HighHeightPassReactionInfo = data->reactions.highPass;
     reactions.MidHeightPassReactionInfo = data->reactions.midPass;
     reactions.LowHeightPassReactionInfo = data->reactions.lowPass;
     serves.serviceInfos = data->services;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -10,7 +10,7 @@ namespace Engine {
 class Scene;
 }
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 inline constexpr const char* kMatchSceneName = "DeveloperTavik";
 inline constexpr const char* kMatchScenePath = "Scenes/DeveloperTavik.scene";
@@ -19,4 +19,4 @@ inline constexpr const char* kMatchScenePath = "Scenes/DeveloperTavik.scene";
 // without its managers' references, and RegisterAllClass stops with its own error.
 void BuildMatchScene(Engine::Scene& scene);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -3,7 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 void ShortLivedEffect::OnEnable() {
     switchedOnAt = GetRuntime().GetTime().GameTime();
@@ -15,4 +15,4 @@ void ShortLivedEffect::Update() {
     }
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 class ShortLivedEffect : public Engine::Behaviour {
 public:
@@ -18,4 +18,4 @@ private:
     double switchedOnAt = 0.0;
 };
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -1,11 +1,11 @@
 #include "content/menus/MainMenuScene.hpp"
 
 #include "content/menus/detail/UiKit.hpp"
-#include "content/preview/Athlete.hpp"
-#include "content/preview/AthleteBob.hpp"
-#include "content/preview/Court.hpp"
-#include "content/preview/MatchCamera.hpp"
-#include "content/preview/MatchLooks.hpp"
+#include "content/models/Athlete.hpp"
+#include "content/models/AthleteBob.hpp"
+#include "content/models/Court.hpp"
+#include "content/models/MatchCamera.hpp"
+#include "content/models/MatchLooks.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Scene.hpp"
@@ -25,7 +25,20 @@
 #include "game/menus/TeamTab.hpp"
 #include "game/menus/TopPanel.hpp"
 
-namespace Dunewave::Content {
+using Vond::Managers::Menu::LeagueTab;
+using Vond::Managers::Menu::QuestsTab;
+using Vond::Managers::Menu::TeamTab;
+
+using Vond::Managers::Menu::MainTab;
+using Vond::Managers::Menu::Tab;
+
+using Vond::Managers::Menu::Mainmenu;
+using Vond::Managers::Menu::SafeArea;
+using Vond::Managers::Menu::TabMenu;
+using Vond::Managers::Menu::TabMenuButton;
+using Vond::Managers::Menu::TopPanel;
+
+namespace Vond::Content {
 
 using namespace MenuKit;
 using Engine::Object;
@@ -279,4 +292,4 @@ void BuildMainMenuScene(Engine::Scene& scene) {
     BuildMenuCanvas(scene);
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

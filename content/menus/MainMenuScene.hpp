@@ -7,7 +7,7 @@ namespace Engine {
 class Scene;
 }
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 inline constexpr const char* kMainMenuSceneName = "GameMainMenu";
 inline constexpr const char* kMainMenuScenePath = "Scenes/GameMainMenu.scene";
@@ -15,4 +15,4 @@ inline constexpr int kMainMenuSortOrder = 10; // under the manager scene's setti
 
 void BuildMainMenuScene(Engine::Scene& scene);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

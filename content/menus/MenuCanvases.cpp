@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using Vond::Managers::AssetManager;
 using Vond::Managers::Menu::MenuManager;
@@ -82,4 +82,4 @@ MenuManager& InstallMenus(Engine::Object& hubObject) {
     return *menus;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -14,8 +14,8 @@ namespace Vond::Managers::Menu {
 class MenuManager;
 }
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 Vond::Managers::Menu::MenuManager& InstallMenus(Engine::Object& hubObject);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

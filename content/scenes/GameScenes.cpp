@@ -5,7 +5,7 @@
 #include "content/scenes/ManagerScene.hpp"
 #include "engine/core/SceneManager.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 void RegisterGameScenes(Engine::SceneManager& scenes) {
     scenes.Register("ManagerScene", "Scenes/ManagerScene.scene", BuildManagerScene);
@@ -13,4 +13,4 @@ void RegisterGameScenes(Engine::SceneManager& scenes) {
     RegisterLevelScenes(scenes);
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -5,8 +5,8 @@ namespace Engine {
 class SceneManager;
 }
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 void RegisterGameScenes(Engine::SceneManager& scenes);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

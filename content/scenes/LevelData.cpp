@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.hpp"
 #include "game/frame/level/LevelManager.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 namespace {
 
@@ -26,4 +26,4 @@ std::shared_ptr<Vond::Managers::LevelManager> LevelData(Engine::Runtime& runtime
     return runtime.Get<LevelDataHolder>().levels;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -13,8 +13,8 @@ namespace Vond::Managers {
 class LevelManager;
 }
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 std::shared_ptr<Vond::Managers::LevelManager> LevelData(Engine::Runtime& runtime);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -7,7 +7,7 @@
 #include "game/frame/level/LevelLoader.hpp"
 #include "game/frame/level/SceneUnloader.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 namespace {
 
@@ -34,4 +34,4 @@ void StartLevelSkippingMenu(Engine::SceneManager& scenes) {
     scenes.UnloadSceneAsync("GameMainMenu");
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

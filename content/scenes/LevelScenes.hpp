@@ -8,7 +8,7 @@ class Scene;
 class SceneManager;
 } // namespace Engine
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 void RegisterLevelScenes(Engine::SceneManager& scenes);
 // What the main menu's play button does: load the level loader, drop the menu.
@@ -16,4 +16,4 @@ void RegisterLevelScenes(Engine::SceneManager& scenes);
 // down in the same scene step, before any of it updates or draws.
 void StartLevelSkippingMenu(Engine::SceneManager& scenes);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

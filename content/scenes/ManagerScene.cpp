@@ -19,13 +19,16 @@
 #include "game/frame/pool/PoolingManager.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
 #include "game/input/InputControl.hpp"
-#include "game/input/Joystick.hpp"
 #include "game/input/TouchControlBuilder.hpp"
+#include "game/input/TouchJoystick.hpp"
 #include "game/league/LeagueManager.hpp"
-#include "game/match/GameStartController.hpp"
+#include "game/match/rally/GameStartController.hpp"
 #include "game/menus/MenuManager.hpp"
 
-namespace Dunewave::Content {
+using Vond::Ads::InterstitialSdkManager;
+using Vond::Customisation::UpgradeManager;
+
+namespace Vond::Content {
 
 using namespace Vond::Managers;
 
@@ -46,7 +49,7 @@ void BuildManagerScene(Engine::Scene& scene) {
     hub.gameManager.Reset(&child("GameManager").AddComponent<GameManager>());
     Engine::Object& inputObject = child("InputManager");
     auto& input = inputObject.AddComponent<InputManager>();
-    input.controlSystem.Reset(&Vond::InputSystem::TouchControlBuilder::BuildJoystick(inputObject));
+    input.controlSystem.Reset(&Vond::InputSystem::TouchControlBuilder::BuildTouchJoystick(inputObject));
     hub.inputManager.Reset(&input);
     hub.sdkManager.Reset(&child("SDKManager").AddComponent<SDKManager>());
     Engine::Object& poolObject = child("PoolingManager");
@@ -66,4 +69,4 @@ void BuildManagerScene(Engine::Scene& scene) {
     InstallMenus(hubObject);
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

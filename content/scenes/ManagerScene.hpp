@@ -5,8 +5,8 @@ namespace Engine {
 class Scene;
 }
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 void BuildManagerScene(Engine::Scene& scene);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -3,6 +3,8 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 
+namespace Vond::Ads {
+
 using Vond::Managers::MainManager;
 using Vond::Managers::Events::Listener;
 
@@ -13,3 +15,5 @@ void InterstitialSdkManager::Initialized() {
     bus->Register(EventTypes::BannerOpen, Listener::Of<&InterstitialSdkManager::BannerOpen>(this));
     bus->Register(EventTypes::LevelLoaded, Listener::Of<&InterstitialSdkManager::LevelLoaded>(this));
 }
+
+} // namespace Vond::Ads

@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.hpp"
 #include "game/frame/events/EventArgs.hpp"
 
+namespace Vond::Ads {
+
 class InterstitialSdkManager : public Engine::Behaviour {
 public:
     void Initialized();
@@ -14,3 +16,5 @@ public:
     // A rewarded advert was asked for; without an advert layer none can play.
     bool ShowRewardedAd() { return false; }
 };
+
+} // namespace Vond::Ads

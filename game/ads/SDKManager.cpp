@@ -3,6 +3,8 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 
+namespace Vond::Managers {
+
 using Vond::Managers::MainManager;
 using Vond::Managers::Events::Listener;
 
@@ -24,3 +26,5 @@ void SDKManager::Initialize() {
     bus->Register(EventTypes::PlayerScore, Listener::Of<&SDKManager::PlayerScore>(this));
     bus->Register(EventTypes::InterstitialOpen, Listener::Of<&SDKManager::InterstitialOpen>(this));
 }
+
+} // namespace Vond::Managers

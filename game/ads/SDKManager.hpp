@@ -3,6 +3,8 @@
 
 #include "game/frame/hub/SceneSingleton.hpp"
 
+namespace Vond::Managers {
+
 class SDKManager : public Vond::Utility::SceneSingleton<SDKManager> {
 public:
     static constexpr const char* kTypeName = "SDKManager";
@@ -22,3 +24,5 @@ public:
 private:
     bool initialized = false;
 };
+
+} // namespace Vond::Managers

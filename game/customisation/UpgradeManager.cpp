@@ -1,1 +1,3 @@
 #include "game/customisation/UpgradeManager.hpp"
+
+namespace Vond::Customisation {} // namespace Vond::Customisation

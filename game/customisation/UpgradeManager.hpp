@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.hpp"
 
+namespace Vond::Customisation {
+
 class UpgradeManager : public Engine::Behaviour {
 public:
     static constexpr float kBaseSpeed = 5.0f;     // m/s, the player's athlete at full stick
@@ -18,3 +20,5 @@ public:
     float PowerValue() const { return powerValue; }
     float AccuracyValue() const { return accuracyValue; }
 };
+
+} // namespace Vond::Customisation

@@ -11,20 +11,22 @@
 #include "game/devtools/detail/IndicatorReadings.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/BallContactInfo.hpp"
-#include "game/match/BallReactionManager.hpp"
-#include "game/match/CharacterJoystickMoveController.hpp"
-#include "game/match/EnemyCharacterController.hpp"
-#include "game/match/EnemyManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
-#include "game/match/PlayerPartnerController.hpp"
-#include "game/match/ReactionCircle.hpp"
+#include "game/match/ball/BallContactInfo.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
+#include "game/match/teams/EnemyManager.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
+#include "game/match/teams/PlayerPartnerController.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+
+using Vond::Dunewave::DynamicJoystick;
 
 namespace Vond::DevTools {
 

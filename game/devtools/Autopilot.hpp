@@ -24,7 +24,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+namespace Vond::Dunewave {
 class DynamicJoystick;
+}
 
 namespace Engine {
 class Runtime;
@@ -141,7 +143,7 @@ private:
     bool lastTouchByPartner = false;
     glm::vec2 steerOrigin{0.0f};
     glm::vec2 steerRadius{0.0f}; // half the ring's screen size, read when the drag began
-    Engine::Ref<DynamicJoystick> stick;
+    Engine::Ref<Dunewave::DynamicJoystick> stick;
 
     int startTaps = 0;
     int buttonTaps = 0;

@@ -5,8 +5,8 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/input/Joystick.hpp"
 #include "game/input/SwerveInput.hpp"
+#include "game/input/TouchJoystick.hpp"
 
 namespace Vond::InputSystem {
 
@@ -40,14 +40,14 @@ Engine::Object& Disc(Engine::Object& parent, const char* name, const char* sprit
 
 } // namespace
 
-Joystick& TouchControlBuilder::BuildJoystick(Engine::Object& parent) {
+TouchJoystick& TouchControlBuilder::BuildTouchJoystick(Engine::Object& parent) {
     Engine::Object& area = TouchArea(parent, "TouchJoystick");
     Engine::Object& ring = Disc(area, "Background", "JoystickRing", kRingSize);
     auto& group = ring.AddComponent<Engine::Ui::CanvasGroup>();
     group.blocksRaycasts = false;
     Engine::Object& knob = Disc(ring, "Handler", "JoystickKnob", kKnobSize);
 
-    auto& joystick = area.AddComponent<Joystick>();
+    auto& joystick = area.AddComponent<TouchJoystick>();
     joystick.background.Reset(&group);
     joystick.handler.Reset(&knob);
     return joystick;

@@ -11,7 +11,7 @@ class Object;
 
 namespace Vond::InputSystem {
 
-class Joystick;
+class TouchJoystick;
 class SwerveInput;
 
 struct TouchControlBuilder {
@@ -20,7 +20,7 @@ struct TouchControlBuilder {
     static constexpr float kKnobSize = 90.0f;  // canvas units
 
     // The objects are created as children of `parent`.
-    static Joystick& BuildJoystick(Engine::Object& parent);
+    static TouchJoystick& BuildTouchJoystick(Engine::Object& parent);
     static SwerveInput& BuildSwerveInput(Engine::Object& parent);
 };
 

@@ -2,17 +2,17 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/PerRuntime.hpp"
-#include "game/match/BallReactionManager.hpp"
-#include "game/match/CameraMaster.hpp"
-#include "game/match/DunkManager.hpp"
-#include "game/match/DunksIndicatorController.hpp"
-#include "game/match/EnemyManager.hpp"
-#include "game/match/MatchCameraController.hpp"
-#include "game/match/MatchStreamManager.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
-#include "game/match/ServeManager.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
-#include "game/match/ShakeController.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/camera/CameraMaster.hpp"
+#include "game/match/reactions/DunkManager.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
+#include "game/match/teams/EnemyManager.hpp"
+#include "game/match/camera/MatchCameraController.hpp"
+#include "game/match/rally/MatchStreamManager.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
+#include "game/match/rally/ServeManager.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
+#include "game/match/camera/ShakeController.hpp"
 
 namespace Vond::Dunewave {
 
@@ -63,7 +63,7 @@ void MatchClassesReferences::RegisterAllClass() {
         run("PlayerCharacterManager", PlayerCharacterManager, [](auto& m) { m.Initialize(); }) &&
         run("CameraMaster", CameraMaster, [](auto& m) { m.Initialize(); }) &&
         run("ShakeController", ShakeController, [](auto& m) { m.SetEvent(); }) &&
-        run("ServicesIndicatorController", ServicesIndicatorController, [](auto& m) { m.Initialize(); }) &&
+        run("ServicesIndicatorController", ServeIndicatorController, [](auto& m) { m.Initialize(); }) &&
         run("ServeManager", ServeManager, [](auto& m) { m.Initialize(); });
 }
 

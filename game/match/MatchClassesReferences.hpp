@@ -28,7 +28,7 @@ class MatchDataClassesReferences;
 class MatchStreamManager;
 class PlayerCharacterManager;
 class ServeManager;
-class ServicesIndicatorController;
+class ServeIndicatorController;
 class ShakeController;
 
 class MatchClassesReferences : public Engine::Behaviour {
@@ -44,7 +44,7 @@ public:
     Engine::Ref<Vond::Dunewave::DunkManager> DunkManager;
     Engine::Ref<Vond::Dunewave::CameraMaster> CameraMaster;
     Engine::Ref<Vond::Dunewave::ShakeController> ShakeController;
-    Engine::Ref<Vond::Dunewave::ServicesIndicatorController> ServicesIndicatorController;
+    Engine::Ref<Vond::Dunewave::ServeIndicatorController> ServeIndicatorController;
     Engine::Ref<Vond::Dunewave::DunksIndicatorController> DunksIndicatorController;
     Engine::Ref<Engine::Object>
         developerTools; // the developer tools' on-screen elements; unused by the match

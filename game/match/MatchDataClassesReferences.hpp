@@ -3,12 +3,12 @@
 // difficulty of each tournament tier.
 
 #include "engine/core/Behaviour.hpp"
-#include "game/match/BallShotHeightData.hpp"
-#include "game/match/CharacterMoveData.hpp"
-#include "game/match/EnemyDifficultyData.hpp"
-#include "game/match/MatchCameraData.hpp"
-#include "game/match/PlayerGroupData.hpp"
-#include "game/match/PlayerMoveData.hpp"
+#include "game/match/ball/BallShotHeightData.hpp"
+#include "game/match/teams/CharacterMoveData.hpp"
+#include "game/match/teams/EnemyDifficultyData.hpp"
+#include "game/match/camera/MatchCameraData.hpp"
+#include "game/match/teams/PlayerGroupData.hpp"
+#include "game/match/teams/PlayerMoveData.hpp"
 
 #include <memory>
 #include <vector>

@@ -64,11 +64,11 @@ template <typename T> std::optional<T> Finish(JsonFields& fields, T value, std::
     return value;
 }
 
-std::optional<Services> ServicesFromName(const std::string& n) {
+std::optional<ServeKind> ServicesFromName(const std::string& n) {
     if (n == "NormalService")
-        return Services::NormalService;
+        return ServeKind::Normal;
     if (n == "EpicJumpService")
-        return Services::EpicJumpService;
+        return ServeKind::EpicJump;
     return std::nullopt;
 }
 
@@ -77,8 +77,8 @@ std::optional<BallReactions> ReactionFromName(const std::string& n) {
         return BallReactions::LowHeightPass;
     if (n == "MidHeightPass")
         return BallReactions::MidHeightPass;
-    if (n == "HightHeightPass")
-        return BallReactions::HightHeightPass;
+    if (n == "HighHeightPass")
+        return BallReactions::HighHeightPass;
     if (n == "NormalDunk")
         return BallReactions::NormalDunk;
     if (n == "EpicDunk")
@@ -92,7 +92,7 @@ auto EaseParse = [](const std::string& n) { return detail::EaseFromName(n); };
 void ReadReaction(JsonFields& f, BallReactionInfo& r) {
     f.Bool("Dunk", r.Dunk);
     f.Named("BallReaction", r.BallReaction, ReactionFromName,
-            "LowHeightPass, MidHeightPass, HightHeightPass, NormalDunk, EpicDunk");
+            "LowHeightPass, MidHeightPass, HighHeightPass, NormalDunk, EpicDunk");
     f.String("AnimationTriggerName", r.AnimationTriggerName);
     f.Number("TargetReactionHeight", r.TargetReactionHeight);
     f.Number("AnimationActiveTime", r.AnimationActiveTime);
@@ -114,15 +114,15 @@ void ReadReaction(JsonFields& f, BallReactionInfo& r) {
     }
 }
 
-void ReadService(JsonFields& f, ServiceInfo& s) {
-    f.Named("Services", s.Services, ServicesFromName, "NormalService, EpicJumpService");
+void ReadService(JsonFields& f, ServeInfo& s) {
+    f.Named("Services", s.ServeKind, ServicesFromName, "NormalService, EpicJumpService");
     f.String("AnimationTriggerName", s.AnimationTriggerName);
     f.Vec3("BallTargetJumpPosition", s.BallTargetJumpPosition);
     f.Number("BallJumpPositionTime", s.BallJumpPositionTime);
     f.Number("BallJumpWaitTime", s.BallJumpWaitTime);
     f.Number("BallShotEndWaitTime", s.BallShotEndWaitTime);
     f.Number("BallJumpHeight", s.BallJumpHeight);
-    f.Bool("charaterServiceMove", s.charaterServiceMove);
+    f.Bool("characterServeMove", s.characterServeMove);
     f.Vec3("CharacterMovePosition", s.CharacterMovePosition);
     f.Number("CharacterMovePositionTime", s.CharacterMovePositionTime);
     f.Named("CharacterMoveEase", s.CharacterMoveEase, EaseParse, kEaseNames);
@@ -229,13 +229,13 @@ MatchDataLoader::ParseBallShotHeight(std::string_view text, const std::string& f
     BallShotHeightData d;
     JsonFields f(*root, file);
     f.Number("ServiceHeight", d.ServiceHeight);
-    f.Number("StandartPassHeight", d.StandartPassHeight);
+    f.Number("StandardPassHeight", d.StandardPassHeight);
     f.Number("DunkPassHeight", d.DunkPassHeight);
     // The solver needs an apex at or above the hit point.
     if (f.Ok() && d.ServiceHeight < 0.0f)
         f.Fail("ServiceHeight", "must not be negative");
-    if (f.Ok() && d.StandartPassHeight < 0.0f)
-        f.Fail("StandartPassHeight", "must not be negative");
+    if (f.Ok() && d.StandardPassHeight < 0.0f)
+        f.Fail("StandardPassHeight", "must not be negative");
     if (f.Ok() && d.DunkPassHeight < 0.0f)
         f.Fail("DunkPassHeight", "must not be negative");
     return Finish(f, d, error);
@@ -324,7 +324,7 @@ std::optional<BallReactionSet> MatchDataLoader::ParseReactions(std::string_view 
     };
     const Slot slots[] = {{"EpicDunk", BallReactions::EpicDunk, &set.epicDunk},
                           {"NormalDunk", BallReactions::NormalDunk, &set.normalDunk},
-                          {"HightHeightPass", BallReactions::HightHeightPass, &set.highPass},
+                          {"HighHeightPass", BallReactions::HighHeightPass, &set.highPass},
                           {"MidHeightPass", BallReactions::MidHeightPass, &set.midPass},
                           {"LowHeightPass", BallReactions::LowHeightPass, &set.lowPass}};
     for (const Slot& slot : slots) {
@@ -369,9 +369,9 @@ std::optional<BallReactionSet> MatchDataLoader::ParseReactions(std::string_view 
     return set;
 }
 
-std::optional<std::vector<std::shared_ptr<ServiceInfo>>>
+std::optional<std::vector<std::shared_ptr<ServeInfo>>>
 MatchDataLoader::ParseServices(std::string_view text, const std::string& file, std::string* error) {
-    return ParseList<ServiceInfo>(text, file, "Services", 1, ReadService, error);
+    return ParseList<ServeInfo>(text, file, "Services", 1, ReadService, error);
 }
 
 std::optional<std::vector<std::shared_ptr<EnemyDifficultyData>>>

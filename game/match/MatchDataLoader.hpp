@@ -5,14 +5,14 @@
 // one error "<file>: <field>: <problem>", logged once; nothing half-read is handed out.
 
 #include "engine/animation/AnimatorControllerData.hpp"
-#include "game/match/BallReactionInfo.hpp"
-#include "game/match/BallShotHeightData.hpp"
-#include "game/match/CharacterMoveData.hpp"
-#include "game/match/EnemyDifficultyData.hpp"
-#include "game/match/MatchCameraData.hpp"
-#include "game/match/PlayerGroupData.hpp"
-#include "game/match/PlayerMoveData.hpp"
-#include "game/match/ServiceInfo.hpp"
+#include "game/match/reactions/BallReactionInfo.hpp"
+#include "game/match/ball/BallShotHeightData.hpp"
+#include "game/match/teams/CharacterMoveData.hpp"
+#include "game/match/teams/EnemyDifficultyData.hpp"
+#include "game/match/camera/MatchCameraData.hpp"
+#include "game/match/teams/PlayerGroupData.hpp"
+#include "game/match/teams/PlayerMoveData.hpp"
+#include "game/match/rally/ServeInfo.hpp"
 
 #include <memory>
 #include <optional>
@@ -34,7 +34,7 @@ struct MatchDataSet {
     std::shared_ptr<PlayerMoveData> playerMove;
     std::shared_ptr<PlayerGroupData> playerGroup;
     BallReactionSet reactions;
-    std::vector<std::shared_ptr<ServiceInfo>> services;
+    std::vector<std::shared_ptr<ServeInfo>> services;
     // One record per tournament tier, easiest first.
     std::vector<std::shared_ptr<EnemyDifficultyData>> enemyTiers;
 };
@@ -69,7 +69,7 @@ public:
                                                            std::string* error);
     static std::optional<BallReactionSet> ParseReactions(std::string_view text, const std::string& file,
                                                          std::string* error);
-    static std::optional<std::vector<std::shared_ptr<ServiceInfo>>>
+    static std::optional<std::vector<std::shared_ptr<ServeInfo>>>
     ParseServices(std::string_view text, const std::string& file, std::string* error);
     static std::optional<std::vector<std::shared_ptr<EnemyDifficultyData>>>
     ParseEnemyTiers(std::string_view text, const std::string& file, std::string* error);

@@ -8,11 +8,13 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
-#include "game/match/ChangeCameraMode.hpp"
+#include "game/match/camera/ChangeCameraMode.hpp"
 #include "game/menus/MenuManager.hpp"
 
 #include <charconv>
 #include <string>
+
+using Vond::Dunewave::ChangeCameraMode;
 
 namespace Vond::Managers::Menu {
 

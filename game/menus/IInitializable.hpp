@@ -1,4 +1,7 @@
 #pragma once
+
+namespace Vond::Managers::Menu {
+
 // Something a screen's owner initialises once after building it: the menu
 // manager and the main menu run Initialize() on every component under them
 // that implements this, inactive ones included, in hierarchy order.
@@ -8,3 +11,5 @@ public:
     virtual ~IInitializable() = default;
     virtual void Initialize() = 0;
 };
+
+} // namespace Vond::Managers::Menu

@@ -5,6 +5,8 @@
 #include "game/frame/level/LevelLoader.hpp"
 #include "game/menus/MenuManager.hpp"
 
+namespace Vond::Managers::Menu {
+
 void MainTab::ButtonStart() {
     if (started) {
         return;
@@ -14,3 +16,5 @@ void MainTab::ButtonStart() {
     scenes.LoadSceneAsync(Vond::Managers::Scene::LevelLoader::kSceneName);
     scenes.UnloadSceneAsync(Vond::Managers::Menu::MenuManager::kMainMenuScene);
 }
+
+} // namespace Vond::Managers::Menu

@@ -3,6 +3,8 @@
 
 #include "game/menus/Tab.hpp"
 
+namespace Vond::Managers::Menu {
+
 class MainTab : public Tab {
 public:
     // Loads the level loader and unloads the menu; a second press before the
@@ -13,3 +15,5 @@ public:
 private:
     bool started = false;
 };
+
+} // namespace Vond::Managers::Menu

@@ -12,6 +12,8 @@
 #include "game/menus/TabMenu.hpp"
 #include "game/menus/TopPanel.hpp"
 
+namespace Vond::Managers::Menu {
+
 using Vond::Managers::MainManager;
 
 Mainmenu* Mainmenu::Instance() {
@@ -80,3 +82,5 @@ void Mainmenu::GainMoney() {
         top->SetGold();
     }
 }
+
+} // namespace Vond::Managers::Menu

@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
 
+namespace Vond::Managers::Menu {
+
 class TabMenu;
 class TopPanel;
 
@@ -30,3 +32,5 @@ public:
 
     static constexpr int kGainMoneyAmount = 30000;
 };
+
+} // namespace Vond::Managers::Menu

@@ -174,7 +174,7 @@ void MenuManager::ReturnToMainMenu() {
     }
     endPanelRoutine.Stop();
     postRestartRoutine.Stop();
-    TimeManager::SetTime(1.0f);
+    Utility::TimeManager::SetTime(1.0f);
     if (PanelManager* panel = failPanel.Get()) {
         panel->Disappear();
     }

@@ -3,4 +3,8 @@
 
 #include "game/menus/Tab.hpp"
 
+namespace Vond::Managers::Menu {
+
 class QuestsTab : public Tab {};
+
+} // namespace Vond::Managers::Menu

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace Vond::Managers::Menu {
+
 void SafeArea::Start() {
     Apply();
 }
@@ -27,3 +29,5 @@ void SafeArea::Apply() {
     Engine::Ui::RectTransform::Of(Owner()).anchorMax =
         maxAnchor / glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height));
 }
+
+} // namespace Vond::Managers::Menu

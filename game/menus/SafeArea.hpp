@@ -9,6 +9,8 @@
 
 #include <glm/vec2.hpp>
 
+namespace Vond::Managers::Menu {
+
 class SafeArea : public Engine::Behaviour {
 public:
     float offset = 0.0f;       // screen pixels given back upward under a notch
@@ -20,3 +22,5 @@ public:
 
     static constexpr int kNotchPixels = 10; // a top edge further down than this is a notch
 };
+
+} // namespace Vond::Managers::Menu

@@ -50,7 +50,7 @@ void SettingsPanel::Open() {
         rect->sizeDelta.y = inMenu ? menuCardHeight : matchCardHeight;
     }
     Appear();
-    TimeManager::Pause(kTimeEase, Engine::Ease::OutCirc);
+    Utility::TimeManager::Pause(kTimeEase, Engine::Ease::OutCirc);
     Bus()->InvokeEvent(EventTypes::OnPause);
 }
 
@@ -62,7 +62,7 @@ void SettingsPanel::Exit() {
     Disappear();
     // Back to the speed the game had when it was paused (a dunk's slow motion
     // included), or to what the game's own rules set while it stood still.
-    TimeManager::Resume(kTimeEase, Engine::Ease::OutCirc);
+    Utility::TimeManager::Resume(kTimeEase, Engine::Ease::OutCirc);
     Bus()->InvokeEvent(EventTypes::OnResume);
 }
 

@@ -3,7 +3,11 @@
 #include "engine/core/Object.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+namespace Vond::Managers::Menu {
+
 void Tab::Initialize(glm::vec2 size) {
     containerPosition = glm::vec2(size.x * static_cast<float>(containerOrder), 0.0f);
     Engine::Ui::RectTransform::Of(Owner()).anchoredPosition = containerPosition;
 }
+
+} // namespace Vond::Managers::Menu

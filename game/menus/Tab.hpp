@@ -7,6 +7,8 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+namespace Vond::Managers::Menu {
+
 class Tab : public Engine::Behaviour {
 public:
     std::string tabName;               // the caption of the page's button
@@ -16,3 +18,5 @@ public:
     // Places the page in its slot; `size` is the container's size in canvas units.
     virtual void Initialize(glm::vec2 size);
 };
+
+} // namespace Vond::Managers::Menu

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Vond::Managers::Menu {
+
 namespace {
 
 // Rounds halves to even (std::nearbyint in the default rounding mode), so five
@@ -227,3 +229,5 @@ void TabMenu::Update() {
         targetAnchoredPosition = anchoredPosition;
     }
 }
+
+} // namespace Vond::Managers::Menu

@@ -17,6 +17,8 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+namespace Vond::Managers::Menu {
+
 class Tab;
 class TabMenuButton;
 
@@ -74,3 +76,5 @@ private:
     Engine::Tween highlightTween;
     bool sliding = false;
 };
+
+} // namespace Vond::Managers::Menu

@@ -4,6 +4,8 @@
 #include "engine/tween/Tweens.hpp"
 #include "game/menus/TabMenu.hpp"
 
+namespace Vond::Managers::Menu {
+
 void TabMenuButton::Initialize(const std::string& tabName, int tabIndex, TabMenu& tabMenu) {
     if (Engine::Ui::Text* t = title.Get()) {
         t->text = tabName;
@@ -57,3 +59,5 @@ void TabMenuButton::ScaleTo(float scale, bool rebuildLayout) {
         });
     }
 }
+
+} // namespace Vond::Managers::Menu

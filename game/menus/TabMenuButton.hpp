@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace Vond::Managers::Menu {
+
 class TabMenu;
 
 class TabMenuButton : public Engine::Behaviour {
@@ -35,3 +37,5 @@ private:
     Engine::Tween scaleTween;
     bool selected = false;
 };
+
+} // namespace Vond::Managers::Menu

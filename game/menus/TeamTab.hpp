@@ -4,4 +4,8 @@
 
 #include "game/menus/Tab.hpp"
 
+namespace Vond::Managers::Menu {
+
 class TeamTab : public Tab {};
+
+} // namespace Vond::Managers::Menu

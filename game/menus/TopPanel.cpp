@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace Vond::Managers::Menu {
+
 using Vond::Managers::MainManager;
 
 void TopPanel::Initialize() {
@@ -43,3 +45,5 @@ void TopPanel::OpenSettings() {
 void TopPanel::Update() {
     SetGold();
 }
+
+} // namespace Vond::Managers::Menu

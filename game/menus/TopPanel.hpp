@@ -6,6 +6,8 @@
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Text.hpp"
 
+namespace Vond::Managers::Menu {
+
 class TopPanel : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Ui::Text> goldText;
@@ -20,3 +22,5 @@ public:
     // The amount can change under the bar (a purchase, a reward); it follows every update.
     void Update() override;
 };
+
+} // namespace Vond::Managers::Menu

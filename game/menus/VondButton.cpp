@@ -6,6 +6,8 @@
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 
+namespace Vond::Managers::Menu {
+
 void VondButton::OnClick() {
     punchTween.Complete(); // back to the resting scale before punching again
     punchTween = Engine::Tweens::PunchScale(Owner(), glm::vec3(punch), duration, vibrato, 1.0f)
@@ -21,3 +23,5 @@ void VondButton::OnClick() {
 void VondButton::OnPointerClick(const Engine::Ui::PointerEventData& /*event*/) {
     OnClick();
 }
+
+} // namespace Vond::Managers::Menu

@@ -6,6 +6,8 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/PointerEvents.hpp"
 
+namespace Vond::Managers::Menu {
+
 class VondButton : public Engine::Behaviour, public Engine::Ui::IPointerClickHandler {
 public:
     float punch = -0.1f;   // scale change at the punch's peak, every axis
@@ -18,3 +20,5 @@ public:
 private:
     Engine::Tween punchTween;
 };
+
+} // namespace Vond::Managers::Menu

@@ -4,6 +4,8 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+namespace Vond::Managers::Menu {
+
 void VondToggle::Setup(bool isEnabled, std::function<void(bool)> callback) {
     value = isEnabled;
     ShowState();
@@ -54,3 +56,5 @@ void VondToggle::ShowState() {
         bar->color = colour;
     }
 }
+
+} // namespace Vond::Managers::Menu

@@ -13,6 +13,8 @@
 #include <functional>
 #include <glm/glm.hpp>
 
+namespace Vond::Managers::Menu {
+
 class VondToggle : public Engine::Ui::Selectable, public Engine::Ui::IPointerClickHandler {
 public:
     bool value = false;
@@ -36,3 +38,5 @@ private:
     void ShowState();
     Engine::Tween knobTween;
 };
+
+} // namespace Vond::Managers::Menu

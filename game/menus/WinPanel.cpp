@@ -14,6 +14,8 @@
 
 #include <string>
 
+using Vond::Ads::InterstitialSdkManager;
+
 namespace Vond::Managers::Menu {
 
 using Events::Listener;

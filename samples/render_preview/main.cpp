@@ -4,7 +4,7 @@
 //   render_preview --screenshot FILE [--frames N] [--width W] [--height H]
 // Off-screen runs step a fixed 1/60 s per frame and print the mean frame time.
 
-#include "content/preview/PreviewScene.hpp"
+#include "content/models/PreviewScene.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
 
@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_preview: %s\n", platform.Error().c_str());
         return 1;
     }
-    Dunewave::Content::RegisterPreviewScene(runtime);
-    runtime.Scenes().LoadSceneNow(Dunewave::Content::kPreviewSceneName);
+    Vond::Content::RegisterPreviewScene(runtime);
+    runtime.Scenes().LoadSceneNow(Vond::Content::kPreviewSceneName);
 
     double renderMs = 0.0;
     long long drawn = 0;

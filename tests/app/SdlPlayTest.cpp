@@ -17,8 +17,8 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
-#include "game/match/ServeManager.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
+#include "game/match/rally/ServeManager.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/SettingsPanel.hpp"
 #include "game/menus/VondToggle.hpp"
@@ -35,6 +35,11 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+using Vond::EventTypeName;
+using Vond::EventTypes;
+
+using Vond::Managers::Menu::VondToggle;
 
 namespace {
 
@@ -75,10 +80,10 @@ protected:
         options.audio = false; // the test listens to nothing; a missing device would only warn
         platform = std::make_unique<Engine::SdlPlatform>(options);
         ASSERT_TRUE(platform->Ok()) << platform->Error();
-        Dunewave::Content::RegisterGameScenes(runtime->Scenes());
+        Vond::Content::RegisterGameScenes(runtime->Scenes());
         runtime->Scenes().LoadSceneNow("ManagerScene");
         if (straightIntoTheLevel) {
-            Dunewave::Content::StartLevelSkippingMenu(runtime->Scenes());
+            Vond::Content::StartLevelSkippingMenu(runtime->Scenes());
         }
     }
     // As the binary ends: the loop has stopped, the runtime quits, the window closes.
@@ -339,7 +344,7 @@ TEST_P(SdlPlayCase, PlaysTheMatchAsThePlayerSees) {
     }
     case Effect::AimsAndServes: {
         const auto* serves = runtime->FindFirst<Vond::Dunewave::ServeManager>();
-        const auto* aim = runtime->FindFirst<Vond::Dunewave::ServicesIndicatorController>();
+        const auto* aim = runtime->FindFirst<Vond::Dunewave::ServeIndicatorController>();
         ASSERT_NE(serves, nullptr);
         ASSERT_NE(aim, nullptr);
         ASSERT_TRUE(Until(

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-namespace Dunewave::Content::Audio::detail {
+namespace Vond::Content::Audio::detail {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::vector<float> BallHit(int variant) {
     return out;
 }
 
-} // namespace Dunewave::Content::Audio::detail
+} // namespace Vond::Content::Audio::detail

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace Dunewave::Content::Audio::detail {
+namespace Vond::Content::Audio::detail {
 
 namespace {
 std::array<float, kSineTableSize + 1> MakeSineTable() {
@@ -91,4 +91,4 @@ void FoldTail(std::vector<float>& samples, std::size_t loopFrames) {
     samples.resize(std::min(samples.size(), loopFrames));
 }
 
-} // namespace Dunewave::Content::Audio::detail
+} // namespace Vond::Content::Audio::detail

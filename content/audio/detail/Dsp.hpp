@@ -11,7 +11,7 @@
 #include <numbers>
 #include <vector>
 
-namespace Dunewave::Content::Audio::detail {
+namespace Vond::Content::Audio::detail {
 
 inline constexpr float kRate = 48000.0f;
 inline constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
@@ -122,4 +122,4 @@ void FadeOut(std::vector<float>& samples, float seconds);
 // them are added back at the start, as they would sound on the next pass.
 void FoldTail(std::vector<float>& samples, std::size_t loopFrames);
 
-} // namespace Dunewave::Content::Audio::detail
+} // namespace Vond::Content::Audio::detail

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Dunewave::Content::Audio::detail {
+namespace Vond::Content::Audio::detail {
 
 inline constexpr int kBallHitCount = 10;
 inline constexpr int kVoiceCallCount = 12;
@@ -35,4 +35,4 @@ std::vector<float> MusicPerformance(int index, int passes);
 float MusicLoopTempo(int index);
 int MusicLoopBars(int index);
 
-} // namespace Dunewave::Content::Audio::detail
+} // namespace Vond::Content::Audio::detail

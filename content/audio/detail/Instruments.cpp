@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace Dunewave::Content::Audio::detail {
+namespace Vond::Content::Audio::detail {
 
 namespace {
 
@@ -174,4 +174,4 @@ void Bell(Buffer& out, long long start, float hz, float tau, float gain) {
     Partials(out, start, hz, std::min(5.0f * tau, 3.0f), tau, gain, kPartials, Frames(0.001f));
 }
 
-} // namespace Dunewave::Content::Audio::detail
+} // namespace Vond::Content::Audio::detail

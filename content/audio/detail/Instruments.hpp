@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Dunewave::Content::Audio::detail {
+namespace Vond::Content::Audio::detail {
 
 using Buffer = std::vector<float>;
 
@@ -36,4 +36,4 @@ void Marimba(Buffer& out, long long start, float hz, float seconds, float gain);
 // Small bell or chime with inharmonic partials; rings for about `tau` seconds.
 void Bell(Buffer& out, long long start, float hz, float tau, float gain);
 
-} // namespace Dunewave::Content::Audio::detail
+} // namespace Vond::Content::Audio::detail

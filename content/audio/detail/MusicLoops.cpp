@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Dunewave::Content::Audio::detail {
+namespace Vond::Content::Audio::detail {
 
 namespace {
 
@@ -447,4 +447,4 @@ std::vector<float> MusicPerformance(int index, int passes) {
     return out;
 }
 
-} // namespace Dunewave::Content::Audio::detail
+} // namespace Vond::Content::Audio::detail

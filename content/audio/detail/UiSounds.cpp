@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace Dunewave::Content::Audio::detail {
+namespace Vond::Content::Audio::detail {
 
 namespace {
 std::vector<float> Silence(float seconds) {
@@ -92,4 +92,4 @@ std::vector<float> Collect() {
     return out;
 }
 
-} // namespace Dunewave::Content::Audio::detail
+} // namespace Vond::Content::Audio::detail

@@ -5,7 +5,7 @@
 #include <array>
 #include <initializer_list>
 
-namespace Dunewave::Content::Audio::detail {
+namespace Vond::Content::Audio::detail {
 
 namespace {
 
@@ -266,4 +266,4 @@ std::vector<float> VoiceCall(int variant) {
     return out;
 }
 
-} // namespace Dunewave::Content::Audio::detail
+} // namespace Vond::Content::Audio::detail

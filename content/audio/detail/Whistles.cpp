@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace Dunewave::Content::Audio::detail {
+namespace Vond::Content::Audio::detail {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::vector<float> Whistle(WhistleKind kind) {
     return out;
 }
 
-} // namespace Dunewave::Content::Audio::detail
+} // namespace Vond::Content::Audio::detail

@@ -1,19 +1,19 @@
 #include "content/match/detail/MatchAthletes.hpp"
 
 #include "content/match/MatchLayout.hpp"
-#include "content/preview/Athlete.hpp"
-#include "content/preview/MatchLooks.hpp"
+#include "content/models/Athlete.hpp"
+#include "content/models/MatchLooks.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/VMath.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "game/match/CharacterGoTargetPosition.hpp"
-#include "game/match/CharacterJoystickMoveController.hpp"
-#include "game/match/EnemyCharacterController.hpp"
-#include "game/match/PlayerPartnerController.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/teams/CharacterGoTargetPosition.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
+#include "game/match/teams/PlayerPartnerController.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using namespace Vond::Dunewave;
 
@@ -65,4 +65,4 @@ MatchAthletes BuildAthletes(Engine::Scene& scene, const Engine::AnimatorControll
     return out;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

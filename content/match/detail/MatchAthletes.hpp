@@ -14,7 +14,7 @@ class EnemyCharacterController;
 class PlayerPartnerController;
 } // namespace Vond::Dunewave
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 struct MatchAthletes {
     Vond::Dunewave::CharacterJoystickMoveController* player = nullptr;
@@ -26,4 +26,4 @@ struct MatchAthletes {
 // `controller` none: the athletes get no animator (the data failed to load).
 MatchAthletes BuildAthletes(Engine::Scene& scene, const Engine::AnimatorControllerData* controller);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

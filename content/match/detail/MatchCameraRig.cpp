@@ -1,6 +1,6 @@
 #include "content/match/detail/MatchCameraRig.hpp"
 
-#include "content/preview/Parts.hpp"
+#include "content/models/Parts.hpp"
 #include "engine/camera/CameraBrain.hpp"
 #include "engine/camera/ImpulseSource.hpp"
 #include "engine/camera/VirtualCamera.hpp"
@@ -12,18 +12,18 @@
 #include "engine/render/MeshBuilder.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RigidBatch.hpp"
-#include "game/match/BallTrajectory.hpp"
-#include "game/match/BallTrajectoryDots.hpp"
-#include "game/match/CameraMaster.hpp"
-#include "game/match/ChangeCamera.hpp"
-#include "game/match/ChangeCameraMode.hpp"
-#include "game/match/MatchCameraController.hpp"
-#include "game/match/ShakeController.hpp"
+#include "game/match/aim/BallTrajectory.hpp"
+#include "game/match/aim/BallTrajectoryDots.hpp"
+#include "game/match/camera/CameraMaster.hpp"
+#include "game/match/camera/ChangeCamera.hpp"
+#include "game/match/camera/ChangeCameraMode.hpp"
+#include "game/match/camera/MatchCameraController.hpp"
+#include "game/match/camera/ShakeController.hpp"
 
 #include <string>
 #include <utility>
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using Engine::Object;
 using namespace Vond::Dunewave;
@@ -163,4 +163,4 @@ void BuildBallTrajectory(Engine::Scene& scene) {
     trajectory.dot.Reset(&first);
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -19,7 +19,7 @@ class MatchCameraController;
 class ShakeController;
 } // namespace Vond::Dunewave
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 struct CameraModeView {
     const char* label;
@@ -64,4 +64,4 @@ void BuildCameraRig(Engine::Scene& scene, Engine::Object& mainCamera,
 // sand) and the first dot with the template of its copies.
 void BuildBallTrajectory(Engine::Scene& scene);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -1,8 +1,8 @@
 #include "content/match/detail/MatchProps.hpp"
 
 #include "content/match/MatchLayout.hpp"
-#include "content/preview/Ball.hpp"
-#include "content/preview/Parts.hpp"
+#include "content/models/Ball.hpp"
+#include "content/models/Parts.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -10,10 +10,10 @@
 #include "engine/render/BlobShadow.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshBuilder.hpp"
-#include "game/match/BallController.hpp"
-#include "game/match/ReactionCircle.hpp"
+#include "game/match/ball/BallController.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 using namespace Vond::Dunewave;
 
@@ -74,4 +74,4 @@ Engine::Object& BuildTestBall(Engine::Object& match) {
     return marker;
 }
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -12,11 +12,11 @@ class BallController;
 class ReactionCircle;
 } // namespace Vond::Dunewave
 
-namespace Dunewave::Content {
+namespace Vond::Content {
 
 Vond::Dunewave::BallController& BuildBall(Engine::Scene& scene);
 // The markers go under `match`; the circle itself is a top-level object, hidden until the first hit.
 Vond::Dunewave::ReactionCircle& BuildReactionCircle(Engine::Scene& scene, Engine::Object& match);
 Engine::Object& BuildTestBall(Engine::Object& match);
 
-} // namespace Dunewave::Content
+} // namespace Vond::Content

@@ -7,7 +7,9 @@
 #include "game/menus/GamePanel.hpp"
 #include "game/menus/WinPanel.hpp"
 
-namespace Dunewave::Content::detail {
+using Vond::Managers::IncrementText;
+
+namespace Vond::Content::detail {
 
 using namespace MenuKit;
 using Engine::Object;
@@ -96,4 +98,4 @@ void BuildEndCanvas(Object& menuObject, MenuManager& menus) {
     BuildFailPanel(canvas, menus);
 }
 
-} // namespace Dunewave::Content::detail
+} // namespace Vond::Content::detail

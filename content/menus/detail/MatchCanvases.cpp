@@ -8,7 +8,7 @@
 #include "game/menus/SettingsPanel.hpp"
 #include "game/menus/TutorialPanel.hpp"
 
-namespace Dunewave::Content::detail {
+namespace Vond::Content::detail {
 
 using namespace MenuKit;
 using Engine::Object;
@@ -74,4 +74,4 @@ void BuildTutorialCanvas(Object& menuObject, MenuManager& menus) {
     menus.tutorialPanel.Reset(&panel);
 }
 
-} // namespace Dunewave::Content::detail
+} // namespace Vond::Content::detail

@@ -9,7 +9,9 @@
 #include "game/menus/SettingsPanel.hpp"
 #include "game/menus/VondToggle.hpp"
 
-namespace Dunewave::Content::detail {
+using Vond::Managers::Menu::VondToggle;
+
+namespace Vond::Content::detail {
 
 using namespace MenuKit;
 using Engine::Object;
@@ -124,4 +126,4 @@ void BuildLoadingCanvas(Object& menuObject, MenuManager& menus) {
     menus.loadingPanel.Reset(&panel);
 }
 
-} // namespace Dunewave::Content::detail
+} // namespace Vond::Content::detail

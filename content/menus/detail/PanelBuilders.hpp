@@ -6,7 +6,7 @@
 #include "engine/core/Object.hpp"
 #include "game/menus/MenuManager.hpp"
 
-namespace Dunewave::Content::detail {
+namespace Vond::Content::detail {
 
 inline constexpr int kTutorialSortOrder = 15;
 inline constexpr int kGamePanelSortOrder = 20;
@@ -20,4 +20,4 @@ void BuildEndCanvas(Engine::Object& menuObject, Vond::Managers::Menu::MenuManage
 void BuildSettingsCanvas(Engine::Object& menuObject, Vond::Managers::Menu::MenuManager& menus);
 void BuildLoadingCanvas(Engine::Object& menuObject, Vond::Managers::Menu::MenuManager& menus);
 
-} // namespace Dunewave::Content::detail
+} // namespace Vond::Content::detail

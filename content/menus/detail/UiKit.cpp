@@ -9,7 +9,9 @@
 #include <cmath>
 #include <string>
 
-namespace Dunewave::Content::MenuKit {
+using Vond::Managers::Menu::VondButton;
+
+namespace Vond::Content::MenuKit {
 
 using Engine::Object;
 using Engine::Ui::RectTransform;
@@ -160,4 +162,4 @@ Object& Pill(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 posit
     return pill;
 }
 
-} // namespace Dunewave::Content::MenuKit
+} // namespace Vond::Content::MenuKit

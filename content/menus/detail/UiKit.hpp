@@ -12,7 +12,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-namespace Dunewave::Content::MenuKit {
+namespace Vond::Content::MenuKit {
 
 inline const glm::vec4 kPrimary = Engine::Rgb(0xFFB627);   // yellow-orange
 inline const glm::vec4 kSecondary = Engine::Rgb(0x2EC4B6); // teal
@@ -52,4 +52,4 @@ Engine::Object& Gear(Engine::Object& parent, const char* name, float size, glm::
 Engine::Object& Pill(Engine::Object& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
                      glm::vec2 size);
 
-} // namespace Dunewave::Content::MenuKit
+} // namespace Vond::Content::MenuKit

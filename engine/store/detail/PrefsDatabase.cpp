@@ -8,8 +8,10 @@
 namespace Engine::detail {
 namespace {
 
-// A second process (another copy of the game) may hold the write lock briefly.
-constexpr int kBusyTimeoutMs = 1000;
+// A second process (another copy of the game) may hold the write lock briefly; on a
+// loaded machine it can be descheduled while holding it, and SQLite's busy handler
+// backs off to 100 ms sleeps, so one second was too little to be sure of a turn.
+constexpr int kBusyTimeoutMs = 4000;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs("
                                      "key TEXT PRIMARY KEY, "

@@ -1,14 +1,14 @@
 #include "game/devtools/detail/IndicatorReadings.hpp"
 
-#include "game/match/DunksIndicatorController.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
 
 namespace Vond::DevTools::detail {
 
 IndicatorReading ReadServeIndicator(Vond::Dunewave::MatchClassesReferences& registry) {
     IndicatorReading reading;
-    if (auto* indicator = registry.ServicesIndicatorController.Get()) {
+    if (auto* indicator = registry.ServeIndicatorController.Get()) {
         reading.shotDistanceMultiplier = indicator->shotDistanceMultiplier;
     }
     return reading;

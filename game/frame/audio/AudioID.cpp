@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace Vond {
+
 namespace {
 constexpr std::array<std::string_view, kAudioIDCount> kNames = {
     "Ball1",         "Ball2",     "Ball3",  "Ball4",     "Ball5",   "Ball6",       "Ball7",
@@ -16,3 +18,5 @@ std::string_view AudioIDName(AudioID id) {
     auto index = static_cast<int>(id);
     return index >= 0 && index < kAudioIDCount ? kNames[static_cast<std::size_t>(index)] : std::string_view{};
 }
+
+} // namespace Vond

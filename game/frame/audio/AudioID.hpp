@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace Vond {
+
 enum class AudioID : std::int32_t {
     Ball1 = 0, // Ball1..Ball9: ball hits, drawn by the kind of shot; Ball10: the ball landing, on every point
     Ball2,
@@ -45,3 +47,5 @@ inline constexpr int kAudioIDCount = 33;
 
 // "Ball1", "MenuMusic", ...; "" for a value outside the table.
 std::string_view AudioIDName(AudioID id);
+
+} // namespace Vond

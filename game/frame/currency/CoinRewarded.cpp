@@ -10,6 +10,10 @@
 
 #include <functional>
 
+using Vond::Ads::InterstitialSdkManager;
+
+namespace Vond::Managers {
+
 namespace {
 // The advert layer takes the reward action with the request once it plays real
 // adverts; until then ShowRewardedAd() takes none and never plays one.
@@ -46,3 +50,5 @@ void CoinRewarded::RewardGranted() {
         .EndWith(*this)
         .Detach();
 }
+
+} // namespace Vond::Managers

@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.hpp"
 
+namespace Vond::Managers {
+
 class CoinRewarded : public Engine::Behaviour {
 public:
     int RewardedValue = 250;
@@ -17,3 +19,5 @@ public:
 
     static constexpr float kRewardDelay = 0.35f; // seconds of game time
 };
+
+} // namespace Vond::Managers

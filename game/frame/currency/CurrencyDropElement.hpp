@@ -4,8 +4,12 @@
 
 #include <cstdint>
 
+namespace Vond {
+
 enum class CurrencyDropElement : std::int32_t {
     Dollar = 0,
     Diamond = 1,
     Coin = 2,
 };
+
+} // namespace Vond

@@ -19,7 +19,7 @@ constexpr float kLandingSpread = 1.5f; // metres, each of x and z, either way
 constexpr float kTextScale = 0.75f;    // the floating text's full scale
 } // namespace
 
-void CurrencyDropElementController::GetCurrencyDropElement(::CurrencyDropElement currencyDropElement,
+void CurrencyDropElementController::GetCurrencyDropElement(CurrencyDropElement currencyDropElement,
                                                            glm::vec3 startPosition, float /*targetScale*/,
                                                            int increasingAmount, float currencyEndDelay,
                                                            bool flyCurrency, int currencyElementId,

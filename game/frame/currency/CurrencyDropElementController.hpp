@@ -28,7 +28,7 @@ public:
 
     // Positions in metres, times in seconds, jumpPower the arc's height in metres.
     // targetScale is handed to the floating text (the piece itself grows to 1).
-    void GetCurrencyDropElement(::CurrencyDropElement currencyDropElement, glm::vec3 startPosition,
+    void GetCurrencyDropElement(CurrencyDropElement currencyDropElement, glm::vec3 startPosition,
                                 float targetScale, int increasingAmount, float currencyEndDelay,
                                 bool flyCurrency, int currencyElementId, float jumpPower, float jumpTime);
 

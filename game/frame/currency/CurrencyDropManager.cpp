@@ -82,7 +82,7 @@ Menu::CurrencyUI* CurrencyDropManager::DisplayOf(int currencyElementId) const {
     return display && display->Owner().ActiveInHierarchy() ? display : nullptr;
 }
 
-void CurrencyDropManager::CurrencyDropElement(::CurrencyDropElement currencyDropElement,
+void CurrencyDropManager::CurrencyDropElement(Vond::CurrencyDropElement currencyDropElement,
                                               glm::vec3 startPosition, float targetScale,
                                               int increasingAmount, int currencyElementId, bool flyCurrency,
                                               float currencyEndDelay, float jumpPower, float jumpTime) {

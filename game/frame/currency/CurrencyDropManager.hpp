@@ -32,7 +32,7 @@ public:
     // Starts a drop: a piece from the pool at `startPosition` (metres), unrotated,
     // scale 0. Delays and jumpTime in seconds, jumpPower in metres. Amounts of 0
     // or less start nothing.
-    void CurrencyDropElement(::CurrencyDropElement currencyDropElement, glm::vec3 startPosition,
+    void CurrencyDropElement(CurrencyDropElement currencyDropElement, glm::vec3 startPosition,
                              float targetScale, int increasingAmount, int currencyElementId, bool flyCurrency,
                              float currencyEndDelay, float jumpPower, float jumpTime);
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace Vond::Managers {
+
 using Vond::Managers::MainManager;
 using Vond::Managers::Events::Listener;
 
@@ -42,3 +44,5 @@ void CurrencyPanel::StopListening() {
 void CurrencyPanel::OnDestroy() {
     StopListening();
 }
+
+} // namespace Vond::Managers

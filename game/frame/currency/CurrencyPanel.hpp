@@ -8,6 +8,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/frame/events/EventArgs.hpp"
 
+namespace Vond::Managers {
+
 class CurrencyPanel : public Engine::Behaviour {
 public:
     int CurrencyID = 0;
@@ -27,3 +29,5 @@ private:
     void StopListening();
     bool listening = false;
 };
+
+} // namespace Vond::Managers

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace Vond::Managers {
+
 void IncrementText::SetValue(int from, int to) {
     incrementTween.Kill();
     Show(from);
@@ -29,3 +31,5 @@ void IncrementText::Show(long long value) {
         text->text = before + std::to_string(value) + after;
     }
 }
+
+} // namespace Vond::Managers

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace Vond::Managers {
+
 class IncrementText : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Ui::Text> myText;
@@ -26,3 +28,5 @@ public:
 private:
     void Show(long long value);
 };
+
+} // namespace Vond::Managers

@@ -1,5 +1,7 @@
 #include "game/frame/events/EventTypes.hpp"
 
+namespace Vond {
+
 const char* EventTypeName(EventTypes type) {
     static const char* const names[kEventTypeCount] = {
         "LevelStart",
@@ -65,3 +67,5 @@ const char* EventTypeName(EventTypes type) {
     auto i = static_cast<std::int32_t>(type);
     return i >= 0 && i < kEventTypeCount ? names[i] : "?";
 }
+
+} // namespace Vond

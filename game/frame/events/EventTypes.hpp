@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace Vond {
+
 enum class EventTypes : std::int32_t {
     LevelStart = 0,
     LevelFail = 1,
@@ -70,3 +72,5 @@ inline constexpr int kEventTypeCount = 59;
 
 // The enumerator's name, for traces and logs ("?" for a number outside the table).
 const char* EventTypeName(EventTypes type);
+
+} // namespace Vond

@@ -4,8 +4,12 @@
 
 #include "game/frame/hub/ControllerType.hpp"
 
+namespace Vond::Managers {
+
 struct EditorGameSettings {
     Vond::Managers::ControllerType controllerType = Vond::Managers::ControllerType::Tap;
     float failPanelAppearTime = 1.5f;    // seconds after LevelFail
     float successPanelAppearTime = 1.5f; // seconds after LevelSuccess
 };
+
+} // namespace Vond::Managers

@@ -14,7 +14,7 @@
 #include "game/frame/prefs/SavedValueCheck.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
 #include "game/league/LeagueManager.hpp"
-#include "game/match/GameStartController.hpp"
+#include "game/match/rally/GameStartController.hpp"
 #include "game/menus/MenuManager.hpp"
 
 namespace Vond::Managers {
@@ -83,7 +83,7 @@ void MainManager::Initialize() {
     if (auto* start = gameStartController.Get()) {
         start->Initialize();
     }
-    if (auto* interstitial = runtime.FindFirst<InterstitialSdkManager>()) {
+    if (auto* interstitial = runtime.FindFirst<Ads::InterstitialSdkManager>()) {
         interstitial->Initialized();
     }
     runtime.Scenes().LoadSceneAsync("GameMainMenu");

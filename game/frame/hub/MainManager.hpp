@@ -28,12 +28,16 @@ class LeagueManager;
 namespace Vond::Dunewave {
 class GameStartController;
 }
-class SDKManager;
+namespace Vond::Ads {
 class InterstitialSdkManager;
+}
+namespace Vond::Customisation {
 class UpgradeManager;
+}
 
 namespace Vond::Managers {
 
+class SDKManager;
 class GameManager;
 class InputManager;
 class CurrencyManager;
@@ -63,8 +67,8 @@ public:
     Engine::Ref<AudioManager> audioManager;
     Engine::Ref<CurrencyDropManager> currencyDropManager;
     Engine::Ref<Vond::LeagueSystem::LeagueManager> leagueManager;
-    Engine::Ref<UpgradeManager> upgradeManager;
-    Engine::Ref<InterstitialSdkManager> interstitialSdkManager;
+    Engine::Ref<Customisation::UpgradeManager> upgradeManager;
+    Engine::Ref<Ads::InterstitialSdkManager> interstitialSdkManager;
     Engine::Ref<Vond::Dunewave::GameStartController> gameStartController;
 
     GameManager* GetGameManager() const { return gameManager.Get(); }
@@ -79,8 +83,8 @@ public:
     PoolingManager* GetPoolingManager() const { return poolingManager.Get(); }
     AudioManager* GetAudioManager() const { return audioManager.Get(); }
     Vond::LeagueSystem::LeagueManager* GetLeagueManager() const { return leagueManager.Get(); }
-    UpgradeManager* GetUpgradeManager() const { return upgradeManager.Get(); }
-    InterstitialSdkManager* GetInterstitialSdkManager() const { return interstitialSdkManager.Get(); }
+    Customisation::UpgradeManager* GetUpgradeManager() const { return upgradeManager.Get(); }
+    Ads::InterstitialSdkManager* GetInterstitialSdkManager() const { return interstitialSdkManager.Get(); }
 
     Menu::MenuManager* GetMenuManager() const { return menuManager.Get(); }
     void SetMenuManager(Menu::MenuManager* value);

@@ -1,5 +1,7 @@
 #include "game/frame/pool/PoolID.hpp"
 
+namespace Vond {
+
 const char* PoolIDName(PoolID id) {
     switch (id) {
     case PoolID::Currency:
@@ -13,3 +15,5 @@ const char* PoolIDName(PoolID id) {
     }
     return "?";
 }
+
+} // namespace Vond

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace Vond {
+
 enum class PoolID : std::int32_t {
     Currency = 0,            // flying currency icon
     CurrencyDropElement = 1, // 3D currency drop piece
@@ -12,3 +14,5 @@ enum class PoolID : std::int32_t {
 
 // The enumerator's name; pool entries are matched to ids by it.
 const char* PoolIDName(PoolID id);
+
+} // namespace Vond

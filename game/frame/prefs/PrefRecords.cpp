@@ -2,6 +2,8 @@
 
 #include "game/frame/prefs/SavedSettings.hpp"
 
+namespace Vond::Managers {
+
 const char* PrefIDName(PrefIntID) {
     return "int1";
 }
@@ -26,3 +28,5 @@ void PrefStringData::SetString(const std::string& value) {
     _val = value;
     Vond::Managers::SavedSettings::Store().SetString(PrefName, value);
 }
+
+} // namespace Vond::Managers

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Vond::Managers {
+
 enum class PrefIntID : int { int1 = 0 };
 enum class PrefFloatID : int { float1 = 0 };
 enum class PrefStringID : int { string1 = 0 };
@@ -35,3 +37,5 @@ struct PrefStringData {
     void SetString(const std::string& value);
     const std::string& GetStringValue() const { return _val; }
 };
+
+} // namespace Vond::Managers

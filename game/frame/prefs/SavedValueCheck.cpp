@@ -1,8 +1,8 @@
 #include "game/frame/prefs/SavedValueCheck.hpp"
 
 #include "engine/core/Log.hpp"
-#include "game/match/CameraModeSetting.hpp"
-#include "game/match/PlayerGroupData.hpp"
+#include "game/match/camera/CameraModeSetting.hpp"
+#include "game/match/teams/PlayerGroupData.hpp"
 
 #include <cstdint>
 #include <cstdio>

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Vond::Utility {
+
 void RotateAnimation::OnEnable() {
     // Ends when the behaviour is disabled; the next OnEnable starts a fresh one.
     updater =
@@ -22,3 +24,5 @@ glm::vec3 RotateAnimation::AnglesAt(float gameTime) const {
     float e = std::clamp(ease(std::clamp(p, 0.0f, 1.0f)), 0.0f, 1.0f);
     return from + (to - from) * e;
 }
+
+} // namespace Vond::Utility

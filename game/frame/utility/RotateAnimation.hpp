@@ -8,6 +8,8 @@
 
 #include <glm/vec3.hpp>
 
+namespace Vond::Utility {
+
 class RotateAnimation : public Engine::Behaviour {
 public:
     float speed = 1.0f;   // periods per second
@@ -23,3 +25,5 @@ public:
 private:
     Engine::Subscription updater;
 };
+
+} // namespace Vond::Utility

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Vond::Utility {
+
 void SineMoveAnimation::Start() {
     updater =
         GetRuntime()
@@ -22,3 +24,5 @@ glm::vec3 SineMoveAnimation::PositionAt(float gameTime) const {
     float c = std::clamp(ease(v), 0.0f, 1.0f);
     return startPos + (endPos - startPos) * c;
 }
+
+} // namespace Vond::Utility

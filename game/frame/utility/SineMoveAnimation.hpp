@@ -8,6 +8,8 @@
 
 #include <glm/vec3.hpp>
 
+namespace Vond::Utility {
+
 class SineMoveAnimation : public Engine::Behaviour {
 public:
     float speed = 1.0f;
@@ -22,3 +24,5 @@ public:
 private:
     Engine::Subscription updater;
 };
+
+} // namespace Vond::Utility

@@ -3,6 +3,8 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/tween/Tweens.hpp"
 
+namespace Vond::Utility {
+
 namespace {
 
 struct TimeTweenState final : Engine::System {
@@ -95,3 +97,5 @@ float TimeManager::PlayScale() {
     }
     return Engine::Runtime::Current().GetTime().TimeScale();
 }
+
+} // namespace Vond::Utility

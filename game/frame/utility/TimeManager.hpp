@@ -12,6 +12,8 @@
 
 #include "engine/tween/Ease.hpp"
 
+namespace Vond::Utility {
+
 class TimeManager {
 public:
     // Stops a running tween, ends a pause, and sets the time scale at once.
@@ -40,3 +42,5 @@ public:
     // of a running tween, else the current scale.
     static float PlayScale();
 };
+
+} // namespace Vond::Utility

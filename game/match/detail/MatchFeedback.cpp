@@ -43,7 +43,7 @@ ShotKind ShotKindOf(BallReactions reaction) {
         return ShotKind::EpicSpike;
     case BallReactions::NormalDunk:
         return ShotKind::Spike;
-    case BallReactions::HightHeightPass:
+    case BallReactions::HighHeightPass:
         return ShotKind::Set;
     case BallReactions::MidHeightPass:
         return ShotKind::Pass;

@@ -5,7 +5,7 @@
 // repeats exactly. Ball10 is the ball landing in the sand and is never a hit.
 
 #include "engine/core/Random.hpp"
-#include "game/match/BallReactions.hpp"
+#include "game/match/reactions/BallReactions.hpp"
 
 #include <span>
 #include <string>

@@ -4,8 +4,12 @@
 
 #include <cstdint>
 
+namespace Vond::Dunewave {
+
 enum class AxisOptions : std::int32_t {
     Both = 0,
     Horizontal = 1, // the vertical input is always 0
     Vertical = 2,   // the horizontal input is always 0
 };
+
+} // namespace Vond::Dunewave

@@ -16,6 +16,8 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+using Vond::Customisation::UpgradeManager;
+
 namespace Vond::Dunewave {
 
 namespace {
@@ -62,7 +64,7 @@ void CharacterJoystickMoveController::ChangeMoveControllerStatus(
     if (newStatus == MoveControllerStatus::Active) {
         Engine::Animator* animator = Animation();
         animationSpeed = animator ? animator->GetFloat(kSpeedFloat) : 0.0f;
-        AnimationSettrigger("MoveBlend");
+        SetTrigger("MoveBlend");
         if (body) {
             body->SetKinematic(false);
         }

@@ -8,19 +8,21 @@
 // the body is kinematic (the mover and reactions place it) and its velocity is
 // damped to rest. Nothing moves before Initialize.
 //
-// Control goes off through ChangeMoveControllerStatus(Deactive): the player team
+// Control goes off through ChangeMoveControllerStatus(Deactivate): the player team
 // manager does it when the athlete is sent to serve and when a dunk is aimed,
 // the mover when it starts a run, the ball reactions when one plays.
 
 #include "engine/core/Ref.hpp"
-#include "game/match/Character.hpp"
-#include "game/match/PlayerMoveData.hpp"
+#include "game/match/teams/Character.hpp"
+#include "game/match/teams/PlayerMoveData.hpp"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 
+namespace Vond::Dunewave {
 class DynamicJoystick;
+}
 
 namespace Engine {
 class Rigidbody;

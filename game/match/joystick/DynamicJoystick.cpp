@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace Vond::Dunewave {
+
 void DynamicJoystick::MoveThreshold(float value) {
     moveThreshold = std::abs(value);
 }
@@ -94,3 +96,5 @@ void DynamicJoystick::OnDestroy() {
     openTween.Kill();
     Joystick::OnDestroy();
 }
+
+} // namespace Vond::Dunewave

@@ -14,6 +14,8 @@ namespace Engine::Ui {
 class CanvasGroup;
 }
 
+namespace Vond::Dunewave {
+
 class DynamicJoystick : public Joystick {
 public:
     static constexpr float kFadeInTime = 0.25f; // s of real time (the tween runs on game time × scale)
@@ -51,3 +53,5 @@ private:
     float moveThreshold = 1.0f; // ring half-sizes; never negative
     bool paused = false;
 };
+
+} // namespace Vond::Dunewave

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+namespace Vond::Dunewave {
+
 using Engine::Ui::RectTransform;
 
 float Joystick::Horizontal() const {
@@ -216,3 +218,5 @@ void Joystick::OnDestroy() {
     handleTween.Kill();
     backGroundTween.Kill();
 }
+
+} // namespace Vond::Dunewave

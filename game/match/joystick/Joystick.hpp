@@ -33,6 +33,8 @@ class Canvas;
 class RectTransform;
 } // namespace Engine::Ui
 
+namespace Vond::Dunewave {
+
 class Joystick : public Engine::Behaviour,
                  public Engine::Ui::IPointerDownHandler,
                  public Engine::Ui::IDragHandler,
@@ -99,3 +101,5 @@ private:
     int touchId = 0;
     bool keyHeld = false;
 };
+
+} // namespace Vond::Dunewave

@@ -13,8 +13,12 @@
 #include <set>
 #include <string>
 
-using Dunewave::Content::GameSounds;
-namespace gen = Dunewave::Content::Audio::detail;
+using Vond::AudioID;
+using Vond::AudioIDName;
+using Vond::kAudioIDCount;
+
+using Vond::Content::GameSounds;
+namespace gen = Vond::Content::Audio::detail;
 using namespace SoundCheck;
 
 namespace {
@@ -71,14 +75,14 @@ TEST(GameSounds, EachFamilyIsHeardAtItsLoudness) {
         {AudioID::WhistleLong, AudioID::WhistleFinish, -20.0, -16.0, 0.9},
         {AudioID::Click, AudioID::Collect, -23.0, -19.0, 0.5},
     };
-    auto table = Dunewave::Content::MakeGameAudioTable(GameSounds::Shared());
+    auto table = Vond::Content::MakeGameAudioTable(GameSounds::Shared());
     auto heard = [&](AudioID id) {
         const auto& entry = table->audioData[static_cast<std::size_t>(id)];
         std::vector<float> played(entry.clip->Samples());
         for (float& x : played) {
             x *= entry.volume;
         }
-        return Dunewave::Content::LoudnessMeter::Measure(played);
+        return Vond::Content::LoudnessMeter::Measure(played);
     };
     for (const Band& b : bands) {
         for (int i = static_cast<int>(b.first); i <= static_cast<int>(b.last); ++i) {

@@ -17,10 +17,9 @@ TEST(SoundTool, WritesEverySoundAsWav) {
         GTEST_SKIP() << "set DUNEWAVE_WRITE_SOUNDS to a folder to write the sounds";
     }
     std::filesystem::create_directories(folder);
-    for (const auto& clip : Dunewave::Content::GameSounds::Shared().All()) {
+    for (const auto& clip : Vond::Content::GameSounds::Shared().All()) {
         auto path = std::filesystem::path(folder) / (clip->Name() + ".wav");
-        EXPECT_TRUE(Dunewave::Content::WriteWav(path, clip->Samples(), Engine::AudioClip::kSampleRate))
-            << path;
+        EXPECT_TRUE(Vond::Content::WriteWav(path, clip->Samples(), Engine::AudioClip::kSampleRate)) << path;
         EXPECT_EQ(std::filesystem::file_size(path), 44 + 2 * clip->SampleCount()) << path;
     }
 }

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+using Vond::EventTypes;
+
 namespace {
 
 using Rgb = std::array<int, 3>;
@@ -96,9 +98,9 @@ protected:
             return;
         }
         Engine::Runtime runtime(7);
-        Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+        Vond::Content::RegisterGameScenes(runtime.Scenes());
         runtime.Scenes().LoadSceneNow("ManagerScene");
-        Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+        Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
 
         // Frames are chosen from the match's own events: a few frames after the
         // first reaction circle opens, and well into the first dunk's aim.

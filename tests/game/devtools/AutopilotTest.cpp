@@ -2,17 +2,19 @@
 #include "engine/core/Log.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/CharacterJoystickMoveController.hpp"
-#include "game/match/GameStartController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
-#include "game/match/ServeManager.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/rally/GameStartController.hpp"
+#include "game/match/rally/ServeManager.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 #include "tests/game/devtools/AutoplayFixture.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+
+using Vond::EventTypes;
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST(Autopilot, AimsThePlayersServeWithADragOnTheScreen) {
     Autopilot pilot(game.runtime, 1.0f, 4u);
     game.runtime.FindFirst<Vond::Managers::MainManager>()->gameStartController->Tutorial->SetActive(false);
     auto* player = registry->PlayerCharacterManager->PlayerCharacter.Get();
-    registry->ServeManager->GoServices(*player, Vond::Dunewave::Services::EpicJumpService);
+    registry->ServeManager->GoServices(*player, Vond::Dunewave::ServeKind::EpicJump);
     for (int frame = 0; frame < 1200 && !served; ++frame) {
         pilot.BeforeFrame();
         game.runtime.Step(1.0 / 60.0);
@@ -61,7 +63,7 @@ TEST(Autopilot, AimsThePlayersServeWithADragOnTheScreen) {
     EventManager::SetRaiseObserver(nullptr);
     ASSERT_TRUE(served.has_value());
     EXPECT_EQ(pilot.ServesAimed(), 1);
-    const float error = 1.0f - registry->ServicesIndicatorController->Accuracy() / 100.0f;
+    const float error = 1.0f - registry->ServeIndicatorController->Accuracy() / 100.0f;
     const glm::vec3 aim = pilot.LastAim();
     EXPECT_NEAR(std::abs(served->x - aim.x), error, 0.05f) << aim.x << " served " << served->x;
     EXPECT_NEAR(std::abs(served->z - aim.z), error, 0.05f) << aim.z << " served " << served->z;

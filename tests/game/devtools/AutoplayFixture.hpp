@@ -16,9 +16,9 @@ namespace DevToolsTest {
 struct BootedGame {
     explicit BootedGame(std::uint32_t seed, int tier = 0) : runtime(seed) {
         runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
-        Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+        Vond::Content::RegisterGameScenes(runtime.Scenes());
         runtime.Scenes().LoadSceneNow("ManagerScene");
-        Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+        Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
     }
     Engine::Runtime runtime;
     Engine::HeadlessPlatform platform;

@@ -2,14 +2,14 @@
 // camera in the match view: which points it calls hidden, and which frames it counts.
 
 #include "game/devtools/CameraViewCounter.hpp"
-#include "content/preview/Court.hpp"
-#include "game/match/CharacterJoystickMoveController.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
+#include "content/models/Court.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 #include "tests/game/match/MatchFixture.hpp"
 
 namespace {
 
-using Dunewave::Content::CourtSize;
+using Vond::Content::CourtSize;
 using Vond::DevTools::BallSight;
 using Vond::DevTools::CameraViewCounter;
 

@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/core/VMath.hpp"
 #include "engine/graphics/Camera.hpp"
-#include "game/match/AimIndicator.hpp"
+#include "game/match/aim/AimIndicator.hpp"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>

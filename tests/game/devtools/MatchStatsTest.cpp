@@ -4,15 +4,17 @@
 #include "engine/core/Scene.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/BallContactInfo.hpp"
-#include "game/match/BallController.hpp"
-#include "game/match/BallReactionInfo.hpp"
-#include "game/match/EnemyCharacterController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/PlayerPartnerController.hpp"
+#include "game/match/ball/BallContactInfo.hpp"
+#include "game/match/ball/BallController.hpp"
+#include "game/match/reactions/BallReactionInfo.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
+#include "game/match/teams/PlayerPartnerController.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
+
+using Vond::EventTypes;
 
 namespace {
 

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+using Vond::EventTypeName;
+using Vond::EventTypes;
+using Vond::kEventTypeCount;
+
 using namespace Vond::Managers::Events;
 
 namespace {

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using Vond::EventTypeName;
+using Vond::EventTypes;
+
 struct HubFixture : ::testing::Test {
     Engine::Runtime runtime{1234};
     std::vector<std::string> raised;
@@ -19,7 +22,7 @@ struct HubFixture : ::testing::Test {
             [this](EventTypes type, const Vond::Managers::Events::EventArgs* args) {
                 raised.push_back(std::string(EventTypeName(type)) + (args ? " " + args->Describe() : ""));
             });
-        Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+        Vond::Content::RegisterGameScenes(runtime.Scenes());
         runtime.Scenes().LoadSceneNow("ManagerScene");
     }
     void TearDown() override { Vond::Managers::Events::EventManager::SetRaiseObserver(nullptr); }

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 
+using Vond::EventTypes;
+using Vond::Managers::SDKManager;
+
 using namespace Vond::Managers;
 using Vond::Managers::Events::EventRunner;
 

@@ -2,6 +2,9 @@
 
 #include "game/frame/pool/PoolingManager.hpp"
 
+using Vond::EventTypes;
+using Vond::PoolID;
+
 using namespace Vond::Managers;
 
 namespace {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using Vond::EventTypes;
+
 struct HoldRecord {
     std::string kind; // "start", "drag" or "finish"
     glm::vec3 value;

@@ -2,16 +2,19 @@
 
 #include "engine/store/PrefsStore.hpp"
 #include "game/frame/events/EventRunner.hpp"
-#include "game/match/DunkManager.hpp"
-#include "game/match/DunksIndicatorController.hpp"
-#include "game/match/GameStartController.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
-#include "game/match/MatchStreamManager.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
-#include "game/match/ServeManager.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
+#include "game/match/rally/GameStartController.hpp"
+#include "game/match/rally/MatchStreamManager.hpp"
+#include "game/match/rally/ServeManager.hpp"
+#include "game/match/reactions/DunkManager.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 #include "tests/support/main/ExpectLog.hpp"
 
 #include <algorithm>
+
+using Vond::EventTypeName;
+using Vond::EventTypes;
 
 using MatchTest::MatchFixture;
 using MatchTest::MatchWorld;
@@ -82,12 +85,12 @@ TEST(MatchClassesReferences, AMissingReferenceStopsTheSetUpThereWithOneError) {
 TEST(MatchClassesReferences, TheNextLevelsRegistryTakesOverAndTheOldListenersAreGone) {
     MatchWorld w(6);
     Vond::Managers::Events::EventRunner::LevelFinish(); // the level flow's sweep
-    w.runtime.Scenes().UnloadSceneAsync(Dunewave::Content::kMatchSceneName);
+    w.runtime.Scenes().UnloadSceneAsync(Vond::Content::kMatchSceneName);
     w.Frames(3);
     EXPECT_EQ(MatchClassesReferences::Instance(), nullptr);
     EXPECT_EQ(w.Bus().ListenerCount(EventTypes::EnemyScore), 0u);
 
-    w.runtime.Scenes().LoadSceneNow(Dunewave::Content::kMatchSceneName);
+    w.runtime.Scenes().LoadSceneNow(Vond::Content::kMatchSceneName);
     auto* second = w.runtime.FindFirst<MatchClassesReferences>(true);
     ASSERT_NE(second, nullptr);
     second->RegisterAllClass();

@@ -68,13 +68,13 @@ TEST(MatchDataLoader, MalformedFilesAreRefusedNamingFileAndField) {
         const char* error;
     };
     const Case cases[] = {
-        {"{ \"ServiceHeight\": 2, \"StandartPassHeight\": 5 ", "H.json: (file): not valid JSON"},
-        {"{ \"ServiceHeight\": 2, \"StandartPassHeight\": 5 }", "H.json: DunkPassHeight: missing"},
-        {"{ \"ServiceHeight\": \"high\", \"StandartPassHeight\": 5, \"DunkPassHeight\": 6 }",
+        {"{ \"ServiceHeight\": 2, \"StandardPassHeight\": 5 ", "H.json: (file): not valid JSON"},
+        {"{ \"ServiceHeight\": 2, \"StandardPassHeight\": 5 }", "H.json: DunkPassHeight: missing"},
+        {"{ \"ServiceHeight\": \"high\", \"StandardPassHeight\": 5, \"DunkPassHeight\": 6 }",
          "H.json: ServiceHeight: expected a number"},
-        {"{ \"ServiceHeight\": 2, \"StandartPassHeight\": 5, \"DunkPassHeight\": 6, \"ServiceHight\": 3 }",
-         "H.json: ServiceHight: unknown field"},
-        {"{ \"ServiceHeight\": -1, \"StandartPassHeight\": 5, \"DunkPassHeight\": 6 }",
+        {"{ \"ServiceHeight\": 2, \"StandardPassHeight\": 5, \"DunkPassHeight\": 6, \"ServiceSpeed\": 3 }",
+         "H.json: ServiceSpeed: unknown field"},
+        {"{ \"ServiceHeight\": -1, \"StandardPassHeight\": 5, \"DunkPassHeight\": 6 }",
          "H.json: ServiceHeight: must not be negative"},
         {"[1, 2]", "H.json: (top): expected an object"},
     };
@@ -86,7 +86,7 @@ TEST(MatchDataLoader, MalformedFilesAreRefusedNamingFileAndField) {
     // Comments are allowed; a full record reads.
     std::string error;
     auto ok = MatchDataLoader::ParseBallShotHeight(
-        "// heights\n{ \"ServiceHeight\": 2, /* m */ \"StandartPassHeight\": 5, \"DunkPassHeight\": 6 }",
+        "// heights\n{ \"ServiceHeight\": 2, /* m */ \"StandardPassHeight\": 5, \"DunkPassHeight\": 6 }",
         "H.json", &error);
     ASSERT_TRUE(ok) << error;
     EXPECT_EQ(ok->DunkPassHeight, 6.0f);

@@ -11,6 +11,9 @@
 #include <map>
 #include <set>
 
+using Vond::AudioID;
+using Vond::AudioIDName;
+
 using namespace Vond::Dunewave;
 using detail::ShotKind;
 

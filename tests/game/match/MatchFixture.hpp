@@ -9,16 +9,18 @@
 #include "engine/core/Scene.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/BallController.hpp"
-#include "game/match/BallReactionManager.hpp"
-#include "game/match/EnemyManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/ReactionCircle.hpp"
+#include "game/match/ball/BallController.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/teams/EnemyManager.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+using Vond::EventTypes;
 
 namespace MatchTest {
 
@@ -32,10 +34,10 @@ struct MatchWorld {
         });
         runtime.Scenes().Register("GameMainMenu", "Scenes/GameMainMenu.scene",
                                   [](Engine::Scene& scene) { scene.CreateObject("MainMenu"); });
-        runtime.Scenes().Register(Dunewave::Content::kMatchSceneName, Dunewave::Content::kMatchScenePath,
-                                  Dunewave::Content::BuildMatchScene);
+        runtime.Scenes().Register(Vond::Content::kMatchSceneName, Vond::Content::kMatchScenePath,
+                                  Vond::Content::BuildMatchScene);
         runtime.Scenes().LoadSceneNow("ManagerScene");
-        match = runtime.Scenes().LoadSceneNow(Dunewave::Content::kMatchSceneName);
+        match = runtime.Scenes().LoadSceneNow(Vond::Content::kMatchSceneName);
         registry = runtime.FindFirst<Vond::Dunewave::MatchClassesReferences>(true);
         if (registerClasses && registry) {
             registry->RegisterAllClass();

@@ -7,8 +7,12 @@
 #include "engine/core/Input.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/match/DunksIndicatorController.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
+
+using Vond::EventTypeName;
+using Vond::EventTypes;
+using Vond::Dunewave::DynamicJoystick;
 
 using MatchTest::MatchWorld;
 using Vond::Dunewave::DunksIndicatorController;

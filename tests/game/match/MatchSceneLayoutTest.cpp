@@ -3,10 +3,10 @@
 #include "content/match/MatchLayout.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider.hpp"
-#include "game/match/AreaController.hpp"
-#include "game/match/CharacterJoystickMoveController.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
-#include "game/match/ServeManager.hpp"
+#include "game/match/teams/AreaController.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
+#include "game/match/rally/ServeManager.hpp"
 
 using MatchTest::MatchFixture;
 using namespace Vond::Dunewave;
@@ -67,8 +67,8 @@ TEST_F(MatchFixture, CourtPointsLieInsideTheirBandsAndSpotsAreWhereTheSidesNeedT
     for (const auto& spot : serves.EnemyServePoints) {
         EXPECT_GT(spot->Position().z, 6.5f);
     }
-    EXPECT_NE(serves.FindServiceInfo(Services::EpicJumpService), nullptr);
-    EXPECT_NE(serves.FindServiceInfo(Services::NormalService), nullptr);
+    EXPECT_NE(serves.FindServeInfo(ServeKind::EpicJump), nullptr);
+    EXPECT_NE(serves.FindServeInfo(ServeKind::Normal), nullptr);
     // The debug marker stays hidden unless asked for.
     EXPECT_FALSE(W().Reactions().testBall->ActiveSelf());
 }

@@ -1,11 +1,13 @@
 #include "MatchFixture.hpp"
 
-#include "game/match/BallShotHeightData.hpp"
-#include "game/match/EnemyCharacterController.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/ball/BallShotHeightData.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
 
 #include <iostream>
 #include <sstream>
+
+using Vond::EventTypes;
 
 using MatchTest::MatchWorld;
 using namespace Vond::Dunewave;
@@ -49,7 +51,7 @@ std::string PlayRally(std::uint32_t seed, ContactProbe& probe, std::unique_ptr<M
                       Vond::Managers::Events::Listener::Of<&ContactProbe::OnEnemyContact>(&probe), true);
     w->registry->RegisterAllClass();
     Engine::Random& random = w->runtime.GetRandom();
-    const float pass = w->registry->MatchDataClassesReferences->BallShotHeightData->StandartPassHeight;
+    const float pass = w->registry->MatchDataClassesReferences->BallShotHeightData->StandardPassHeight;
 
     w->Ball().Owner().SetPosition({-0.8f, 1.0f, -3.0f});
     BallContactInfo hit;

@@ -15,7 +15,7 @@ TEST(AutoplayWithMenus, MatchesRestartWithNoEndPanelInTheWay) {
     Engine::Runtime runtime(11);
     RegisterMenuScenes(runtime.Scenes(), false);
     runtime.Scenes().LoadSceneNow("ManagerScene");
-    Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+    Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
     Engine::HeadlessPlatform platform;
 
     Vond::DevTools::AutoplaySettings settings;

@@ -2,6 +2,8 @@
 
 #include "game/menus/Mainmenu.hpp"
 
+using Vond::Managers::Menu::Mainmenu;
+
 namespace MenusTest {
 
 using MainmenuBuy = MenuFixture;

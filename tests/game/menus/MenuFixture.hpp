@@ -19,7 +19,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/ChangeCameraMode.hpp"
+#include "game/match/camera/ChangeCameraMode.hpp"
 #include "game/menus/GamePanel.hpp"
 #include "game/menus/MenuManager.hpp"
 
@@ -28,11 +28,15 @@
 #include <string>
 #include <vector>
 
+using Vond::EventTypeName;
+using Vond::EventTypes;
+using Vond::Dunewave::ChangeCameraMode;
+
 namespace MenusTest {
 
 inline void BuildMenuManagerScene(Engine::Scene& scene) {
-    Dunewave::Content::BuildManagerScene(scene);
-    Dunewave::Content::InstallMenus(*scene.Find("MainManager"));
+    Vond::Content::BuildManagerScene(scene);
+    Vond::Content::InstallMenus(*scene.Find("MainManager"));
 }
 
 inline void BuildTinyMatch(Engine::Scene& scene) {
@@ -48,10 +52,10 @@ inline void BuildTinyMatch(Engine::Scene& scene) {
 }
 
 inline void RegisterMenuScenes(Engine::SceneManager& scenes, bool tinyMatch) {
-    Dunewave::Content::RegisterGameScenes(scenes);
+    Vond::Content::RegisterGameScenes(scenes);
     scenes.Register("ManagerScene", "Scenes/ManagerScene.scene", BuildMenuManagerScene);
-    scenes.Register(Dunewave::Content::kMainMenuSceneName, Dunewave::Content::kMainMenuScenePath,
-                    Dunewave::Content::BuildMainMenuScene);
+    scenes.Register(Vond::Content::kMainMenuSceneName, Vond::Content::kMainMenuScenePath,
+                    Vond::Content::BuildMainMenuScene);
     if (tinyMatch) {
         scenes.Register("DeveloperTavik", "Scenes/DeveloperTavik.scene", BuildTinyMatch);
     }

@@ -9,11 +9,14 @@
 
 #include "engine/routine/Routines.hpp"
 #include "game/frame/events/EventRunner.hpp"
-#include "game/match/ChangeCameraMode.hpp"
+#include "game/match/camera/ChangeCameraMode.hpp"
 #include "game/menus/FailPanel.hpp"
 #include "game/menus/LoadingPanel.hpp"
 #include "game/menus/TutorialPanel.hpp"
 #include "game/menus/WinPanel.hpp"
+
+using Vond::EventTypes;
+using Vond::Dunewave::ChangeCameraMode;
 
 namespace MenusTest {
 

@@ -7,6 +7,9 @@
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/menus/Mainmenu.hpp"
 
+using Vond::AudioID;
+using Vond::Managers::Menu::Mainmenu;
+
 namespace MenusTest {
 
 using MenuSounds = MenuFixture;

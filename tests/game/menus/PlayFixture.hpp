@@ -9,8 +9,8 @@
 
 #include "game/devtools/Autopilot.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/MatchStreamManager.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
+#include "game/match/rally/MatchStreamManager.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
 #include "game/menus/FailPanel.hpp"
 
 #include <optional>
@@ -104,7 +104,7 @@ private:
     // of its serves across the whole screen, which aims wide of the side line.
     void LoserFrame(int& aimFrame) {
         auto* registry = Vond::Dunewave::MatchClassesReferences::Instance();
-        auto* aim = registry ? registry->ServicesIndicatorController.Get() : nullptr;
+        auto* aim = registry ? registry->ServeIndicatorController.Get() : nullptr;
         Engine::Input& input = runtime.GetInput();
         constexpr int kSlideFrames = 10;
         const glm::vec2 from(40.0f, 800.0f);

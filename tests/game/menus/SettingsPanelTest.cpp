@@ -9,12 +9,16 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
-#include "game/match/DunkManager.hpp"
+#include "game/match/reactions/DunkManager.hpp"
 #include "game/menus/SettingsPanel.hpp"
 #include "game/menus/VondToggle.hpp"
 
 #include <filesystem>
 #include <unistd.h>
+
+using Vond::EventTypeName;
+using Vond::EventTypes;
+using Vond::Managers::Menu::VondToggle;
 
 namespace MenusTest {
 
@@ -161,8 +165,7 @@ TEST_F(SettingsFlow, TheCardFitsWhatItHoldsAndClearsTheTitle) {
     const Engine::Ui::Rect resume = rect("ResumeButton");
     EXPECT_GE(resume.min.y, menuCard.min.y);
     EXPECT_LT(resume.min.y - menuCard.min.y, 0.08f * height) << "empty space under CONTINUE";
-    Engine::Object* title =
-        runtime.Scenes().GetSceneByName(Dunewave::Content::kMainMenuSceneName)->Find("Title");
+    Engine::Object* title = runtime.Scenes().GetSceneByName(Vond::Content::kMainMenuSceneName)->Find("Title");
     ASSERT_NE(title, nullptr);
     EXPECT_LE(menuCard.Max().y, Engine::Ui::RectTransform::Of(*title).ScreenRect().min.y) << "over the title";
     Click("ResumeButton");

@@ -7,6 +7,8 @@
 
 #include "game/match/joystick/DynamicJoystick.hpp"
 
+using Vond::Dunewave::DynamicJoystick;
+
 namespace MenusTest {
 
 namespace {

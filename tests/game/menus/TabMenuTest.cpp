@@ -8,6 +8,11 @@
 #include "game/menus/Tab.hpp"
 #include "game/menus/TabMenuButton.hpp"
 
+using Vond::Managers::Menu::SafeArea;
+using Vond::Managers::Menu::Tab;
+using Vond::Managers::Menu::TabMenu;
+using Vond::Managers::Menu::TabMenuButton;
+
 namespace MenusTest {
 namespace {
 

@@ -1,6 +1,6 @@
-#include "content/preview/Court.hpp"
-#include "content/preview/MatchCamera.hpp"
-#include "content/preview/PreviewScene.hpp"
+#include "content/models/Court.hpp"
+#include "content/models/MatchCamera.hpp"
+#include "content/models/PreviewScene.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -155,8 +155,8 @@ protected:
 
 TEST_P(OffscreenRender, CourtShowsSandLinesAndTheNetAcrossTheMiddle) {
     runtime->Scenes().Register("Court", "Scenes/Court.scene", [](Scene& s) {
-        Dunewave::Content::BuildCourt(s);
-        Dunewave::Content::AddMatchCamera(s);
+        Vond::Content::BuildCourt(s);
+        Vond::Content::AddMatchCamera(s);
     });
     runtime->Scenes().LoadSceneNow("Court");
     RunFrames(2);
@@ -319,8 +319,8 @@ TEST_P(OffscreenRender, FlagsCoinAndIconsDrawTheirDesigns) {
 }
 
 TEST_P(OffscreenRender, PreviewSceneDrawsAthletesBallAndHud) {
-    Dunewave::Content::RegisterPreviewScene(*runtime);
-    runtime->Scenes().LoadSceneNow(Dunewave::Content::kPreviewSceneName);
+    Vond::Content::RegisterPreviewScene(*runtime);
+    runtime->Scenes().LoadSceneNow(Vond::Content::kPreviewSceneName);
     RunFrames(3);
     const RenderStats& stats = platform->Renderer().Stats();
     EXPECT_GT(stats.meshRenderers, 100);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using Vond::EventTypes;
+
 using namespace Vond::Managers::Events;
 
 namespace {

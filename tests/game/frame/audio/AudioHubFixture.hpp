@@ -18,11 +18,11 @@ struct AudioHubFixture : HubFixture {
     std::function<void(Vond::Managers::AudioManager&)> beforeStart;
 
     void BootWithAudio() {
-        Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+        Vond::Content::RegisterGameScenes(runtime.Scenes());
         runtime.Scenes().Register("ManagerScene", "Scenes/ManagerScene.scene", [this](Engine::Scene& scene) {
-            Dunewave::Content::BuildManagerScene(scene);
+            Vond::Content::BuildManagerScene(scene);
             auto* audio = runtime.FindFirst<Vond::Managers::AudioManager>(true);
-            Dunewave::Content::InstallGameAudio(*audio);
+            Vond::Content::InstallGameAudio(*audio);
             if (beforeStart) {
                 beforeStart(*audio);
             }

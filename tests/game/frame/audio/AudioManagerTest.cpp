@@ -11,6 +11,12 @@
 #include <iterator>
 #include <string>
 
+using Vond::AudioID;
+using Vond::AudioIDName;
+using Vond::EventTypeName;
+using Vond::EventTypes;
+using Vond::kAudioIDCount;
+
 using namespace Vond::Managers;
 
 TEST_F(AudioHubFixture, StartUpGivesEveryIdASourceAndLoopsTheMusicBedMuffled) {
@@ -75,7 +81,7 @@ TEST(AudioManager, VolumesFollowTheSettingsAtStartUpAndAfterAnAdvert) {
         Engine::Runtime fresh{99};
         fresh.Get<Engine::PrefsStore>().SetInt("SoundFxState", c.soundFxState);
         fresh.Get<Engine::PrefsStore>().SetInt("MusicState", c.musicState);
-        Dunewave::Content::RegisterGameScenes(fresh.Scenes());
+        Vond::Content::RegisterGameScenes(fresh.Scenes());
         fresh.Scenes().LoadSceneNow("ManagerScene");
         auto& mixer = fresh.Get<Engine::AudioMixer>();
         auto* bus = MainManager::Instance()->GetEventManager();

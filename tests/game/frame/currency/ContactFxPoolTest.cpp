@@ -10,12 +10,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using Vond::PoolID;
 
 TEST_F(HubFixture, ContactPuffsGoBackToTheirPoolOnceTheyHavePlayed) {
     Boot();
     auto* pools = Hub().GetPoolingManager();
     pools->poolingData = std::make_shared<Vond::Managers::Pool::ScriptablePooling>();
-    Dunewave::Content::FillPoolTable(*pools->poolingData, Dunewave::Content::BallContactFxTemplate());
+    Vond::Content::FillPoolTable(*pools->poolingData, Vond::Content::BallContactFxTemplate());
     pools->Initialize();
     const std::size_t stocked = pools->IdleCount(PoolID::BallContactFx);
     ASSERT_GT(stocked, 0u);

@@ -13,6 +13,11 @@
 
 #include <cmath>
 
+using Vond::AudioID;
+using Vond::CurrencyDropElement;
+using Vond::PoolID;
+using Vond::PoolIDName;
+
 using namespace Vond::Managers;
 using Events::EventRunner;
 
@@ -95,9 +100,9 @@ TEST_F(DropFixture, FloatingTextCreditsWhenFullyGrownAndBeforeItShrinks) {
     EXPECT_FALSE(text->Owner().ActiveSelf());
     EXPECT_TRUE(ActivePieces().empty());
     EXPECT_EQ(Pools().IdleCount(PoolID::CurrencyText),
-              static_cast<std::size_t>(Dunewave::Content::kCurrencyTextCount));
+              static_cast<std::size_t>(Vond::Content::kCurrencyTextCount));
     EXPECT_EQ(Pools().IdleCount(PoolID::CurrencyDropElement),
-              static_cast<std::size_t>(Dunewave::Content::kCurrencyDropElementCount));
+              static_cast<std::size_t>(Vond::Content::kCurrencyDropElementCount));
 }
 
 TEST_F(DropFixture, FlyingIconCreditsOnArrivalAtTheCounter) {
@@ -182,7 +187,7 @@ TEST_F(DropFixture, NoCounterOnScreenCreditsWithoutTheEffect) {
     Frames(45);
     EXPECT_EQ(Coins(), 50);
     EXPECT_EQ(Pools().IdleCount(PoolID::Currency),
-              static_cast<std::size_t>(Dunewave::Content::kCurrencyIconCount));
+              static_cast<std::size_t>(Vond::Content::kCurrencyIconCount));
 }
 
 TEST_F(DropFixture, BadAmountsAndUnknownCurrenciesChangeNothing) {
@@ -205,7 +210,7 @@ TEST_F(DropFixture, BadAmountsAndUnknownCurrenciesChangeNothing) {
 TEST(CurrencyPoolTable, EntriesFollowPoolIdOrderWithTheMatchHookLast) {
     Vond::Managers::Pool::ScriptablePooling table;
     table.poolObjects.resize(7); // whatever was there before is replaced
-    Dunewave::Content::FillPoolTable(table);
+    Vond::Content::FillPoolTable(table);
     ASSERT_EQ(table.poolObjects.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(table.poolObjects[i].poolName, PoolIDName(static_cast<PoolID>(i)));
@@ -213,7 +218,7 @@ TEST(CurrencyPoolTable, EntriesFollowPoolIdOrderWithTheMatchHookLast) {
         EXPECT_TRUE(table.poolObjects[i].goBackOnDisable);
         EXPECT_GT(table.poolObjects[i].objectCount, 0);
     }
-    Dunewave::Content::FillPoolTable(table, {"Sparks", [](Engine::Object&) {}});
+    Vond::Content::FillPoolTable(table, {"Sparks", [](Engine::Object&) {}});
     EXPECT_EQ(table.poolObjects[3].objectTemplate.name, "Sparks");
 }
 

@@ -24,7 +24,7 @@ struct CurrencyFixture : HubFixture {
         Boot();
         auto* pools = Hub().GetPoolingManager();
         pools->poolingData = std::make_shared<Vond::Managers::Pool::ScriptablePooling>();
-        Dunewave::Content::FillPoolTable(*pools->poolingData);
+        Vond::Content::FillPoolTable(*pools->poolingData);
         pools->Initialize();
 
         Engine::Object& cameraObject = runtime.CreateObject("Main Camera");
@@ -35,7 +35,7 @@ struct CurrencyFixture : HubFixture {
 
         Engine::Object& canvas = runtime.CreateObject("GamePanel");
         canvas.AddComponent<Engine::Ui::Canvas>();
-        Engine::Object& made = runtime.Instantiate(Dunewave::Content::CurrencyUITemplate(), &canvas);
+        Engine::Object& made = runtime.Instantiate(Vond::Content::CurrencyUITemplate(), &canvas);
         display = made.GetComponent<Vond::Managers::Menu::CurrencyUI>();
         display->Initialize("Coin", "", Coins());
         Drops().currencyDisplays = {display};

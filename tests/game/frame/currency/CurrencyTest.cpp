@@ -6,6 +6,10 @@
 #include "game/frame/currency/CurrencyPanel.hpp"
 #include "game/frame/events/EventRunner.hpp"
 
+using Vond::EventTypes;
+using Vond::Managers::CoinRewarded;
+using Vond::Managers::CurrencyPanel;
+
 using namespace Vond::Managers;
 using Events::EventRunner;
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using Vond::Managers::IncrementText;
+
 using Vond::Managers::Menu::CurrencyUI;
 
 namespace {

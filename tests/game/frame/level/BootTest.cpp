@@ -5,7 +5,7 @@
 #include "game/frame/level/SceneLoader.hpp"
 
 TEST_F(LevelFlowFixture, EmptySceneBootClearsOtherScenesAndBringsUpTheHub) {
-    Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+    Vond::Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().Register("Stray", "Stray", [](Engine::Scene& s) { s.CreateObject("x"); });
     runtime.Scenes().LoadSceneNow("Stray");
     runtime.Scenes().LoadSceneNow("EmptyScene");

@@ -13,7 +13,7 @@
 
 // Levels "L0".."L<count-1>" (name = path) in the level set of `runtime`.
 inline void AddSceneLevels(Engine::Runtime& runtime, int count, int loopStart, bool shuffle) {
-    auto levels = Dunewave::Content::LevelData(runtime);
+    auto levels = Vond::Content::LevelData(runtime);
     levels->scenes.clear();
     for (int i = 0; i < count; ++i) {
         std::string name = "L" + std::to_string(i);
@@ -29,7 +29,7 @@ inline void AddSceneLevels(Engine::Runtime& runtime, int count, int loopStart, b
 struct LevelWorld {
     Engine::Runtime runtime;
     LevelWorld(int count, int loopStart = 0, bool shuffle = false, std::uint32_t seed = 7) : runtime(seed) {
-        Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+        Vond::Content::RegisterGameScenes(runtime.Scenes());
         AddSceneLevels(runtime, count, loopStart, shuffle);
     }
     Engine::PrefsStore& Store() { return runtime.Get<Engine::PrefsStore>(); }
@@ -40,7 +40,7 @@ struct LevelWorld {
     }
     void Enter() {
         runtime.Scenes().LoadSceneNow("ManagerScene");
-        Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+        Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
         Frames(70);
     }
     // Index of the level loaded last, -1 before any.
@@ -54,7 +54,7 @@ struct LevelFlowFixture : HubFixture {
     Engine::LogCapture log;
 
     Engine::PrefsStore& Store() { return runtime.Get<Engine::PrefsStore>(); }
-    Vond::Managers::LevelManager& Levels() { return *Dunewave::Content::LevelData(runtime); }
+    Vond::Managers::LevelManager& Levels() { return *Vond::Content::LevelData(runtime); }
 
     void UseSceneLevels(int count, int loopStart = 0, bool shuffle = false) {
         AddSceneLevels(runtime, count, loopStart, shuffle);
@@ -62,7 +62,7 @@ struct LevelFlowFixture : HubFixture {
     // Boots, enters the level loader and runs past the loader's 1 s life.
     void BootIntoLevel() {
         Boot();
-        Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+        Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
         Frames(70);
     }
     // Name of the one level scene loaded ("" when none, "many" when several).

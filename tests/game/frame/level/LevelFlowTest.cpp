@@ -11,6 +11,8 @@
 #include <limits>
 #include <set>
 
+using Vond::EventTypes;
+
 using Vond::Managers::GameManager;
 using Vond::Managers::Events::EventRunner;
 
@@ -219,7 +221,7 @@ TEST_F(LevelFlowFixture, WithoutAControlSchemeTheLevelStartsAtOnce) {
     } mark{&raised};
     Bus().Register(EventTypes::LevelLoaded,
                    Vond::Managers::Events::Listener::Of<&EndMark::LevelLoadedDone>(&mark));
-    Dunewave::Content::StartLevelSkippingMenu(runtime.Scenes());
+    Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
     Frames(3);
     Bus().Unregister(EventTypes::LevelLoaded,
                      Vond::Managers::Events::Listener::Of<&EndMark::LevelLoadedDone>(&mark));

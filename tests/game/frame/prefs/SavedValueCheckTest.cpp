@@ -142,7 +142,7 @@ TEST_F(BootedSave, ARepairedSaveStartsQuietlyTheNextTime) {
         Engine::Runtime first;
         ASSERT_TRUE(first.Get<PrefsStore>().Open(save.path));
         LogCapture log;
-        Dunewave::Content::RegisterGameScenes(first.Scenes());
+        Vond::Content::RegisterGameScenes(first.Scenes());
         first.Scenes().LoadSceneNow("ManagerScene");
         EXPECT_EQ(log.Lines().size(), kBadRows.size());
     }

@@ -19,7 +19,7 @@ TEST(SettingsManager, SettersWriteTheStoreAndANewHubReadsThemBack) {
     {
         Engine::Runtime runtime;
         runtime.Get<Engine::PrefsStore>().Open(dir);
-        Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+        Vond::Content::RegisterGameScenes(runtime.Scenes());
         runtime.Scenes().LoadSceneNow("ManagerScene");
         auto* settings = MainManager::Instance()->GetSettingsManager();
         settings->SetMusic(false);
@@ -29,7 +29,7 @@ TEST(SettingsManager, SettersWriteTheStoreAndANewHubReadsThemBack) {
         Engine::Runtime runtime;
         runtime.Get<Engine::PrefsStore>().Open(dir);
         EXPECT_EQ(runtime.Get<Engine::PrefsStore>().GetInt("MusicState", -1), 0);
-        Dunewave::Content::RegisterGameScenes(runtime.Scenes());
+        Vond::Content::RegisterGameScenes(runtime.Scenes());
         runtime.Scenes().LoadSceneNow("ManagerScene");
         auto* settings = MainManager::Instance()->GetSettingsManager();
         EXPECT_FALSE(settings->Music());

@@ -18,6 +18,9 @@
 #include <map>
 #include <numeric>
 
+using Vond::Utility::RotateAnimation;
+using Vond::Utility::SineMoveAnimation;
+
 using Vond::Extensions::ListExtension;
 using Vond::Utility::VondMath;
 

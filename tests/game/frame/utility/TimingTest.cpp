@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using Vond::Utility::TimeManager;
+
 using Vond::Utility::Delayer;
 using Vond::Utility::TimerUtils;
 

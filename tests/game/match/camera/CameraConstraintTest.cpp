@@ -1,7 +1,7 @@
 // A world-space label turned toward the main camera after every frame, on a
 // bare runtime.
 
-#include "game/match/CameraConstraint.hpp"
+#include "game/match/camera/CameraConstraint.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -11,6 +11,8 @@
 #include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
+
+using Vond::Dunewave::CameraConstraint;
 
 namespace {
 

@@ -6,12 +6,16 @@
 #include "engine/camera/CameraImpulses.hpp"
 #include "engine/camera/VirtualCamera.hpp"
 #include "engine/graphics/Camera.hpp"
-#include "game/match/BallTrajectory.hpp"
-#include "game/match/ChangeCameraMode.hpp"
-#include "game/match/MatchCameraController.hpp"
+#include "game/match/aim/BallTrajectory.hpp"
+#include "game/match/camera/ChangeCameraMode.hpp"
+#include "game/match/camera/MatchCameraController.hpp"
 #include "tests/game/match/MatchFixture.hpp"
 
 #include <glm/gtc/quaternion.hpp>
+
+using Vond::EventTypes;
+using Vond::Dunewave::BallTrajectory;
+using Vond::Dunewave::ChangeCameraMode;
 
 namespace CameraTest {
 

@@ -1,7 +1,7 @@
 // The chase camera: its follow, its look and roll, its shake and its modes,
 // on a bare runtime with a few empty objects.
 
-#include "game/match/ChaseCam.hpp"
+#include "game/match/camera/ChaseCam.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/VMath.hpp"

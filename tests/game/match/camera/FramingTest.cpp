@@ -2,11 +2,14 @@
 // enemy half and the ball's highest points on a 9:16 portrait screen.
 
 #include "content/match/detail/MatchCameraRig.hpp"
-#include "content/preview/Court.hpp"
-#include "game/match/CameraModeSetting.hpp"
+#include "content/models/Court.hpp"
+#include "game/match/camera/CameraModeSetting.hpp"
 #include "tests/game/match/camera/CameraFixture.hpp"
 
 #include <vector>
+
+using Vond::EventTypes;
+using Vond::Dunewave::ChangeCameraMode;
 
 namespace CameraTest {
 namespace {
@@ -30,8 +33,8 @@ struct FramingTest : CameraFixture {
     }
 };
 
-constexpr float kX = Dunewave::Content::CourtSize::kHalfWidth;
-constexpr float kZ = Dunewave::Content::CourtSize::kHalfLength;
+constexpr float kX = Vond::Content::CourtSize::kHalfWidth;
+constexpr float kZ = Vond::Content::CourtSize::kHalfLength;
 
 // The enemy half's four corners, and where rallies peak: sets and passes rise
 // about 5 to 6 m above a hit point near 1 m, over either half.
@@ -51,7 +54,7 @@ const std::vector<glm::vec3> kStrikePoints = {{-1.6f, 2.9f, -6.7f}, {1.6f, 2.9f,
 
 TEST_F(FramingTest, EveryModeFramesTheEnemyHalfAndTheApex) {
     for (int mode = 0; mode < CameraModeSetting::kModeCount; ++mode) {
-        SCOPED_TRACE(Dunewave::Content::kCameraModes[static_cast<std::size_t>(mode)].label);
+        SCOPED_TRACE(Vond::Content::kCameraModes[static_cast<std::size_t>(mode)].label);
         CameraModeSetting::Write(mode);
         ChangeCameraMode::Instance()->ChangeCamera();
         W().Frames(70); // past the brain's blend

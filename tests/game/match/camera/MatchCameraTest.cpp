@@ -3,16 +3,20 @@
 #include "content/match/detail/MatchCameraRig.hpp"
 #include "engine/core/VMath.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
-#include "game/match/CameraModeSetting.hpp"
-#include "game/match/ChangeCamera.hpp"
+#include "game/match/camera/CameraModeSetting.hpp"
+#include "game/match/camera/ChangeCamera.hpp"
 #include "tests/game/match/camera/CameraFixture.hpp"
 #include "tests/support/main/ExpectLog.hpp"
+
+using Vond::EventTypes;
+using Vond::Dunewave::ChangeCamera;
+using Vond::Dunewave::ChangeCameraMode;
 
 namespace CameraTest {
 namespace {
 
-using Dunewave::Content::kServeViewLookAt;
-using Dunewave::Content::kServeViewPosition;
+using Vond::Content::kServeViewLookAt;
+using Vond::Content::kServeViewPosition;
 
 struct MatchCameraTest : CameraFixture {
     Engine::Object& ServePlacement() { return *Controller().servicesCameraInfo.Get(); }
@@ -43,10 +47,10 @@ TEST_F(MatchCameraTest, WalkUpMovesToTheServeViewAndTheStrikeBack) {
     ExpectNear(Rig().LocalPosition(), before, 1e-6f);
     W().Frames(62);
     EXPECT_TRUE(RigAt(MatchPlacement()));
-    ExpectNear(MainCamera().Position(), Dunewave::Content::kMatchViewPosition);
-    EXPECT_TRUE(SameRotation(MainCamera().Rotation(),
-                             Engine::Math::LookRotation(Dunewave::Content::kMatchViewLookAt -
-                                                        Dunewave::Content::kMatchViewPosition)));
+    ExpectNear(MainCamera().Position(), Vond::Content::kMatchViewPosition);
+    EXPECT_TRUE(SameRotation(
+        MainCamera().Rotation(),
+        Engine::Math::LookRotation(Vond::Content::kMatchViewLookAt - Vond::Content::kMatchViewPosition)));
 }
 
 TEST_F(MatchCameraTest, AWalkUpDuringTheWayBackTurnsRoundFromWhereTheRigIs) {

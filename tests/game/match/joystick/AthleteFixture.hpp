@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "game/match/joystick/CharacterJoystickMoveController.hpp"
 
+using Vond::Dunewave::DynamicJoystick;
+
 inline const char* kAthleteAnimation = R"({
   "floats": { "Speed": 0 },
   "states": [
@@ -53,7 +55,7 @@ struct AthleteFixture : StickFixture {
         // What the player team manager does to switch the player's control.
         stick->PlayerControlActiveChange(on);
         athlete->ChangeMoveControllerStatus(on ? Vond::Dunewave::MoveControllerStatus::Active
-                                               : Vond::Dunewave::MoveControllerStatus::Deactive);
+                                               : Vond::Dunewave::MoveControllerStatus::Deactivate);
     }
     // One frame of exactly one physics step.
     void Step() { runtime.Step(Engine::Time::kFixedDeltaTime); }

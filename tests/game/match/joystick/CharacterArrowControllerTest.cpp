@@ -3,6 +3,8 @@
 #include "engine/core/Object.hpp"
 #include "game/match/joystick/CharacterArrowController.hpp"
 
+using Vond::EventTypes;
+
 using Vond::Dunewave::CharacterArrowController;
 
 namespace {

@@ -5,6 +5,10 @@
 
 #include <cmath>
 
+using Vond::Dunewave::AxisOptions;
+using Vond::Dunewave::DynamicJoystick;
+using Vond::Dunewave::Joystick;
+
 // A fixed base: the ring stays at rest, so a finger's offset from (768, 256)
 // over the 128-unit radius is the raw input.
 struct DragCase {

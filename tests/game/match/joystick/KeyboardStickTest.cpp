@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+using Vond::Dunewave::AxisOptions;
+using Vond::Dunewave::DynamicJoystick;
+
 using Engine::Key;
 
 namespace {

@@ -11,6 +11,9 @@
 
 #include <charconv>
 
+using Vond::Customisation::UpgradeManager;
+using Vond::Dunewave::DynamicJoystick;
+
 using Vond::Dunewave::CharacterJoystickMoveController;
 
 // In a running game Initialize takes its speed from the hub's Speed upgrade,
@@ -36,7 +39,7 @@ TEST_F(HubFixture, TheAthleteTakesItsSpeedFromTheUpgradeAndFindsItsJoystick) {
     ASSERT_NE(athlete.playerMoveData, nullptr);
     EXPECT_EQ(athlete.playerMoveData->JoystickSmoothDamping, 5.0f);
     EXPECT_TRUE(athlete.init);
-    EXPECT_EQ(athlete.MoveControllerStatus, Vond::Dunewave::MoveControllerStatus::Deactive);
+    EXPECT_EQ(athlete.MoveControllerStatus, Vond::Dunewave::MoveControllerStatus::Deactivate);
 }
 
 // Inside a match the steering tuning is the registry's data record itself.

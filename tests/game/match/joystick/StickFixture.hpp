@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+using Vond::Dunewave::DynamicJoystick;
+using Vond::Dunewave::Joystick;
+
 struct StickFixture : ::testing::Test {
     static constexpr glm::vec2 kRest{768.0f, 256.0f}; // ring centre on screen, pixels
     static constexpr float kRadius = 128.0f;

@@ -9,6 +9,9 @@
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 
+using Vond::AudioID;
+using Vond::EventTypes;
+
 namespace RallyTest {
 namespace {
 
@@ -20,7 +23,7 @@ struct FinalWhistle : RallyFixture {
         auto* hub = Vond::Managers::MainManager::Instance();
         ASSERT_NE(hub, nullptr);
         audio = &W().runtime.CreateObject("AudioManager").AddComponent<Vond::Managers::AudioManager>();
-        Dunewave::Content::InstallGameAudio(*audio);
+        Vond::Content::InstallGameAudio(*audio);
         hub->audioManager = audio;
         audio->Initialize();
     }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/match/CharacterGoTargetPosition.hpp"
+#include "game/match/teams/CharacterGoTargetPosition.hpp"
+
+using Vond::EventTypes;
 
 namespace RallyTest {
 namespace {

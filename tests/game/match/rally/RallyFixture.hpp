@@ -6,15 +6,17 @@
 // WholeMatchTest.cpp.
 
 #include "engine/core/Input.hpp"
-#include "game/match/CharacterJoystickMoveController.hpp"
-#include "game/match/DunkManager.hpp"
-#include "game/match/DunksIndicatorController.hpp"
-#include "game/match/EnemyCharacterController.hpp"
-#include "game/match/MatchStreamManager.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
-#include "game/match/ServeManager.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/rally/MatchStreamManager.hpp"
+#include "game/match/rally/ServeManager.hpp"
+#include "game/match/reactions/DunkManager.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 #include "tests/game/match/MatchFixture.hpp"
+
+using Vond::EventTypes;
 
 namespace RallyTest {
 
@@ -26,7 +28,7 @@ struct RallyFixture : MatchTest::MatchFixture {
     MatchStreamManager& Stream() { return *W().registry->MatchStreamManager.Get(); }
     ServeManager& Serves() { return *W().registry->ServeManager.Get(); }
     DunkManager& Dunks() { return *W().registry->DunkManager.Get(); }
-    ServicesIndicatorController& ServeAim() { return *W().registry->ServicesIndicatorController.Get(); }
+    ServeIndicatorController& ServeAim() { return *W().registry->ServeIndicatorController.Get(); }
     DunksIndicatorController& DunkAim() { return *W().registry->DunksIndicatorController.Get(); }
     CharacterJoystickMoveController& Player() {
         return *W().registry->PlayerCharacterManager->PlayerCharacter.Get();

@@ -4,6 +4,9 @@
 #include "game/match/joystick/DynamicJoystick.hpp"
 #include "tests/support/main/ExpectLog.hpp"
 
+using Vond::EventTypes;
+using Vond::Dunewave::DynamicJoystick;
+
 namespace RallyTest {
 namespace {
 
@@ -31,7 +34,7 @@ TEST(ServeManager, TheTossPointMirrorsOnThePlayersSideAndStaysAboveTheSand) {
 using ServeTest = RallyFixture;
 
 TEST_F(ServeTest, AnEnemyServeRunsToTheStrikeWithoutInput) {
-    Serves().GoServices(Enemy1(), Services::EpicJumpService);
+    Serves().GoServices(Enemy1(), ServeKind::EpicJump);
     EXPECT_EQ(W().Count(EventTypes::PlayerGoingToUseService), 0);
     ASSERT_TRUE(
         W().RunUntil([&] { return W().Count(EventTypes::EnemyServicesBallContact) > 0; }, 8.0, kStep));
@@ -42,7 +45,7 @@ TEST_F(ServeTest, AnEnemyServeRunsToTheStrikeWithoutInput) {
 
 TEST_F(ServeTest, ThePlayersServeWaitsForTheAimWithTheControlOffAndGivesItBackAtTheEnd) {
     Player().ChangeMoveControllerStatus(MoveControllerStatus::Active);
-    Serves().GoServices(Player(), Services::EpicJumpService);
+    Serves().GoServices(Player(), ServeKind::EpicJump);
     EXPECT_EQ(W().Count(EventTypes::PlayerGoingToUseService), 1);
     EXPECT_FALSE(ControlOn());
     ASSERT_TRUE(W().RunUntil([&] { return Serves().CurrentPhase() == ServeManager::Phase::AwaitingAim; }, 6.0,
@@ -69,7 +72,7 @@ TEST_F(ServeTest, ThePlayersServeWaitsForTheAimWithTheControlOffAndGivesItBackAt
 
     ASSERT_TRUE(
         W().RunUntil([&] { return W().Count(EventTypes::PlayerServicesBallContact) > 0; }, 3.0, kStep));
-    const float endWait = Serves().lastTargetServiceInfo->BallShotEndWaitTime;
+    const float endWait = Serves().lastTargetServeInfo->BallShotEndWaitTime;
     W().Frames(static_cast<int>((endWait - 0.1f) / kStep), kStep);
     EXPECT_FALSE(ControlOn());
     W().Frames(static_cast<int>(0.2f / kStep), kStep);
@@ -78,9 +81,9 @@ TEST_F(ServeTest, ThePlayersServeWaitsForTheAimWithTheControlOffAndGivesItBackAt
 }
 
 TEST_F(ServeTest, WithoutARunUpTheServerStrikesFromItsWalkUpPosition) {
-    auto record = std::make_shared<ServiceInfo>(*Serves().FindServiceInfo(Services::EpicJumpService));
-    record->charaterServiceMove = false;
-    Serves().Services(Enemy2(), record);
+    auto record = std::make_shared<ServeInfo>(*Serves().FindServeInfo(ServeKind::EpicJump));
+    record->characterServeMove = false;
+    Serves().ServeKind(Enemy2(), record);
     const glm::vec3 walkUp = Serves().selectedServicesPoint + record->CharacterMovePosition;
     ASSERT_TRUE(
         W().RunUntil([&] { return W().Count(EventTypes::EnemyServicesBallContact) > 0; }, 8.0, kStep));
@@ -91,10 +94,10 @@ TEST_F(ServeTest, WithoutARunUpTheServerStrikesFromItsWalkUpPosition) {
 
 TEST_F(ServeTest, AMissingKindServesWithTheFirstRecordInsteadOfStalling) {
     TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "no record of the requested serve");
-    Serves().serviceInfos.erase(Serves().serviceInfos.begin() + 1); // keep NormalService only
-    ASSERT_FALSE(Serves().FindServiceInfo(Services::EpicJumpService));
+    Serves().serviceInfos.erase(Serves().serviceInfos.begin() + 1); // keep Normal only
+    ASSERT_FALSE(Serves().FindServeInfo(ServeKind::EpicJump));
     Engine::LogCapture log;
-    Serves().GoServices(Enemy1(), Services::EpicJumpService);
+    Serves().GoServices(Enemy1(), ServeKind::EpicJump);
     EXPECT_EQ(log.CountContaining("no record of the requested serve"), 1);
     EXPECT_TRUE(
         W().RunUntil([&] { return W().Count(EventTypes::EnemyServicesBallContact) > 0; }, 8.0, kStep));

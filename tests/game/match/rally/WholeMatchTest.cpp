@@ -7,18 +7,20 @@
 #include "game/devtools/Autopilot.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/BallContactInfo.hpp"
-#include "game/match/Character.hpp"
-#include "game/match/GameStartController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/MatchStreamManager.hpp"
-#include "game/match/ServicesIndicatorController.hpp"
+#include "game/match/aim/ServeIndicatorController.hpp"
+#include "game/match/ball/BallContactInfo.hpp"
+#include "game/match/rally/GameStartController.hpp"
+#include "game/match/rally/MatchStreamManager.hpp"
+#include "game/match/teams/Character.hpp"
 #include "tests/game/devtools/AutoplayFixture.hpp"
 
 #include "engine/core/Object.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>
+
+using Vond::EventTypes;
 
 namespace RallyTest {
 namespace {
@@ -80,7 +82,7 @@ struct WholeMatch : ::testing::Test {
         if (steer) {
             pilot.emplace(Runtime(), 1.0f, seed); // made after the start: it taps no start screen
         }
-        auto& aim = *MatchClassesReferences::Instance()->ServicesIndicatorController.Get();
+        auto& aim = *MatchClassesReferences::Instance()->ServeIndicatorController.Get();
         int aimFrames = -1;
         for (int frame = 0; frame < 60 * 600 && !Stream().MatchOver(); ++frame) {
             if (pilot) {

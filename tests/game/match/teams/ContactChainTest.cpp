@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using Vond::EventTypes;
+
 namespace TeamsTest {
 namespace {
 
@@ -61,7 +63,7 @@ TEST_F(ContactChainTest, PassesLandInTheTeammatesAreaByThePassAreaTable) {
                 EXPECT_EQ(Chain().targetShotPosition, CirclePosition());
                 EXPECT_EQ(W().Circle().dunkStatus, k.dunkSet);
                 const auto& heights = *Data().BallShotHeightData;
-                EXPECT_FLOAT_EQ(LastApex(), k.dunkSet ? heights.DunkPassHeight : heights.StandartPassHeight);
+                EXPECT_FLOAT_EQ(LastApex(), k.dunkSet ? heights.DunkPassHeight : heights.StandardPassHeight);
                 EXPECT_EQ(info.MatchStreamPassType, byPartner ? MatchStreamPassType::PlayerPartnerToPlayer
                                                               : MatchStreamPassType::PlayerToPlayerPartner);
                 // The circle shows for the player's ball only.
@@ -106,7 +108,7 @@ TEST_F(ContactChainTest, ReceiveAndSetArePassesAndOnlyTheThirdTouchGoesOver) {
             EXPECT_GE(p.z, 2.0f);
             EXPECT_LE(p.z, 5.0f);
             EXPECT_LE(std::fabs(p.x), 2.0f);
-            EXPECT_FLOAT_EQ(LastApex(), Data().BallShotHeightData->StandartPassHeight);
+            EXPECT_FLOAT_EQ(LastApex(), Data().BallShotHeightData->StandardPassHeight);
         }
     }
     // A new enemy ball starts the count again.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using Vond::EventTypes;
+
 namespace TeamsTest {
 namespace {
 
@@ -79,7 +81,7 @@ TEST_F(EnemyTeamTest, TheReceivePassesToTheTeammatesSideAndADunkSetLandsOneMetre
             } else {
                 EXPECT_GE(p.z, 2.0f);
                 EXPECT_LE(p.z, 5.0f);
-                EXPECT_FLOAT_EQ(LastApex(), heights.StandartPassHeight);
+                EXPECT_FLOAT_EQ(LastApex(), heights.StandardPassHeight);
             }
         }
     }
@@ -125,7 +127,7 @@ TEST_F(EnemyTeamTest, TheAttackLandsInThePlayersHalfADunkDeeperAndLower) {
             if (!isDunk) {
                 // Met as a high pass: the attack's own height clears the net from here
                 // to any landing point, so no lift hides the chosen apex.
-                const float high = W().Reactions().HightHeightPassReactionInfo->TargetReactionHeight;
+                const float high = W().Reactions().HighHeightPassReactionInfo->TargetReactionHeight;
                 W().Ball().Owner().SetPosition({-1.0f, high, 1.0f});
             }
             const int before = W().Count(EventTypes::EnemyShotToPlayerArea);
@@ -136,7 +138,7 @@ TEST_F(EnemyTeamTest, TheAttackLandsInThePlayersHalfADunkDeeperAndLower) {
             EXPECT_FALSE(W().Circle().dunkStatus);
             (isDunk ? dunk : shot).Add(CirclePosition());
             EXPECT_FLOAT_EQ(LastApex(),
-                            isDunk ? 2.0f - 1.9f * 0.5f : Data().BallShotHeightData->StandartPassHeight);
+                            isDunk ? 2.0f - 1.9f * 0.5f : Data().BallShotHeightData->StandardPassHeight);
         }
     }
     EXPECT_GE(shot.minZ, -5.0f);
@@ -162,7 +164,7 @@ TEST_F(EnemyTeamTest, TwoTouchesPerRallyInPlayTheReceiveThenTheAttack) {
     W().Ball().Owner().SetPosition({0.0f, 1.5f, -4.0f});
     BallContactInfo over;
     over.MatchStreamPassType = MatchStreamPassType::PlayerToEnemyArea;
-    W().Reactions().BallContact({1.0f, 0.0f, 3.0f}, Data().BallShotHeightData->StandartPassHeight, false,
+    W().Reactions().BallContact({1.0f, 0.0f, 3.0f}, Data().BallShotHeightData->StandardPassHeight, false,
                                 over, false);
     Enemies().PlayerShotToEnemyArea();
     // Without the referee, hand each enemy contact to the team as it would.

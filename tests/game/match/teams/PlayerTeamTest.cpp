@@ -8,6 +8,9 @@
 #include "engine/core/VMath.hpp"
 #include "game/frame/events/EventManager.hpp"
 
+using Vond::EventTypes;
+using Vond::Customisation::UpgradeManager;
+
 namespace TeamsTest {
 namespace {
 
@@ -159,10 +162,10 @@ TEST_F(PlayerTeamTest, ControlSwitchesTheAthleteAndFromARecordToo) {
     EXPECT_EQ(Player().MoveControllerStatus, MoveControllerStatus::Active);
     Vond::Managers::Events::BoolArgs off(false);
     Players().PlayerControlActiveChange(&off);
-    EXPECT_EQ(Player().MoveControllerStatus, MoveControllerStatus::Deactive);
+    EXPECT_EQ(Player().MoveControllerStatus, MoveControllerStatus::Deactivate);
     Players().PlayerControlActiveChange(true);
     Players().PlayerControlActiveChange(static_cast<const Vond::Managers::Events::BoolArgs*>(nullptr));
-    EXPECT_EQ(Player().MoveControllerStatus, MoveControllerStatus::Deactive);
+    EXPECT_EQ(Player().MoveControllerStatus, MoveControllerStatus::Deactivate);
 }
 
 } // namespace

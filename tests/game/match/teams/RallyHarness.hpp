@@ -14,14 +14,16 @@
 #include "game/devtools/Autopilot.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/BallContactInfo.hpp"
-#include "game/match/Character.hpp"
-#include "game/match/EnemyManager.hpp"
-#include "game/match/GameStartController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
+#include "game/match/ball/BallContactInfo.hpp"
+#include "game/match/rally/GameStartController.hpp"
+#include "game/match/teams/Character.hpp"
+#include "game/match/teams/EnemyManager.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 
 #include <algorithm>
+
+using Vond::EventTypes;
 
 namespace TeamsTest {
 

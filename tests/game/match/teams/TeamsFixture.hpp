@@ -9,17 +9,19 @@
 #include "engine/store/PrefsStore.hpp"
 #include "game/customisation/UpgradeManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/BallReactionInfo.hpp"
-#include "game/match/CharacterGoTargetPosition.hpp"
-#include "game/match/CharacterJoystickMoveController.hpp"
-#include "game/match/DunkManager.hpp"
-#include "game/match/EnemyCharacterController.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
-#include "game/match/PlayerCharacterManager.hpp"
-#include "game/match/PlayerGroupBallContactController.hpp"
-#include "game/match/PlayerPartnerController.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/reactions/BallReactionInfo.hpp"
+#include "game/match/reactions/DunkManager.hpp"
+#include "game/match/teams/CharacterGoTargetPosition.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
+#include "game/match/teams/PlayerGroupBallContactController.hpp"
+#include "game/match/teams/PlayerPartnerController.hpp"
 
 #include <cmath>
+
+using Vond::Customisation::UpgradeManager;
 
 namespace TeamsTest {
 

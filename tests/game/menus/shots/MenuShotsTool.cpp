@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+using Vond::Managers::Menu::TabMenu;
+
 namespace MenusTest {
 
 TEST(MenuShots, WritesTheMenuScreensAsPng) {

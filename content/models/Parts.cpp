@@ -1,0 +1,33 @@
+#include "content/models/Parts.hpp"
+
+#include "engine/core/VMath.hpp"
+#include "engine/render/MeshRenderer.hpp"
+
+namespace Vond::Content {
+
+Engine::MaterialPtr SharedLit() {
+    // One per call site would multiply GPU state for nothing; materials are shared.
+    static Engine::MaterialPtr lit = Engine::Material::Lit(glm::vec4(1.0f));
+    return lit;
+}
+
+Engine::MaterialPtr SharedLitDoubleSided() {
+    static Engine::MaterialPtr lit = [] {
+        auto m = Engine::Material::Lit(glm::vec4(1.0f));
+        m->doubleSided = true;
+        return m;
+    }();
+    return lit;
+}
+
+Engine::Object& AddPart(Engine::Object& parent, const std::string& name, Engine::Mesh mesh,
+                        glm::vec3 localPosition, glm::vec3 localEuler, Engine::MaterialPtr material) {
+    Engine::Object& part = parent.CreateChild(name);
+    part.SetLocalPosition(localPosition);
+    part.SetLocalRotation(Engine::Math::Euler(localEuler));
+    part.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(mesh)),
+                                            material ? std::move(material) : SharedLit());
+    return part;
+}
+
+} // namespace Vond::Content

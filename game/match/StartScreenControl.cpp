@@ -1,9 +1,0 @@
-#include "game/match/StartScreenControl.hpp"
-
-namespace Vond::Dunewave {
-
-void StartScreenControl::OnPointerDown(const Engine::Ui::PointerEventData& /*event*/) {
-    onPress.Invoke();
-}
-
-} // namespace Vond::Dunewave

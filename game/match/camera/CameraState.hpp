@@ -1,0 +1,31 @@
+#pragma once
+// One named view the camera director knows: its virtual camera and, when
+// registerToEvent is set, the event that stands for it.
+
+#include "engine/camera/VirtualCamera.hpp"
+#include "engine/core/Ref.hpp"
+#include "game/frame/events/EventTypes.hpp"
+#include "game/match/camera/CameraStates.hpp"
+
+#include <optional>
+#include <string>
+
+namespace Vond::Dunewave {
+
+class CameraMaster;
+
+struct CameraState {
+    std::string name; // a CameraStates value, blanks allowed ("Match Cam")
+    Engine::Ref<Engine::VirtualCamera> camera;
+    bool registerToEvent = false;
+    EventTypes targetEvent = EventTypes::GameCam1;
+
+    // The state the name spells, once Initialize has parsed it.
+    std::optional<CameraStates> state;
+
+    // False (with one error line) when the name spells no state; nothing is
+    // registered then. A record that does not register is not checked.
+    bool Initialize(CameraMaster& master);
+};
+
+} // namespace Vond::Dunewave

@@ -1,0 +1,21 @@
+#pragma once
+// Shakes the match camera on the events its records name (a dunk, a ball
+// landing, a serve strike...). Each record fires its own impulse source.
+
+#include "engine/core/Behaviour.hpp"
+#include "game/match/camera/ShakeData.hpp"
+
+#include <vector>
+
+namespace Vond::Dunewave {
+
+class ShakeController : public Engine::Behaviour {
+public:
+    // Editor data: do not add or remove records once registered.
+    std::vector<ShakeData> shakeDatas;
+
+    void SetEvent();
+    void Initialize() { SetEvent(); }
+};
+
+} // namespace Vond::Dunewave

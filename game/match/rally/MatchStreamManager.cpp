@@ -1,0 +1,316 @@
+#include "game/match/rally/MatchStreamManager.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/timer/Timers.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/frame/audio/AudioManager.hpp"
+#include "game/frame/events/EventRunner.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
+#include "game/match/teams/EnemyManager.hpp"
+#include "game/match/MatchClassesReferences.hpp"
+#include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
+#include "game/match/rally/ServeManager.hpp"
+#include "game/match/detail/MatchBus.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace Vond::Dunewave {
+
+using Vond::Managers::Events::EventRunner;
+using Vond::Managers::Events::Listener;
+
+namespace {
+
+void Play(AudioID id) {
+    if (auto* hub = detail::Hub()) {
+        if (auto* audio = hub->GetAudioManager()) {
+            audio->PlayAudio(id);
+        }
+    }
+}
+
+template <typename T> void FindByName(Engine::Ref<T>& ref, Engine::Runtime& runtime, const char* name) {
+    if (!ref) {
+        if (Engine::Object* object = runtime.FindObject(name)) {
+            ref.Reset(object->GetComponent<T>());
+        }
+    }
+}
+
+} // namespace
+
+bool MatchStreamManager::PlayerFailServicesCheck(glm::vec3 targetPosition) {
+    return std::fabs(targetPosition.x) > kServeOutHalfWidth || targetPosition.z > kServeOutFar ||
+           targetPosition.z < kServeOutNear;
+}
+
+void MatchStreamManager::Initialize() {
+    matchClassesReferences.Reset(MatchClassesReferences::Instance());
+    FindByName(playerScoreText, GetRuntime(), "PlayerScoreText");
+    FindByName(enemyScoreText, GetRuntime(), "EnemyScoreText");
+    FindByName(enemyFlag, GetRuntime(), "EnemyFlag");
+    WriteScores();
+    detail::Listen(EventTypes::LevelStart, Listener::Of<&MatchStreamManager::LevelStart>(this));
+    detail::Listen(EventTypes::LevelSuccess, Listener::Of<&MatchStreamManager::LevelSuccess>(this));
+    detail::Listen(EventTypes::LevelFail, Listener::Of<&MatchStreamManager::LevelFail>(this));
+    detail::Listen(EventTypes::PlayerServicesBallContact,
+                   Listener::Of<&MatchStreamManager::PlayerServicesBallContact>(this));
+    detail::Listen(EventTypes::EnemyServicesBallContact,
+                   Listener::Of<&MatchStreamManager::EnemyServicesBallContact>(this));
+    detail::Listen(EventTypes::PlayerGroupBallContact,
+                   Listener::Of<&MatchStreamManager::PlayerGroupBallContact>(this));
+    detail::Listen(EventTypes::EnemyBallContact, Listener::Of<&MatchStreamManager::EnemyBallContact>(this));
+    detail::Listen(EventTypes::EnemyShotToPlayerArea,
+                   Listener::Of<&MatchStreamManager::EnemyShotToPlayerArea>(this));
+    detail::Listen(EventTypes::PlayerShotToEnemyArea,
+                   Listener::Of<&MatchStreamManager::PlayerShotToEnemyArea>(this));
+    detail::Listen(EventTypes::CharacterBallContact,
+                   Listener::Of<&MatchStreamManager::CharacterBallContact>(this));
+    detail::Listen(EventTypes::ScoreCheck, Listener::Of<&MatchStreamManager::ScoreCheck>(this));
+    detail::Listen(EventTypes::PlayerServicesStart,
+                   Listener::Of<&MatchStreamManager::PlayerServicesStart>(this));
+    detail::Listen(EventTypes::DunkStart, Listener::Of<&MatchStreamManager::DunkStart>(this));
+    detail::Listen(EventTypes::DunkStop, Listener::Of<&MatchStreamManager::DunkStop>(this));
+}
+
+float MatchStreamManager::ServiceHeight() const {
+    const MatchClassesReferences* registry = matchClassesReferences.Get();
+    const auto* data = registry ? registry->MatchDataClassesReferences.Get() : nullptr;
+    return data && data->BallShotHeightData ? data->BallShotHeightData->ServiceHeight
+                                            : BallShotHeightData{}.ServiceHeight;
+}
+
+void MatchStreamManager::LevelStart() {
+    Play(AudioID::WhistleLong);
+    EnemyCharacterGoService();
+    // The player manager fades the game panel's joystick in with the control.
+    if (MatchClassesReferences* registry = matchClassesReferences.Get()) {
+        if (PlayerCharacterManager* players = registry->PlayerCharacterManager.Get()) {
+            players->PlayerControlActiveChange(true);
+        }
+    }
+}
+
+void MatchStreamManager::EnemyCharacterGoService() {
+    MatchClassesReferences* registry = matchClassesReferences.Get();
+    EnemyManager* enemies = registry ? registry->EnemyManager.Get() : nullptr;
+    ServeManager* serves = registry ? registry->ServeManager.Get() : nullptr;
+    if (!enemies || !serves) {
+        return;
+    }
+    const bool second = GetRuntime().GetRandom().Range(0, 2) == 1;
+    EnemyCharacterController* server = (second ? enemies->EnemyCharacter2 : enemies->EnemyCharacter1).Get();
+    if (server) {
+        serves->GoServices(*server, ServeKind::EpicJump);
+    }
+    if (second) {
+        enemies->Enemy1GoToWaitPosition();
+    } else {
+        enemies->Enemy2GoToWaitPosition();
+    }
+}
+
+void MatchStreamManager::PlayerCharacterGoService() {
+    detail::Raise(EventTypes::CharacterIndicatorClose);
+    MatchClassesReferences* registry = matchClassesReferences.Get();
+    PlayerCharacterManager* players = registry ? registry->PlayerCharacterManager.Get() : nullptr;
+    ServeManager* serves = registry ? registry->ServeManager.Get() : nullptr;
+    if (players && serves && players->PlayerCharacter) {
+        serves->GoServices(*players->PlayerCharacter.Get(), ServeKind::EpicJump);
+    }
+}
+
+void MatchStreamManager::EnemyServicesBallContact() {
+    BallStatus = BallStatus::PlayerArea;
+    serveContact = BallContactInfo{};
+    serveContact.MatchStreamPassType = MatchStreamPassType::EnemyToPlayerArea;
+    Engine::Random& random = GetRuntime().GetRandom();
+    const float r1 = random.Range(-1.0f, 2.0f);
+    const float r2 = random.Range(-2.0f, 2.0f);
+    const glm::vec3 target(-r2, 0.0f, -(3.0f + r1));
+    MatchClassesReferences* registry = matchClassesReferences.Get();
+    if (!registry) {
+        return;
+    }
+    if (BallReactionManager* reactions = registry->BallReactionManager.Get()) {
+        reactions->BallContact(target, ServiceHeight(), false, serveContact, false);
+    }
+    if (PlayerCharacterManager* players = registry->PlayerCharacterManager.Get()) {
+        players->EnemyShotToPlayerArea();
+    }
+    if (EnemyManager* enemies = registry->EnemyManager.Get()) {
+        enemies->SetAllCharacterWaitPositionMove();
+    }
+}
+
+void MatchStreamManager::PlayerServicesBallContact(const Vond::Managers::Events::CharacterArgs* args) {
+    const Character* server = args ? args->value : nullptr;
+    glm::vec3 target;
+    bool out = false;
+    if (server && server->CharacterType == CharacterType::Player) {
+        target = playerServicesShotPoint;
+        out = PlayerFailServicesCheck(target);
+    } else {
+        Engine::Random& random = GetRuntime().GetRandom();
+        const float r1 = random.Range(-1.0f, 2.0f);
+        const float r2 = random.Range(-2.0f, 2.0f);
+        target = glm::vec3(-r2, 0.0f, 3.0f + r1);
+    }
+    serveContact = BallContactInfo{};
+    serveContact.MatchStreamPassType = MatchStreamPassType::PlayerToEnemyArea;
+    BallStatus = out ? BallStatus::PlayerArea : BallStatus::EnemyArea;
+    MatchClassesReferences* registry = matchClassesReferences.Get();
+    if (registry) {
+        if (BallReactionManager* reactions = registry->BallReactionManager.Get()) {
+            reactions->BallContact(target, ServiceHeight(), false, serveContact, true);
+        }
+        // An out serve is left alone: nobody runs for it and it lands.
+        if (EnemyManager* enemies = registry->EnemyManager.Get(); enemies && !out) {
+            enemies->PlayerShotToEnemyArea();
+        }
+    }
+    detail::Raise(EventTypes::PlayerShotService);
+    detail::Raise(EventTypes::CharacterIndicatorOpen);
+}
+
+void MatchStreamManager::PlayerGroupBallContact(const Vond::Managers::Events::BallContactArgs* args) {
+    BallContactInfo* info = args ? args->value : nullptr;
+    if (!info) {
+        return;
+    }
+    // Read before the side plays its next hit, which may replace the record's contents.
+    const bool byPlayer = info->character && info->character->CharacterType == CharacterType::Player;
+    const bool dunk = info->BallReactionInfo && info->BallReactionInfo->Dunk;
+    if (MatchClassesReferences* registry = matchClassesReferences.Get()) {
+        if (PlayerCharacterManager* players = registry->PlayerCharacterManager.Get()) {
+            players->PlayerBallContact(*info);
+        }
+    }
+    if (!byPlayer) {
+        detail::Raise(EventTypes::PlayerPartnerBallContact);
+        if (dunk) {
+            detail::Raise(EventTypes::PlayerPartnerDunk);
+        }
+    } else {
+        detail::Raise(dunk ? EventTypes::PlayerDunk : EventTypes::PlayerBallContact);
+    }
+}
+
+void MatchStreamManager::EnemyBallContact(const Vond::Managers::Events::BallContactArgs* args) {
+    MatchClassesReferences* registry = matchClassesReferences.Get();
+    EnemyManager* enemies = registry ? registry->EnemyManager.Get() : nullptr;
+    if (enemies && args && args->value) {
+        enemies->EnemyBallContact(*args->value);
+    }
+}
+
+void MatchStreamManager::EnemyShotToPlayerArea() {
+    BallStatus = BallStatus::PlayerArea;
+    MatchClassesReferences* registry = matchClassesReferences.Get();
+    if (PlayerCharacterManager* players = registry ? registry->PlayerCharacterManager.Get() : nullptr) {
+        players->EnemyShotToPlayerArea();
+    }
+}
+
+void MatchStreamManager::PlayerShotToEnemyArea() {
+    BallStatus = BallStatus::EnemyArea;
+    MatchClassesReferences* registry = matchClassesReferences.Get();
+    if (EnemyManager* enemies = registry ? registry->EnemyManager.Get() : nullptr) {
+        enemies->PlayerShotToEnemyArea();
+    }
+}
+
+void MatchStreamManager::CharacterBallContact() {
+    scoreWaitDisposable.Cancel();
+}
+
+void MatchStreamManager::ScoreCheck() {
+    if (BallStatus == BallStatus::Dunk || matchOver) {
+        return;
+    }
+    scoreWaitDisposable.Cancel();
+    // Raised inside a physics step, so the window is counted in whole steps: it
+    // fires in the fourth step after this one, whatever the time scale.
+    scoreWaitSteps = 0;
+    scoreWaitDisposable = GetRuntime()
+                              .Get<Engine::Timers>()
+                              .EveryFixedStep([this] {
+                                  if (++scoreWaitSteps < kScoreWaitSteps) {
+                                      return;
+                                  }
+                                  scoreWaitDisposable.Cancel();
+                                  ScoreAction();
+                              })
+                              .EndWith(*this);
+}
+
+void MatchStreamManager::ScoreAction() {
+    if (BallStatus == BallStatus::Dunk || matchOver) {
+        return;
+    }
+    Play(AudioID::Ball10);
+    // The point that ends the match gets the referee's full-time whistle
+    // instead of the short one: two short blasts and a long one say "over".
+    const int winnerScore = BallStatus == BallStatus::PlayerArea ? enemyTeamScore : playerTeamScore;
+    Play(winnerScore + 1 >= endGameScore ? AudioID::WhistleFinish : AudioID::WhistleShort);
+    if (BallStatus == BallStatus::PlayerArea) {
+        EnemyScore();
+    } else {
+        PlayerScore();
+    }
+    WriteScores();
+}
+
+void MatchStreamManager::EnemyScore() {
+    detail::Raise(EventTypes::EnemyScore);
+    ++enemyTeamScore;
+    if (enemyTeamScore >= endGameScore) {
+        matchOver = true;
+        EventRunner::LevelFail();
+        return;
+    }
+    EnemyCharacterGoService();
+}
+
+void MatchStreamManager::PlayerScore() {
+    detail::Raise(EventTypes::PlayerScore);
+    ++playerTeamScore;
+    if (playerTeamScore >= endGameScore) {
+        matchOver = true;
+        EventRunner::LevelSuccess();
+        return;
+    }
+    PlayerCharacterGoService();
+    MatchClassesReferences* registry = matchClassesReferences.Get();
+    if (EnemyManager* enemies = registry ? registry->EnemyManager.Get() : nullptr) {
+        enemies->SetAllCharacterWaitPositionMove();
+    }
+}
+
+void MatchStreamManager::WriteScores() {
+    if (Engine::Ui::Text* text = playerScoreText.Get()) {
+        text->text = std::to_string(playerTeamScore);
+    }
+    if (Engine::Ui::Text* text = enemyScoreText.Get()) {
+        text->text = std::to_string(enemyTeamScore);
+    }
+}
+
+void MatchStreamManager::PlayerServicesStart(const Vond::Managers::Events::Vector3Args* args) {
+    if (args) {
+        playerServicesShotPoint = glm::vec3(args->x, args->y, args->z);
+    }
+}
+
+void MatchStreamManager::DunkStart() {
+    BallStatus = BallStatus::Dunk;
+}
+
+} // namespace Vond::Dunewave

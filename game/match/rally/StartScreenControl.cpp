@@ -1,0 +1,9 @@
+#include "game/match/rally/StartScreenControl.hpp"
+
+namespace Vond::Dunewave {
+
+void StartScreenControl::OnPointerDown(const Engine::Ui::PointerEventData& /*event*/) {
+    onPress.Invoke();
+}
+
+} // namespace Vond::Dunewave
