@@ -4,7 +4,9 @@
 #include "content/currency/CurrencyTemplates.hpp"
 #include "content/match/BallContactFx.hpp"
 #include "content/menus/MenuCanvases.hpp"
+#include "content/scenes/InterstitialRewardedAdvert.hpp"
 #include "content/scenes/LeagueObjects.hpp"
+#include "content/scenes/ManagerStartUp.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "game/ads/InterstitialSdkManager.hpp"
@@ -37,6 +39,8 @@ void BuildManagerScene(Engine::Scene& scene) {
     Engine::Object& hubObject = scene.CreateObject("MainManager");
     MainManager& hub = hubObject.AddComponent<MainManager>();
 
+    hub.startUp = std::make_shared<ManagerStartUp>();
+    hub.rewardedAdvert = std::make_shared<InterstitialRewardedAdvert>();
     hub.editorGameSettings = std::make_shared<EditorGameSettings>();
     hub.assetManager = std::make_shared<AssetManager>();
     hub.settingsManager = std::make_shared<SettingsManager>();
