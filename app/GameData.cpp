@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
+#include "game/ads/AdsSettings.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
 #include "game/match/MatchDataLoader.hpp"
 
@@ -24,6 +25,8 @@ bool CheckGameData(Engine::Runtime& runtime) {
         usable = Vond::Dunewave::MatchDataLoader::LoadAll(folder).has_value();
         usable = Vond::Dunewave::MatchDataLoader::LoadAthleteAnimator(folder).has_value() && usable;
     }
+    // Checked in every run, adverts on or off, so a broken file is found before a player meets it.
+    usable = usable && Vond::Ads::AdsSettings::Load(assets.Folder("ads")).has_value();
     if (!usable) {
         std::fprintf(stderr,
                      "dunewave: the game's data in %s (%s) cannot be used (see the error above); "

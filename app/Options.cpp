@@ -50,7 +50,16 @@ std::string UsageText() {
            "                         expect-active, screenshot; see game/devtools/UiScript.hpp)\n"
            "                         through the input queue; exits 1 on the first unmet\n"
            "                         expectation, 2 on a malformed line\n"
+           "  --ads on|off           show adverts (default: on in a window a person plays in,\n"
+           "                         off in --headless, --autoplay, --script and --screenshot runs)\n"
            "  --help                 show this text\n";
+}
+
+bool AdsEnabled(const Options& options) {
+    if (!options.ads.empty()) {
+        return options.ads == "on";
+    }
+    return !options.headless && !options.autoplay && options.script.empty() && options.screenshot.empty();
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -106,6 +115,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.assetsDir = v;
+        } else if (a == "--ads") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "on" && v != "off") {
+                r.error = "--ads needs on or off, not '" + v + "'";
+                return r;
+            }
+            o.ads = v;
         } else if (a == "--trace-events") {
             o.traceEvents = true;
         } else if (a == "--level") {

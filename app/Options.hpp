@@ -27,8 +27,14 @@ struct Options {
     std::string screenshot;  // write frame `frames`, as the window shows it, to this PNG
     std::string recordAudio; // write the run's mixed sound to this WAV (48 kHz mono float)
     std::string script;      // a UI script to play against the game (game/devtools/UiScript.hpp)
+    std::string ads;         // "on", "off", or "" for the default (see AdsEnabled)
     bool help = false;
 };
+
+// Adverts show in a window a person plays in; headless, autoplay, script and
+// screenshot runs have none unless `--ads on` asks (nobody would answer the
+// consent dialog or close an advert, and the picture would change).
+bool AdsEnabled(const Options& options);
 
 // Returns the options, or an error message (the caller prints it and exits 2).
 struct ParseResult {

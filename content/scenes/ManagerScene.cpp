@@ -1,5 +1,6 @@
 #include "content/scenes/ManagerScene.hpp"
 
+#include "content/ads/AdsInstaller.hpp"
 #include "content/audio/GameAudio.hpp"
 #include "content/currency/CurrencyTemplates.hpp"
 #include "content/match/BallContactFx.hpp"
@@ -67,6 +68,7 @@ void BuildManagerScene(Engine::Scene& scene) {
     hub.gameStartController.Reset(
         &child("GameStartController").AddComponent<Vond::Dunewave::GameStartController>());
     InstallMenus(hubObject);
+    InstallAds(hubObject);
 }
 
 } // namespace Vond::Content
