@@ -10,6 +10,7 @@
 #include "game/ads/InterstitialSdkManager.hpp"
 #include "game/ads/SDKManager.hpp"
 #include "game/customisation/UpgradeManager.hpp"
+#include "game/devtools/FPSDisplay.hpp"
 #include "game/frame/audio/AssetManager.hpp"
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/currency/CurrencyDropManager.hpp"
@@ -69,6 +70,8 @@ void BuildManagerScene(Engine::Scene& scene) {
         &child("GameStartController").AddComponent<Vond::Dunewave::GameStartController>());
     InstallMenus(hubObject);
     InstallAds(hubObject);
+    // The frame-time read-out, hidden until F3.
+    child("FrameTime").AddComponent<Vond::DevTools::FPSDisplay>();
 }
 
 } // namespace Vond::Content

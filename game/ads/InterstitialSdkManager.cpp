@@ -15,7 +15,11 @@ using Vond::Managers::MainManager;
 using Vond::Managers::Events::Listener;
 
 void InterstitialSdkManager::Initialized() {
-    CloseGate();
+    // Without adverts there is no gate to keep; its timer is not even started,
+    // so a run without adverts runs exactly the timers it ran before adverts existed.
+    if (AdsManager.Get()) {
+        CloseGate();
+    }
     auto* bus = MainManager::Instance()->GetEventManager();
     bus->Register(EventTypes::ShowRewardedVideo,
                   Listener::Of<&InterstitialSdkManager::ShowRewardedVideo>(this));
