@@ -11,9 +11,10 @@ class Object;
 
 namespace Vond::Content {
 
-// Sort orders: the banner over the menus and the loading circle, the consent
-// dialog and full-screen adverts over everything.
-inline constexpr int kBannerSortOrder = 55;
+// Sort orders: the banner over the match but under the main menu, whose tab bar
+// has the same place and size and so covers it there; the consent dialog and
+// full-screen adverts over everything.
+inline constexpr int kBannerSortOrder = 9;
 inline constexpr int kFullScreenAdSortOrder = 60;
 
 void InstallAds(Engine::Object& hubObject);

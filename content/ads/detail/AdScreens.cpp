@@ -3,6 +3,7 @@
 #include "content/ads/AdsInstaller.hpp"
 #include "content/menus/detail/UiKit.hpp"
 #include "engine/core/VMath.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/ads/HouseAdSdk.hpp"
@@ -145,9 +146,11 @@ void BuildConsent(Object& canvas, HouseAdSdk& service, HouseAdScreens& screens) 
 }
 
 void BuildBanner(Object& canvas, HouseAdScreens& screens) {
-    // The strip takes no touches, so the joystick zone under it keeps working.
-    Object& strip = Element(canvas, "BannerStrip", glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 75.0f),
-                            glm::vec2(1080.0f, 150.0f));
+    // The strip takes no touches, so the joystick under it keeps working; it is
+    // as high as the main menu's tab bar, which hides it in the menu.
+    constexpr float kHeight = 140.0f;
+    Object& strip = Element(canvas, "BannerStrip", glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, kHeight * 0.5f),
+                            glm::vec2(1080.0f, kHeight));
     auto& image = strip.AddComponent<Engine::Ui::Image>();
     image.color = Engine::Rgb(0x16204A, 0.94f);
     image.raycastTarget = false;
@@ -167,6 +170,7 @@ void BuildBanner(Object& canvas, HouseAdScreens& screens) {
 HouseAdScreens BuildAdScreens(Object& parent, HouseAdSdk& service) {
     HouseAdScreens screens;
     Object& bannerCanvas = MakeCanvas(parent, "BannerCanvas", kBannerSortOrder);
+    bannerCanvas.GetComponent<Engine::Ui::Canvas>()->matchWidthOrHeight = 0.0f; // scales as the tab bar does
     BuildBanner(bannerCanvas, screens);
     Object& canvas = MakeCanvas(parent, "AdsCanvas", kFullScreenAdSortOrder);
     BuildAdvert(canvas, service, screens);
