@@ -1,5 +1,6 @@
 #include "content/scenes/ManagerScene.hpp"
 
+#include "content/ads/AdsInstaller.hpp"
 #include "content/audio/GameAudio.hpp"
 #include "content/currency/CurrencyTemplates.hpp"
 #include "content/match/BallContactFx.hpp"
@@ -12,6 +13,7 @@
 #include "game/ads/InterstitialSdkManager.hpp"
 #include "game/ads/SDKManager.hpp"
 #include "game/customisation/UpgradeManager.hpp"
+#include "game/devtools/FPSDisplay.hpp"
 #include "game/frame/audio/AssetManager.hpp"
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/currency/CurrencyDropManager.hpp"
@@ -72,6 +74,9 @@ void BuildManagerScene(Engine::Scene& scene) {
     hub.gameStartController.Reset(
         &child("GameStartController").AddComponent<Vond::Dunewave::GameStartController>());
     InstallMenus(hubObject);
+    InstallAds(hubObject);
+    // The frame-time read-out, hidden until F3.
+    child("FrameTime").AddComponent<Vond::DevTools::FPSDisplay>();
 }
 
 } // namespace Vond::Content
