@@ -102,6 +102,7 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     settings.skill = options.skill;
     settings.seed = PilotSeed(options);
     settings.frameLimit = options.frames ? static_cast<long long>(*options.frames) : 0;
+    settings.checkInvariants = options.checkInvariants;
     Totals totals;
     const auto wallStart = std::chrono::steady_clock::now();
     bool ok = false;

@@ -5,6 +5,7 @@
 #include "app/Autoplay.hpp"
 #include "app/GameApp.hpp"
 #include "app/GameData.hpp"
+#include "app/Monkey.hpp"
 #include "app/Options.hpp"
 #include "app/Script.hpp"
 #include "content/audio/GameSounds.hpp"
@@ -65,9 +66,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto run = options.autoplay          ? Vond::App::RunAutoplay
-               : !options.script.empty() ? Vond::App::RunScript
-                                         : Vond::App::RunGame;
+    auto run = options.autoplay              ? Vond::App::RunAutoplay
+               : !options.script.empty()     ? Vond::App::RunScript
+               : options.monkeySeconds > 0.0 ? Vond::App::RunMonkey
+                                             : Vond::App::RunGame;
     if (options.headless) {
         Engine::HeadlessPlatform platform;
         return Vond::App::FinishAudioRecording(runtime, recorder, false, run(options, runtime, platform));
