@@ -29,6 +29,8 @@ struct Options {
     std::string recordAudio;    // write the run's mixed sound to this WAV (48 kHz mono float)
     std::string script;         // a UI script to play against the game (game/devtools/UiScript.hpp)
     double monkeySeconds = 0.0; // > 0: storm the game with random input for this long (app/Monkey.hpp)
+    std::string frameLog;       // on exit, each presented frame's time and busy time (--frame-log)
+    std::string quality;        // "low", "high", or "" = the saved choice, else the machine's default
     bool help = false;
 };
 

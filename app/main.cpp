@@ -30,6 +30,7 @@ Engine::SdlPlatformOptions WindowOptions(const Vond::App::Options& options) {
     // A screenshot is taken from the window the game runs in, which it does as it would without one.
     sdl.screenshotPath = options.screenshot;
     sdl.screenshotFrame = static_cast<long long>(options.frames.value_or(1));
+    sdl.frameLogPath = options.frameLog;
     return sdl;
 }
 
