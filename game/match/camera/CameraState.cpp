@@ -11,7 +11,7 @@ namespace {
 void StateCalled() {}
 } // namespace
 
-bool CameraState::Initialize(CameraMaster& /*master*/) {
+bool CameraState::Initialize(std::vector<Vond::Managers::Events::ListenerHandle>& listeners) {
     if (!registerToEvent) {
         return true;
     }
@@ -20,7 +20,7 @@ bool CameraState::Initialize(CameraMaster& /*master*/) {
         Engine::Log::Error("CameraMaster: \"" + name + "\" names no camera state");
         return false;
     }
-    detail::Listen(targetEvent, Vond::Managers::Events::Listener::Of<&StateCalled>());
+    detail::Listen(listeners, targetEvent, Vond::Managers::Events::Listener::Of<&StateCalled>());
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "game/match/camera/MatchCameraController.hpp"
 
 #include "engine/tween/Tweens.hpp"
-#include "game/match/camera/MatchCameraData.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/camera/MatchCameraData.hpp"
 #include "game/match/detail/MatchBus.hpp"
 
 namespace Vond::Dunewave {
@@ -11,9 +11,10 @@ namespace Vond::Dunewave {
 using Vond::Managers::Events::Listener;
 
 void MatchCameraController::Initialize() {
-    detail::Listen(EventTypes::PlayerGoingToUseService,
+    detail::Listen(listeners, EventTypes::PlayerGoingToUseService,
                    Listener::Of<&MatchCameraController::SetServicesCamera>(this));
-    detail::Listen(EventTypes::PlayerShotService, Listener::Of<&MatchCameraController::SetMatchCamera>(this));
+    detail::Listen(listeners, EventTypes::PlayerShotService,
+                   Listener::Of<&MatchCameraController::SetMatchCamera>(this));
 }
 
 const MatchCameraData* MatchCameraController::Timing() const {

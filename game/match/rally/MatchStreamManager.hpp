@@ -9,10 +9,12 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/timer/Subscription.hpp"
 #include "game/frame/events/EventArgs.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/ball/BallContactInfo.hpp"
 #include "game/match/ball/BallStatus.hpp"
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace Engine::Ui {
 class Image;
@@ -54,6 +56,7 @@ public:
     bool ScorePending() const { return scoreWaitDisposable.Active(); }
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void LevelStart();
     void LevelSuccess() {}
     void LevelFail() {}

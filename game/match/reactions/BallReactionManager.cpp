@@ -7,14 +7,14 @@
 #include "engine/core/VMath.hpp"
 #include "engine/timer/Timers.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "game/match/ball/BallController.hpp"
-#include "game/match/camera/CameraMaster.hpp"
-#include "game/match/teams/Character.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/ball/BallController.hpp"
 #include "game/match/ball/ShotCalculator.hpp"
+#include "game/match/camera/CameraMaster.hpp"
 #include "game/match/detail/MatchBus.hpp"
 #include "game/match/detail/MatchFeedback.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/teams/Character.hpp"
 
 #include <cmath>
 
@@ -36,9 +36,10 @@ void After(Engine::Behaviour& owner, float seconds, Engine::Callback<void()> cal
 } // namespace
 
 void BallReactionManager::Initialize() {
-    detail::Listen(EventTypes::LevelStart, Listener::Of<&BallReactionManager::LevelStart>(this));
-    detail::Listen(EventTypes::LevelSuccess, Listener::Of<&BallReactionManager::LevelSuccess>(this));
-    detail::Listen(EventTypes::LevelFail, Listener::Of<&BallReactionManager::LevelFail>(this));
+    detail::Listen(listeners, EventTypes::LevelStart, Listener::Of<&BallReactionManager::LevelStart>(this));
+    detail::Listen(listeners, EventTypes::LevelSuccess,
+                   Listener::Of<&BallReactionManager::LevelSuccess>(this));
+    detail::Listen(listeners, EventTypes::LevelFail, Listener::Of<&BallReactionManager::LevelFail>(this));
     if (Vond::Dunewave::ReactionCircle* circle = ReactionCircle.Get()) {
         circle->Initialized();
     }

@@ -6,17 +6,17 @@
 #include "engine/core/VMath.hpp"
 #include "engine/timer/Timers.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "game/match/ball/BallContactInfo.hpp"
-#include "game/match/reactions/BallReactionInfo.hpp"
-#include "game/match/reactions/BallReactionManager.hpp"
-#include "game/match/teams/CharacterGoTargetPosition.hpp"
-#include "game/match/reactions/DunkManager.hpp"
-#include "game/match/teams/EnemyCharacterController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
-#include "game/match/teams/PlayerCharacterManager.hpp"
-#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/ball/BallContactInfo.hpp"
 #include "game/match/detail/MatchBus.hpp"
+#include "game/match/reactions/BallReactionInfo.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/reactions/DunkManager.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/teams/CharacterGoTargetPosition.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 
 namespace Vond::Dunewave {
 
@@ -36,7 +36,7 @@ void FillSpots(std::vector<Engine::Ref<Engine::Object>>& spots, const Engine::Re
 } // namespace
 
 void EnemyManager::Initialize() {
-    detail::Listen(EventTypes::ScoreCheck, Listener::Of<&EnemyManager::ScoreCheck>(this));
+    detail::Listen(listeners, EventTypes::ScoreCheck, Listener::Of<&EnemyManager::ScoreCheck>(this));
     if (auto* enemy = EnemyCharacter1.Get()) {
         enemy->Initialize();
     }

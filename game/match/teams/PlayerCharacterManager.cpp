@@ -6,17 +6,17 @@
 #include "engine/core/VMath.hpp"
 #include "engine/timer/Timers.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "game/match/reactions/BallReactionManager.hpp"
-#include "game/match/teams/CharacterGoTargetPosition.hpp"
-#include "game/match/joystick/CharacterJoystickMoveController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/detail/MatchBus.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/joystick/DynamicJoystick.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/teams/CharacterGoTargetPosition.hpp"
 #include "game/match/teams/PlayerGroupBallContactController.hpp"
 #include "game/match/teams/PlayerGroupData.hpp"
 #include "game/match/teams/PlayerPartnerController.hpp"
-#include "game/match/reactions/ReactionCircle.hpp"
-#include "game/match/detail/MatchBus.hpp"
-#include "game/match/joystick/DynamicJoystick.hpp"
 
 #include <limits>
 
@@ -42,11 +42,13 @@ void PlayerCharacterManager::Initialize() {
             reactionCircle = reactions->ReactionCircle;
         }
     }
-    detail::Listen(EventTypes::EnemyScore, Listener::Of<&PlayerCharacterManager::EnemyScore>(this));
-    detail::Listen(EventTypes::LevelSuccess, Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
-    detail::Listen(EventTypes::LevelFail, Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
-    detail::Listen(EventTypes::OnPause, Listener::Of<&PlayerCharacterManager::Paused>(this));
-    detail::Listen(EventTypes::OnResume, Listener::Of<&PlayerCharacterManager::Resumed>(this));
+    detail::Listen(listeners, EventTypes::EnemyScore,
+                   Listener::Of<&PlayerCharacterManager::EnemyScore>(this));
+    detail::Listen(listeners, EventTypes::LevelSuccess,
+                   Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
+    detail::Listen(listeners, EventTypes::LevelFail, Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
+    detail::Listen(listeners, EventTypes::OnPause, Listener::Of<&PlayerCharacterManager::Paused>(this));
+    detail::Listen(listeners, EventTypes::OnResume, Listener::Of<&PlayerCharacterManager::Resumed>(this));
 }
 
 DynamicJoystick* PlayerCharacterManager::FindJoystick() {
