@@ -1,6 +1,7 @@
 #include "app/Autoplay.hpp"
 
 #include "app/GameData.hpp"
+#include "app/RenderQualitySetting.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Log.hpp"
@@ -91,6 +92,7 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     if (options.traceEvents) {
         TraceEventsToStderr(runtime);
     }
+    ApplyRenderQuality(options, runtime);
     Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
     if (options.level) {

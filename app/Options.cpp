@@ -57,7 +57,22 @@ std::string UsageText() {
            "                         the input queue for SECONDS of play (simulated headless);\n"
            "                         exits 1 on an error line, negative coins or a save that\n"
            "                         disagrees with the game\n"
+           "  --quality low|high     rendering quality, kept in the save (default: high, except low\n"
+           "                         on a software rasteriser)\n"
+           "  --frame-log FILE       on exit, write a line per presented frame to FILE: when it\n"
+           "                         was presented and how long it kept the main thread busy,\n"
+           "                         in µs (bench/window reads it)\n"
+           "  --ads on|off           show adverts (default: on in a window a person plays in,\n"
+           "                         off in --headless, --autoplay, --script and --screenshot runs)\n"
            "  --help                 show this text\n";
+}
+
+bool AdsEnabled(const Options& options) {
+    if (!options.ads.empty()) {
+        return options.ads == "on";
+    }
+    return !options.headless && !options.autoplay && options.script.empty() && options.screenshot.empty() &&
+           options.monkeySeconds <= 0.0;
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -113,6 +128,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.assetsDir = v;
+        } else if (a == "--ads") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "on" && v != "off") {
+                r.error = "--ads needs on or off, not '" + v + "'";
+                return r;
+            }
+            o.ads = v;
         } else if (a == "--trace-events") {
             o.traceEvents = true;
         } else if (a == "--level") {
@@ -193,12 +217,35 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.monkeySeconds = seconds;
+        } else if (a == "--frame-log") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = "--frame-log needs a file";
+                return r;
+            }
+            o.frameLog = v;
+        } else if (a == "--quality") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "low" && v != "high") {
+                r.error = "--quality needs low or high, not '" + v + "'";
+                return r;
+            }
+            o.quality = v;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
         }
+    }
+    if (!o.frameLog.empty() && o.headless) {
+        r.error =
+            "--frame-log times the frames a window presents, which --headless never does: drop one of them";
+        return r;
     }
     if (!o.screenshot.empty() && o.headless) {
         r.error = "--screenshot draws a frame, which --headless never does: drop one of them";

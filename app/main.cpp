@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#include "game/ads/AdsSetup.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
 
 #include <chrono>
@@ -30,6 +31,7 @@ Engine::SdlPlatformOptions WindowOptions(const Vond::App::Options& options) {
     // A screenshot is taken from the window the game runs in, which it does as it would without one.
     sdl.screenshotPath = options.screenshot;
     sdl.screenshotFrame = static_cast<long long>(options.frames.value_or(1));
+    sdl.frameLogPath = options.frameLog;
     return sdl;
 }
 
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     if (!Vond::App::CheckGameData(runtime)) {
         return 1;
     }
+    runtime.Get<Vond::Ads::AdsSetup>().Enabled = Vond::App::AdsEnabled(options);
     if (!Vond::App::StartAudioRecording(options, runtime, recorder)) {
         return 1;
     }

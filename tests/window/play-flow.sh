@@ -60,7 +60,7 @@ for _ in $(seq 100); do
 done
 [ -n "$display" ] || fail "Xvfb did not start"
 export DISPLAY=":$display"
-for _ in $(seq 50); do
+for _ in $(seq 150); do
     xdotool getmouselocation >/dev/null 2>&1 && break
     sleep 0.1
 done
@@ -70,7 +70,7 @@ xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no clie
 # session bus (libdbus would fork to start one, which deadlocks under AddressSanitizer). Sanitizer
 # builds keep every check, the leak check too (the preset's options, inherited).
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
-"$game" --window "$size" --data-dir "$work/save" --seed 11 --trace-events \
+"$game" --window "$size" --data-dir "$work/save" --seed 11 --trace-events --ads off \
     >"$trace" 2>"$out/stderr.txt" &
 game_pid=$!
 
