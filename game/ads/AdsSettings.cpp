@@ -1,7 +1,7 @@
 #include "game/ads/AdsSettings.hpp"
 
 #include "engine/core/Log.hpp"
-#include "game/match/detail/JsonFields.hpp"
+#include "game/frame/utility/JsonFields.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -11,7 +11,7 @@
 namespace Vond::Ads {
 
 using nlohmann::json;
-using Vond::Dunewave::detail::JsonFields;
+using Vond::Utility::JsonFields;
 
 namespace {
 
