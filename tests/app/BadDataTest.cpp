@@ -214,13 +214,15 @@ struct Row {
 
 // A player's save with a sound value for every key the game reads, none of them
 // its default, so a value put back to its default shows. The level list is the
-// one the game writes for its level set (read from a fresh save).
+// one the game writes for its level set and the league standings the one it makes
+// (both read from a fresh save).
 const Row kSoundSave[] = {
     {"Level", "int", "4"},
     {"CameraMode", "int", "3"},
     {"TournamentLig", "int", "2"},
     {"TournamentLevel", "int", "5"},
-    {"LeagueOrders", "string", "'[3,1,2]'"},
+    {"GraphicsQuality", "string", "'low'"},
+    {"AdsConsent", "int", "0"},
     {"Currency0", "int", "120"},
     {"SoundFxState", "int", "0"},
     {"MusicState", "int", "0"},
@@ -278,7 +280,9 @@ const std::vector<KeyCase> kCases{
      "int|0",
      {{"int", "-1"}, {"string", "'gold'"}, {"int", "''"}, {"int", "1e300"}, {"blob", "2"}}},
     {"TournamentLevel", "int|0", {{"blob", "1"}, {"int", "-3"}, {"float", "1.0"}, {"int", "'abc'"}}},
-    {"LeagueOrders", "", {{"int", "4"}, {"string", "x'00ff'"}, {"float", "1.5"}}},
+    {"LeagueOrders", "", {{"int", "4"}, {"string", "x'00ff'"}, {"float", "1.5"}, {"string", "'not json'"}}},
+    {"GraphicsQuality", "", {{"int", "1"}, {"string", "'ultra'"}, {"string", "x'ff'"}}},
+    {"AdsConsent", "", {{"int", "7"}, {"int", "-1"}, {"int", "'yes'"}, {"string", "'1'"}}},
     {"Currency0",
      "int|0",
      {{"int", "'rich'"}, {"int", "-20"}, {"float", "10.5"}, {"int", "2147483648"}, {"string", "'120'"}}},
@@ -378,7 +382,10 @@ TEST_P(BadSavedValue, IsNamedOnceAndPutBackWhileTheRestIsKept) {
     const fs::path file = save / "save.db";
     ASSERT_EQ(RunGame("--headless --level --frames 1 --data-dir '" + save.string() + "'").code, 0);
     // The list the level flow writes for a fresh save: sound for the level set.
-    const std::string freshList = Text(Rows(file)["LevelList"]);
+    std::map<std::string, std::string> freshRows = Rows(file);
+    const std::string freshList = Text(freshRows["LevelList"]);
+    const std::string freshLeague = freshRows["LeagueOrders"]; // as an SQL literal, after the "string|"
+    ASSERT_EQ(freshLeague.rfind("string|'", 0), 0u) << freshLeague.substr(0, 40);
     const std::optional<LevelList> fresh = LevelList::FromJson(freshList);
     ASSERT_TRUE(fresh) << freshList;
     const int levelCount = static_cast<int>(fresh->levels.size());
@@ -395,6 +402,7 @@ TEST_P(BadSavedValue, IsNamedOnceAndPutBackWhileTheRestIsKept) {
                             row.sql + ")");
             }
             Sql(db, "INSERT INTO prefs VALUES ('LevelList', 'string', '" + freshList + "')");
+            Sql(db, "INSERT INTO prefs VALUES ('LeagueOrders', 'string', " + freshLeague.substr(7) + ")");
             sqlite3_close(db);
             expected = Rows(file);
             // Rows another tool can leave: outside the table's type check too.
@@ -404,7 +412,10 @@ TEST_P(BadSavedValue, IsNamedOnceAndPutBackWhileTheRestIsKept) {
                         bad.sql + ")");
             sqlite3_close(db);
         }
-        if (c.after.empty()) {
+        const std::string key = c.key;
+        if (key == "LeagueOrders") {
+            expected.erase(key); // a new league, checked below
+        } else if (c.after.empty()) {
             expected.erase(c.key);
         } else {
             expected[c.key] = c.after;
@@ -429,6 +440,11 @@ TEST_P(BadSavedValue, IsNamedOnceAndPutBackWhileTheRestIsKept) {
             EXPECT_TRUE(saved && saved->IsPlayable(levelCount)) << rows["LevelList"];
             rows.erase("LevelList");
             expected.erase("LevelList");
+        }
+        if (key == "LeagueOrders") {
+            EXPECT_EQ(rows[key].rfind("string|'", 0), 0u)
+                << "a new league is saved: " << rows[key].substr(0, 40);
+            rows.erase(key);
         }
         EXPECT_EQ(rows, expected);
     }
