@@ -19,6 +19,7 @@ void ApplyRenderQuality(const Options& options, Engine::Runtime& runtime) {
     } else if (!saved.empty()) {
         Engine::Log::Warning(std::string("Saved setting \"") + kGraphicsQualityKey + "\" is '" + saved +
                              "', neither low nor high; the machine decides");
+        store.DeleteKey(kGraphicsQualityKey); // once: the next start reads the default, quietly
     }
     runtime.Application().renderQuality = quality;
 }

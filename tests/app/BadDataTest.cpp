@@ -4,11 +4,18 @@
 
 #include "tests/app/GameRun.hpp"
 
+#include "game/frame/level/LevelList.hpp"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -195,3 +202,255 @@ TEST(BadData, AGarbageSaveStartsAndPlaysAMatch) {
     sqlite3_finalize(read);
     sqlite3_close(db);
 }
+
+namespace {
+
+// One saved row, as SQL: the type column and the value's literal.
+struct Row {
+    const char* key;
+    const char* type;
+    const char* sql;
+};
+
+// A player's save with a sound value for every key the game reads, none of them
+// its default, so a value put back to its default shows. The level list is the
+// one the game writes for its level set and the league standings the one it makes
+// (both read from a fresh save).
+const Row kSoundSave[] = {
+    {"Level", "int", "4"},
+    {"CameraMode", "int", "3"},
+    {"TournamentLig", "int", "2"},
+    {"TournamentLevel", "int", "5"},
+    {"GraphicsQuality", "string", "'low'"},
+    {"AdsConsent", "int", "0"},
+    {"Currency0", "int", "120"},
+    {"SoundFxState", "int", "0"},
+    {"MusicState", "int", "0"},
+    {"VibrationState", "int", "0"},
+    {"isFirstLevel", "int", "1"},
+    {"PlayerPartnerDunkPassPercent", "float", "40.0"},
+    {"PlayerPartnerDunkHeightDifficulty", "float", "0.5"},
+    {"NotTheGames", "string", "'kept'"},
+};
+
+struct BadValue {
+    const char* type;
+    const char* sql;
+};
+
+struct KeyCase {
+    const char* key;
+    // The row after the run, as "type|quote(value)"; empty: no row. "LevelList" is
+    // rebuilt by the level flow instead, and checked as a playable list.
+    std::string after;
+    std::vector<BadValue> values;
+};
+
+// Names the instance in gtest's messages.
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.key;
+}
+
+// Wrong types, text that is no number, numbers past 32 bits or a float's range,
+// blobs, types outside the table's check, values out of what the game uses, and
+// for the level list, text its reader cannot use.
+const std::vector<KeyCase> kCases{
+    {"Level",
+     "int|0",
+     {{"int", "-7"},
+      {"string", "'12'"},
+      {"int", "'12abc'"},
+      {"int", "2147483648"},
+      {"float", "3.0"},
+      {"bool", "1"}}},
+    {"LevelList",
+     "",
+     {{"string", "x'07'"},
+      {"int", "3"},
+      {"string", "'not json'"},
+      {"string", "'{\"levels\":[]}'"},
+      {"string", "'{\"levels\":[7000]}'"},
+      {"string", "'{\"levels\":[-1]}'"},
+      {"string", "'{\"levels\":[1e400]}'"},
+      {"string", "'{\"levels\":\"x\"}'"}}},
+    {"CameraMode",
+     "int|0",
+     {{"float", "2.5"}, {"int", "9"}, {"int", "-1"}, {"string", "'top'"}, {"int", "'3x'"}}},
+    {"TournamentLig",
+     "int|0",
+     {{"int", "-1"}, {"string", "'gold'"}, {"int", "''"}, {"int", "1e300"}, {"blob", "2"}}},
+    {"TournamentLevel", "int|0", {{"blob", "1"}, {"int", "-3"}, {"float", "1.0"}, {"int", "'abc'"}}},
+    {"LeagueOrders", "", {{"int", "4"}, {"string", "x'00ff'"}, {"float", "1.5"}, {"string", "'not json'"}}},
+    {"GraphicsQuality", "", {{"int", "1"}, {"string", "'ultra'"}, {"string", "x'ff'"}}},
+    {"AdsConsent", "", {{"int", "7"}, {"int", "-1"}, {"int", "'yes'"}, {"string", "'1'"}}},
+    {"Currency0",
+     "int|0",
+     {{"int", "'rich'"}, {"int", "-20"}, {"float", "10.5"}, {"int", "2147483648"}, {"string", "'120'"}}},
+    {"SoundFxState", "int|1", {{"string", "'on'"}, {"int", "'on'"}, {"float", "1.0"}}},
+    {"MusicState", "int|1", {{"int", "1e300"}, {"int", "''"}, {"bool", "1"}}},
+    {"VibrationState", "int|1", {{"int", "''"}, {"bool", "0"}, {"string", "'1'"}}},
+    {"isFirstLevel", "int|0", {{"float", "1"}, {"int", "99999999999"}, {"int", "'yes'"}}},
+    {"PlayerPartnerDunkPassPercent",
+     "float|55.0",
+     {{"float", "-40"}, {"float", "1e30"}, {"int", "50"}, {"float", "'x'"}, {"float", "9e999"}}},
+    {"PlayerPartnerDunkHeightDifficulty",
+     "float|0.75",
+     {{"float", "'x'"}, {"float", "'nan'"}, {"float", "2.0"}, {"float", "'inf'"}, {"string", "'0.5'"}}},
+};
+
+std::map<std::string, std::string> Rows(const fs::path& file) {
+    std::map<std::string, std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, type || '|' || quote(value) FROM prefs", -1, &read, nullptr) ==
+        SQLITE_OK) {
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            rows[reinterpret_cast<const char*>(sqlite3_column_text(read, 0))] =
+                reinterpret_cast<const char*>(sqlite3_column_text(read, 1));
+        }
+    }
+    sqlite3_finalize(read);
+    sqlite3_close(db);
+    return rows;
+}
+
+// The warning and error lines of a run's output.
+std::vector<std::string> Complaints(const std::string& output) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        end = end == std::string::npos ? output.size() : end;
+        const std::string line = output.substr(start, end - start);
+        if (line.rfind("[warning] ", 0) == 0 || line.rfind("[error] ", 0) == 0) {
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+// `key` as a whole word: "Level" is not named by a line about "LevelList".
+bool Names(const std::string& line, const std::string& key) {
+    for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
+        const std::size_t after = at + key.size();
+        if (after == line.size() || !std::isalnum(static_cast<unsigned char>(line[after]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Wins(const std::string& output) {
+    const std::string tag = "\"player_wins\":";
+    const std::size_t at = output.find(tag);
+    return at == std::string::npos ? -1 : std::atoi(output.c_str() + at + tag.size());
+}
+
+// The text of a string row as Rows gives it ("string|'...'"), quotes undone.
+std::string Text(const std::string& row) {
+    const std::string head = "string|'";
+    if (row.rfind(head, 0) != 0 || row.size() < head.size() + 1) {
+        return "";
+    }
+    std::string text;
+    for (std::size_t i = head.size(); i + 1 < row.size(); ++i) {
+        text += row[i];
+        if (row[i] == '\'') {
+            ++i; // SQL doubles a quote inside text
+        }
+    }
+    return text;
+}
+
+class BadSavedValue : public testing::TestWithParam<KeyCase> {};
+
+} // namespace
+
+// Each bad value alone, in an otherwise sound save: the game starts and plays a
+// match, one line names the key, the key is back at its default, and every
+// other key keeps its value. (The garbage save above has them all at once.)
+TEST_P(BadSavedValue, IsNamedOnceAndPutBackWhileTheRestIsKept) {
+    using Vond::Managers::Scene::LevelList;
+    const KeyCase& c = GetParam();
+    Scratch scratch;
+    const fs::path save = scratch.path / "save";
+    const fs::path file = save / "save.db";
+    ASSERT_EQ(RunGame("--headless --level --frames 1 --data-dir '" + save.string() + "'").code, 0);
+    // The list the level flow writes for a fresh save: sound for the level set.
+    std::map<std::string, std::string> freshRows = Rows(file);
+    const std::string freshList = Text(freshRows["LevelList"]);
+    const std::string freshLeague = freshRows["LeagueOrders"]; // as an SQL literal, after the "string|"
+    ASSERT_EQ(freshLeague.rfind("string|'", 0), 0u) << freshLeague.substr(0, 40);
+    const std::optional<LevelList> fresh = LevelList::FromJson(freshList);
+    ASSERT_TRUE(fresh) << freshList;
+    const int levelCount = static_cast<int>(fresh->levels.size());
+
+    for (const BadValue& bad : c.values) {
+        SCOPED_TRACE(std::string(c.key) + " = " + bad.type + " " + bad.sql);
+        std::map<std::string, std::string> expected;
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+            Sql(db, "DELETE FROM prefs");
+            for (const Row& row : kSoundSave) {
+                Sql(db, std::string("INSERT INTO prefs VALUES ('") + row.key + "', '" + row.type + "', " +
+                            row.sql + ")");
+            }
+            Sql(db, "INSERT INTO prefs VALUES ('LevelList', 'string', '" + freshList + "')");
+            Sql(db, "INSERT INTO prefs VALUES ('LeagueOrders', 'string', " + freshLeague.substr(7) + ")");
+            sqlite3_close(db);
+            expected = Rows(file);
+            // Rows another tool can leave: outside the table's type check too.
+            ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+            Sql(db, "PRAGMA ignore_check_constraints=ON");
+            Sql(db, std::string("REPLACE INTO prefs VALUES ('") + c.key + "', '" + bad.type + "', " +
+                        bad.sql + ")");
+            sqlite3_close(db);
+        }
+        const std::string key = c.key;
+        if (key == "LeagueOrders") {
+            expected.erase(key); // a new league, checked below
+        } else if (c.after.empty()) {
+            expected.erase(c.key);
+        } else {
+            expected[c.key] = c.after;
+        }
+
+        const GameRun run =
+            RunGame("--headless --autoplay --level --matches 1 --seed 3 --data-dir '" + save.string() + "'");
+        EXPECT_EQ(run.code, 0) << run.output;
+        EXPECT_EQ(Count(run.output, "\"summary\":true,\"matches\":1,"), 1) << run.output;
+        const std::vector<std::string> complaints = Complaints(run.output);
+        ASSERT_EQ(complaints.size(), 1u) << run.output;
+        EXPECT_TRUE(Names(complaints[0], c.key)) << complaints[0];
+
+        // What the match itself writes: the level counter counts the win, and
+        // the level list may move on with it.
+        const int wins = Wins(run.output);
+        ASSERT_GE(wins, 0) << run.output;
+        expected["Level"] = "int|" + std::to_string(std::atoi(expected["Level"].c_str() + 4) + wins);
+        std::map<std::string, std::string> rows = Rows(file);
+        if (std::string(c.key) == "LevelList" || wins > 0) {
+            const std::optional<LevelList> saved = LevelList::FromJson(Text(rows["LevelList"]));
+            EXPECT_TRUE(saved && saved->IsPlayable(levelCount)) << rows["LevelList"];
+            rows.erase("LevelList");
+            expected.erase("LevelList");
+        }
+        if (key == "LeagueOrders") {
+            EXPECT_EQ(rows[key].rfind("string|'", 0), 0u)
+                << "a new league is saved: " << rows[key].substr(0, 40);
+            rows.erase(key);
+        }
+        EXPECT_EQ(rows, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKeyTheGameReads, BadSavedValue, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<KeyCase>& info) {
+                             return std::string(info.param.key);
+                         });

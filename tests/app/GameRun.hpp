@@ -27,10 +27,8 @@ struct GameRun {
 // defaults, so it may override them.
 inline GameRun RunGame(const std::string& arguments, const std::string& videoDriver = "",
                        bool stdoutOnly = false, const std::string& environment = "") {
-    // Under the sanitizers the game keeps its address and undefined-behaviour checks, but not the
-    // leak check: Mesa's EGL leaks a few hundred bytes per context from modules unloaded by then.
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
-                          "ASAN_OPTIONS=detect_leaks=0 LSAN_OPTIONS=detect_leaks=0 ";
+    // Under the sanitizers the game inherits the test's options, the leak check among them.
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ";
     if (!videoDriver.empty()) {
         command += "SDL_VIDEODRIVER=" + videoDriver + " ";
     }

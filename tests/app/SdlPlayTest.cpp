@@ -404,9 +404,3 @@ TEST_F(SdlPlay, TheMusicSwitchClickedOffIsStillOffAfterARelaunch) {
 }
 
 } // namespace
-
-// Mesa's EGL and software rasteriser leak a few hundred bytes per context on their own, from modules
-// already unloaded when the leak check runs; this binary skips the leak check, the other checks stay.
-extern "C" const char* __lsan_default_options() {
-    return "detect_leaks=0";
-}

@@ -66,11 +66,10 @@ for _ in $(seq 150); do
 done
 xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no clients: $(cat "$out/xvfb.txt")"
 
-# A real X11 window (the test presets ask SDL for its off-screen driver), a dummy sound device, no
-# session bus (libdbus would fork to start one, which deadlocks under AddressSanitizer), and no leak
-# check in sanitizer builds (Mesa leaks a little per context from modules unloaded by then).
+# A real X11 window (the test presets ask SDL for its off-screen driver), a dummy sound device, and no
+# session bus (libdbus would fork to start one, which deadlocks under AddressSanitizer). Sanitizer
+# builds keep every check, the leak check too (the preset's options, inherited).
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$game" --window "$size" --data-dir "$work/save" --seed 11 --trace-events --ads off \
     >"$trace" 2>"$out/stderr.txt" &
 game_pid=$!

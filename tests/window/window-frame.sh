@@ -62,9 +62,7 @@ export SDL_AUDIODRIVER=dummy
 # No session bus: without one libdbus (through SDL) forks to launch one, and under AddressSanitizer that
 # fork, taken while the sound threads allocate, deadlocks in the sanitizer's allocator.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
-# Sanitizer builds keep their address and undefined-behaviour checks, but not the leak check: Mesa leaks
-# a few hundred bytes per context from modules unloaded by the time it runs.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# Sanitizer builds keep every check, the leak check too: the preset's options are inherited.
 mkdir -p "$out"
 
 # Prints one line per quarter of the picture ("stddev colours mean"), rows top first.

@@ -20,7 +20,17 @@ using FloatRule = SavedValueCheck::FloatRule;
 
 // Text whose content is its owner's business; only a string row is checked
 // here, and its default is no row at all (the owner builds it afresh).
-const char* const kTextKeys[] = {"LevelList", "LeagueOrders"};
+// "GraphicsQuality" too: its reader (the app) names and removes a text it
+// does not know.
+const char* const kTextKeys[] = {"LevelList", "LeagueOrders", "GraphicsQuality"};
+
+// Answers whose absence means "not asked yet": a value outside them removes the
+// row, so the question is asked again rather than answered by a guess.
+struct AnswerRule {
+    const char* key;
+    std::int32_t minimum, maximum;
+};
+const AnswerRule kAnswers[] = {{"AdsConsent", 0, 1}}; // 1 adverts allowed, 0 refused
 
 std::vector<IntRule> IntRules(int currencyCount, const std::vector<IntRule>& above) {
     std::vector<IntRule> rules{
@@ -86,6 +96,22 @@ int SavedValueCheck::Run(Engine::PrefsStore& store, int currencyCount, const Rul
             store, rule.key, rule.minimum, rule.maximum, rule.fallback,
             [&store](const std::string& key) { return store.FindFloat(key); },
             [&store](const std::string& key, float value) { store.SetFloat(key, value); });
+    }
+    for (const AnswerRule& rule : kAnswers) {
+        if (!store.HasKey(rule.key)) {
+            continue;
+        }
+        const std::optional<std::int32_t> value =
+            store.FindInt(rule.key); // the store names an unreadable row
+        if (value && (*value < rule.minimum || *value > rule.maximum)) {
+            Engine::Log::Warning(std::string("Saved setting \"") + rule.key + "\" holds " + Shown(*value) +
+                                 ", outside " + Shown(rule.minimum) + " to " + Shown(rule.maximum) +
+                                 "; removed, so it is asked again");
+        }
+        if (!value || *value < rule.minimum || *value > rule.maximum) {
+            store.DeleteKey(rule.key);
+            ++repaired;
+        }
     }
     for (const char* key : kTextKeys) {
         if (store.HasKey(key) && !store.FindString(key)) {

@@ -305,12 +305,3 @@ TEST_F(MatchLook, NoFrameHasAFlatPlaceholderRectangle) {
 }
 
 } // namespace
-
-// Mesa's EGL and software rasteriser leak a few hundred bytes per context on
-// their own, from modules already unloaded when the leak check runs, so no
-// suppression can name them. Address and undefined-behaviour checks stay on;
-// this binary skips the leak check (the match's own code is leak-checked by
-// the headless match tests).
-extern "C" const char* __lsan_default_options() {
-    return "detect_leaks=0";
-}

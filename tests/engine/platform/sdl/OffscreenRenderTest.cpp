@@ -440,11 +440,3 @@ TEST(SdlPlatform, NoDisplayIsAReportedErrorNotACrash) {
 }
 
 } // namespace
-
-// Mesa's EGL and software rasteriser leak a few hundred bytes per context on
-// their own (a bare SDL window + GL context + SDL_Quit shows it), from modules
-// already unloaded when the leak check runs, so no suppression can name them.
-// Address and undefined-behaviour checks stay on; this binary skips the leak check.
-extern "C" const char* __lsan_default_options() {
-    return "detect_leaks=0";
-}
