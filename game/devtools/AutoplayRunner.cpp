@@ -8,7 +8,11 @@
 namespace Vond::DevTools {
 
 AutoplayRunner::AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settings)
-    : runtime(runtime), settings(settings), stats(runtime), pilot(runtime, settings.skill, settings.seed) {}
+    : runtime(runtime), settings(settings), stats(runtime), pilot(runtime, settings.skill, settings.seed) {
+    if (settings.sessions) {
+        pilot.PlaySessions(settings.rewarded);
+    }
+}
 
 void AutoplayRunner::ErrorWatch::Write(Engine::LogLevel level, std::string_view text) {
     if (level != Engine::LogLevel::Error) {
@@ -86,6 +90,15 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
         }
         // Let the level's end play out, so a late second end is still counted.
         if (now - endedAt < settings.restartDelaySeconds) {
+            continue;
+        }
+        if (settings.settled && !settings.settled()) {
+            if (now - endedAt > settings.restartDelaySeconds + settings.startTimeoutSeconds) {
+                error = "match " + std::to_string(done) + " did not settle within " +
+                        std::to_string(static_cast<int>(settings.startTimeoutSeconds)) + " s of its end (" +
+                        std::to_string(pilot.ButtonTaps()) + " button taps so far)";
+                return false;
+            }
             continue;
         }
         onMatch(stats.Current());
