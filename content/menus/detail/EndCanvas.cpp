@@ -33,9 +33,22 @@ void Cup(Object& parent, glm::vec2 position) {
     bowlImage.sprite = "circle";
     bowlImage.color = kGold;
     bowlImage.raycastTarget = false;
-    Object& foot = Element(badge, "Foot", glm::vec2(0.5f), glm::vec2(0.0f, -55.0f), glm::vec2(100.0f, 26.0f));
+    for (float side : {-1.0f, 1.0f}) {
+        Object& handle = Element(badge, side < 0.0f ? "LeftHandle" : "RightHandle", glm::vec2(0.5f),
+                                 glm::vec2(side * 62.0f, 38.0f), glm::vec2(56.0f, 64.0f));
+        auto& handleImage = handle.AddComponent<Engine::Ui::Image>();
+        handleImage.sprite = "ring:12";
+        handleImage.color = kGold;
+        handleImage.raycastTarget = false;
+    }
+    Object& stem = Element(badge, "Stem", glm::vec2(0.5f), glm::vec2(0.0f, -42.0f), glm::vec2(30.0f, 40.0f));
+    auto& stemImage = stem.AddComponent<Engine::Ui::Image>();
+    stemImage.sprite = "rounded:6";
+    stemImage.color = kGold;
+    stemImage.raycastTarget = false;
+    Object& foot = Element(badge, "Foot", glm::vec2(0.5f), glm::vec2(0.0f, -68.0f), glm::vec2(100.0f, 24.0f));
     auto& footImage = foot.AddComponent<Engine::Ui::Image>();
-    footImage.sprite = "rounded:13";
+    footImage.sprite = "rounded:12";
     footImage.color = kGold;
     footImage.raycastTarget = false;
 }
@@ -48,10 +61,11 @@ Vond::Managers::Menu::PanelManager& BuildTournamentPanel(Object& winRoot, Engine
     auto& panel = root.AddComponent<Vond::Managers::Menu::PanelManager>();
     panel.appearTime = 0.25f;
     panel.disappearTime = 0.2f;
-    Object& card = Card(root, "Card", glm::vec2(0.0f, 40.0f), glm::vec2(880.0f, 1040.0f));
-    Label(card, "Title", "TOURNAMENT", 110.0f, glm::vec2(0.0f, 390.0f), glm::vec2(840.0f, 150.0f), kGold);
-    Cup(card, glm::vec2(0.0f, 170.0f));
-    Object& pill = Element(card, "Pill", glm::vec2(0.5f), glm::vec2(0.0f, -30.0f), glm::vec2(560.0f, 110.0f));
+    // The win card's size, so it covers that card whole.
+    Object& card = Card(root, "Card", glm::vec2(0.0f, 40.0f), glm::vec2(880.0f, 1200.0f));
+    Label(card, "Title", "TOURNAMENT", 110.0f, glm::vec2(0.0f, 440.0f), glm::vec2(840.0f, 150.0f), kGold);
+    Cup(card, glm::vec2(0.0f, 200.0f));
+    Object& pill = Element(card, "Pill", glm::vec2(0.5f), glm::vec2(0.0f, -10.0f), glm::vec2(560.0f, 110.0f));
     auto& pillImage = pill.AddComponent<Engine::Ui::Image>();
     pillImage.sprite = "rounded:55";
     pillImage.color = kPrimary;
@@ -67,7 +81,7 @@ Vond::Managers::Menu::PanelManager& BuildTournamentPanel(Object& winRoot, Engine
                        p->HandleNextLevel();
                    }
                });
-    MakeButton(card, "TournamentBackButton", "BACK", glm::vec2(0.0f, -440.0f), glm::vec2(420.0f, 110.0f),
+    MakeButton(card, "TournamentBackButton", "BACK", glm::vec2(0.0f, -460.0f), glm::vec2(420.0f, 110.0f),
                ButtonStyle::Secondary, [win] {
                    if (WinPanel* p = win.Get()) {
                        p->CloseTournament();
@@ -117,18 +131,23 @@ void BuildWinPanel(Object& canvas, MenuManager& menus) {
                        p->HandleNextLevel();
                    }
                });
-    MakeButton(card, "TournamentButton", "TOURNAMENT", glm::vec2(-205.0f, -410.0f), glm::vec2(390.0f, 120.0f),
-               ButtonStyle::Secondary, [self] {
-                   if (WinPanel* p = self.Get()) {
-                       p->OpenTournament();
-                   }
-               });
-    MakeButton(card, "WinMainMenuButton", "MAIN MENU", glm::vec2(205.0f, -410.0f), glm::vec2(390.0f, 120.0f),
-               ButtonStyle::Secondary, [self] {
-                   if (WinPanel* p = self.Get()) {
-                       p->BackToMainMenuButton();
-                   }
-               });
+    Engine::Ui::Button& tournament =
+        MakeButton(card, "TournamentButton", "TOURNAMENT", glm::vec2(-205.0f, -410.0f),
+                   glm::vec2(390.0f, 120.0f), ButtonStyle::Secondary, [self] {
+                       if (WinPanel* p = self.Get()) {
+                           p->OpenTournament();
+                       }
+                   });
+    Engine::Ui::Button& home = MakeButton(card, "WinMainMenuButton", "MAIN MENU", glm::vec2(205.0f, -410.0f),
+                                          glm::vec2(390.0f, 120.0f), ButtonStyle::Secondary, [self] {
+                                              if (WinPanel* p = self.Get()) {
+                                                  p->BackToMainMenuButton();
+                                              }
+                                          });
+    // Two side by side: captions a size down, so TOURNAMENT keeps clear of its edges.
+    for (Engine::Ui::Button* button : {&tournament, &home}) {
+        button->Owner().GetComponentInChildren<Engine::Ui::Text>(true)->fontSize = 46.0f;
+    }
     panel.tournamentPanel.Reset(&BuildTournamentPanel(root, self));
     panel.gamePanel = menus.gamePanel;
     menus.successPanel.Reset(&panel);

@@ -131,7 +131,8 @@ void BuildFocusCanvas(Object& menuObject, MenuManager& menus) {
     Object& canvas = MakeCanvas(menuObject, "FocusCanvas", kFocusSortOrder);
     Object& screen = Stretch(canvas, "Screen");
     Object& frame = Element(screen, "FocusFrame", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(100.0f));
-    // Four gold bars round the control, their ends rounded, so the frame reads on every colour.
+    // Four white bars round the control, their ends rounded: white reads on the sand, the cards and the
+    // buttons.
     constexpr float kBar = 10.0f;
     struct Side {
         const char* name;
@@ -150,7 +151,7 @@ void BuildFocusCanvas(Object& menuObject, MenuManager& menus) {
         rect.sizeDelta = side.size;
         auto& image = bar.AddComponent<Engine::Ui::Image>();
         image.sprite = "rounded:5";
-        image.color = kGold;
+        image.color = kWhite;
         image.raycastTarget = false;
     }
     frame.SetActive(false);
