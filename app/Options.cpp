@@ -53,7 +53,9 @@ std::string UsageText() {
            "  --record-audio FILE    write the run's mixed sound to FILE as 48 kHz WAV, with or\n"
            "                         without an audio device\n"
            "  --script FILE          play a UI script (tap, drag, key, wait, expect-text,\n"
-           "                         expect-active, screenshot; see game/devtools/UiScript.hpp)\n"
+           "                         expect-active, expect-inactive, expect-count, screenshot,\n"
+           "                         set-text, raise, time-scale, store-int; see\n"
+           "                         game/devtools/UiScript.hpp)\n"
            "                         through the input queue; exits 1 on the first unmet\n"
            "                         expectation, 2 on a malformed line\n"
            "  --help                 show this text\n";

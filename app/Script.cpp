@@ -67,6 +67,7 @@ int RunScript(const Options& options, Engine::Runtime& runtime, Engine::Platform
                             static_cast<unsigned long long>(runtime.GetTime().FrameCount()),
                             static_cast<double>(runtime.GetTime().GameTime()), EventTypeName(type),
                             fields.empty() ? "" : " ", fields.c_str());
+                std::fflush(stdout); // whoever reads the trace sees each line as it happens
             }
         });
     std::uint64_t frames = 0;
