@@ -1,6 +1,7 @@
 #include "app/Autoplay.hpp"
 
 #include "app/GameData.hpp"
+#include "app/RenderQualitySetting.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Log.hpp"
@@ -144,6 +145,7 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     if (options.traceEvents) {
         TraceEventsToStderr(runtime);
     }
+    ApplyRenderQuality(options, runtime);
     Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
     if (options.level) {
@@ -161,6 +163,7 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
         settings.rewarded = options.autoplayRewarded;
         settings.settled = BackAtTheMenu;
     }
+    settings.checkInvariants = options.checkInvariants;
     Totals totals;
     std::optional<CoinWatch> coins;
     if (sessions) {

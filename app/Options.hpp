@@ -21,17 +21,27 @@ struct Options {
     int matches = 1;
     int autoplaySessions = 0;      // > 0: this many matches from the main menu and back (app/Autoplay.hpp)
     bool autoplayRewarded = false; // with autoplaySessions: press the win panel's rewarded advert
-    int tier = -1;                 // -1 = the saved tournament tier
+    bool checkInvariants = false; // with autoplay: stop with exit 1 at the first broken invariant
+    int tier = -1;                // -1 = the saved tournament tier
     float skill = 0.7f;
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
     int safeAreaTop = 0;     // window pixels at the top reported as a notch
-    std::string screenshot;  // write frame `frames`, as the window shows it, to this PNG
-    std::string recordAudio; // write the run's mixed sound to this WAV (48 kHz mono float)
-    std::string script;      // a UI script to play against the game (game/devtools/UiScript.hpp)
+    std::string screenshot;     // write frame `frames`, as the window shows it, to this PNG
+    std::string recordAudio;    // write the run's mixed sound to this WAV (48 kHz mono float)
+    std::string script;         // a UI script to play against the game (game/devtools/UiScript.hpp)
+    double monkeySeconds = 0.0; // > 0: storm the game with random input for this long (app/Monkey.hpp)
+    std::string frameLog;       // on exit, each presented frame's time and busy time (--frame-log)
+    std::string quality;        // "low", "high", or "" = the saved choice, else the machine's default
+    std::string ads;            // "on", "off", or "" for the default (see AdsEnabled)
     bool help = false;
 };
+
+// Adverts show in a window a person plays in; headless, autoplay, script,
+// screenshot and monkey runs have none unless `--ads on` asks (nobody would answer the
+// consent dialog or close an advert, and the picture would change).
+bool AdsEnabled(const Options& options);
 
 // Returns the options, or an error message (the caller prints it and exits 2).
 struct ParseResult {

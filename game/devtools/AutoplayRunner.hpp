@@ -4,17 +4,19 @@
 // frames on the platform and hands each finished match's record to the caller.
 // Between matches the autopilot taps the end panel's buttons like a player;
 // the runner itself touches nothing in the game. A match that passes the
-// safety cap of game time, a level that does not start, or an error line in
-// the log ends the run with an error, so a broken build can neither hang a CI
+// safety cap of game time, a level that does not start, an error line in the
+// log or (when asked) a broken invariant ends the run with an error, so a broken build can neither hang a CI
 // job nor pass as played.
 
 #include "engine/core/Log.hpp"
 #include "game/devtools/Autopilot.hpp"
+#include "game/devtools/InvariantCheck.hpp"
 #include "game/devtools/MatchRecord.hpp"
 #include "game/devtools/MatchStats.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -38,6 +40,7 @@ struct AutoplaySettings {
     // (after restartDelaySeconds), e.g. once a session is back at the main menu
     // with its coins paid; it must within startTimeoutSeconds.
     std::function<bool()> settled;
+    bool checkInvariants = false;         // stop at the first broken InvariantCheck
 };
 
 class AutoplayRunner {
@@ -82,6 +85,7 @@ private:
     AutoplaySettings settings;
     MatchStats stats;
     Autopilot pilot;
+    std::unique_ptr<InvariantCheck> invariants; // with settings.checkInvariants
     std::string error;
     int done = 0;
     int capped = 0;

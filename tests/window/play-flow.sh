@@ -64,7 +64,7 @@ for _ in $(seq 100); do
 done
 [ -n "$display" ] || fail "Xvfb did not start"
 export DISPLAY=":$display"
-for _ in $(seq 50); do
+for _ in $(seq 150); do
     xdotool getmouselocation >/dev/null 2>&1 && break
     sleep 0.1
 done
@@ -77,7 +77,7 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # Starts the game on the save folder with the given options, tracing to $trace, and finds its window.
 launch() {
-    "$game" --window "$size" --data-dir "$work/save" --trace-events "$@" >"$trace" 2>"$out/stderr.txt" &
+    "$game" --window "$size" --data-dir "$work/save" --trace-events --ads off "$@" >"$trace" 2>"$out/stderr.txt" &
     game_pid=$!
     win=""
     for _ in $(seq 100); do

@@ -2,6 +2,9 @@
 // The hub: one behaviour in "ManagerScene" that holds every manager, creates the
 // event bus, starts the managers in a fixed order and loads the main menu.
 // Everything outside a match reaches the managers through MainManager::Instance().
+// The hub names the managers above the frame (menus, league, adverts, the match's
+// start screen) only to hand them out; it starts them through HubStartUp, which the
+// builder of "ManagerScene" provides.
 
 #include "engine/core/Object.hpp"
 #include "game/frame/hub/EditorGameSettings.hpp"
@@ -46,6 +49,8 @@ class SettingsManager;
 class PoolingManager;
 class AudioManager;
 class CurrencyDropManager;
+class HubStartUp;
+class RewardedAdvert;
 
 class MainManager : public Vond::Utility::SceneSingleton<MainManager> {
 public:
@@ -70,6 +75,12 @@ public:
     Engine::Ref<Customisation::UpgradeManager> upgradeManager;
     Engine::Ref<Ads::InterstitialSdkManager> interstitialSdkManager;
     Engine::Ref<Vond::Dunewave::GameStartController> gameStartController;
+    // Set by the builder of "ManagerScene": the start-up steps of the managers above the
+    // frame, and the rewarded advert as the frame's reward buttons ask for it.
+    std::shared_ptr<HubStartUp> startUp;
+    std::shared_ptr<RewardedAdvert> rewardedAdvert;
+    // Found in the loaded scenes at start-up (HubStartUp::FindMenus).
+    Engine::Ref<Menu::MenuManager> menuManager;
 
     GameManager* GetGameManager() const { return gameManager.Get(); }
     CurrencyManager* GetCurrencyManager() const { return currencyManager.get(); }
@@ -85,9 +96,9 @@ public:
     Vond::LeagueSystem::LeagueManager* GetLeagueManager() const { return leagueManager.Get(); }
     Customisation::UpgradeManager* GetUpgradeManager() const { return upgradeManager.Get(); }
     Ads::InterstitialSdkManager* GetInterstitialSdkManager() const { return interstitialSdkManager.Get(); }
+    RewardedAdvert* GetRewardedAdvert() const { return rewardedAdvert.get(); }
 
     Menu::MenuManager* GetMenuManager() const { return menuManager.Get(); }
-    void SetMenuManager(Menu::MenuManager* value);
     const std::string& LastLoadedScene() const { return lastLoadedScene; }
     void SetLastLoadedScene(std::string value) { lastLoadedScene = std::move(value); }
     Engine::Object* LastLoadedSceneTemplate() const { return lastLoadedSceneTemplate.Get(); }
@@ -103,7 +114,6 @@ public:
     void Update() override;
 
 private:
-    Engine::Ref<Menu::MenuManager> menuManager;
     std::unique_ptr<Events::EventManager> eventManager;
     std::unique_ptr<Vond::Utility::RemoteConfigManager> remoteConfigManager;
     std::string lastLoadedScene;

@@ -7,9 +7,9 @@
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/hub/VondBehaviour.hpp"
 #include "game/frame/level/LevelManager.hpp"
+#include "game/frame/level/LevelRegistry.hpp"
 #include "game/frame/level/detail/LevelOrder.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
-#include "game/match/MatchClassesReferences.hpp"
 
 #include <cstdint>
 #include <limits>
@@ -64,7 +64,7 @@ void GameManager::LevelLoaded(const Events::EventArgs* args) {
     } else {
         Events::EventRunner::LevelStart();
     }
-    if (auto* registry = GetRuntime().FindFirst<Vond::Dunewave::MatchClassesReferences>()) {
+    if (auto* registry = GetRuntime().FindFirst<LevelRegistry>()) {
         registry->RegisterAllClass();
     }
 }

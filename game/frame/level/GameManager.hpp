@@ -2,7 +2,8 @@
 // The level counter and the start of each level, in the manager scene. It reloads
 // the level on restart and finish, counts wins (rebuilding the play order at the
 // end of each pass), and on LevelLoaded initialises the level's behaviours and
-// starts the level on the first touch (or at once without a control scheme).
+// starts the level on the first touch (or at once without a control scheme); then
+// the level's registry (a LevelRegistry, the match's) wires the level up.
 
 #include "engine/core/Behaviour.hpp"
 #include "game/frame/events/EventArgs.hpp"
