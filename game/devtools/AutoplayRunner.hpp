@@ -40,7 +40,7 @@ struct AutoplaySettings {
     // (after restartDelaySeconds), e.g. once a session is back at the main menu
     // with its coins paid; it must within startTimeoutSeconds.
     std::function<bool()> settled;
-    bool checkInvariants = false;         // stop at the first broken InvariantCheck
+    bool checkInvariants = false; // stop at the first broken InvariantCheck
 };
 
 class AutoplayRunner {
