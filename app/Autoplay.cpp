@@ -10,9 +10,13 @@
 #include "engine/store/PrefsStore.hpp"
 #include "game/devtools/AutoplayRunner.hpp"
 #include "game/frame/events/EventManager.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/menus/Mainmenu.hpp"
+#include "game/menus/MenuManager.hpp"
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -25,6 +29,50 @@ using Vond::DevTools::MatchWinner;
 
 // The tournament tier the match reads its opponents' difficulty from.
 constexpr const char* kTierKey = "TournamentLig";
+
+// The coins the game pays out, as the bus shows them (CurrencyEarned of the
+// coins), so a session's line tells what a match paid without reading the game.
+class CoinWatch {
+public:
+    CoinWatch() {
+        Vond::Managers::MainManager::Instance()->GetEventManager()->Register(
+            EventTypes::CurrencyEarned, Vond::Managers::Events::Listener::Of<&CoinWatch::Earned>(this));
+    }
+    ~CoinWatch() {
+        if (auto* hub = Vond::Managers::MainManager::Instance()) {
+            hub->GetEventManager()->Unregister(
+                EventTypes::CurrencyEarned, Vond::Managers::Events::Listener::Of<&CoinWatch::Earned>(this));
+        }
+    }
+    CoinWatch(const CoinWatch&) = delete;
+    CoinWatch& operator=(const CoinWatch&) = delete;
+    void Earned(const Vond::Managers::Events::CurrencyArgs* args) {
+        if (args && args->currencyId == 0) {
+            paid += args->changeAmount;
+        }
+    }
+    // The coins paid since the last call.
+    long long Take() {
+        const long long coins = paid;
+        paid = 0;
+        return coins;
+    }
+
+private:
+    long long paid = 0;
+};
+
+// A session's match is over once its way home has loaded the main menu.
+bool BackAtTheMenu() {
+    auto* hub = Vond::Managers::MainManager::Instance();
+    auto* menus = hub ? hub->GetMenuManager() : nullptr;
+    return menus && menus->MainMenuUp() && Vond::Managers::Menu::Mainmenu::Instance() != nullptr;
+}
+
+std::string WithCoins(std::string json, long long coins) {
+    json.insert(json.size() - 1, ",\"coins_paid\":" + std::to_string(coins));
+    return json;
+}
 
 struct Totals {
     int matches = 0;
@@ -42,6 +90,11 @@ struct Totals {
         rallies += record.rallies;
         gameSeconds += record.gameSeconds;
     }
+    std::string SummaryJson(double wallSeconds, bool sessions) const {
+        std::string line = SummaryJson(wallSeconds);
+        return sessions ? WithCoins(line, coinsPaid) : line;
+    }
+    long long coinsPaid = 0;
     std::string SummaryJson(double wallSeconds) const {
         const double perRally = rallies > 0 ? 1.0 / static_cast<double>(rallies) : 0.0;
         char line[400];
@@ -104,15 +157,31 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     settings.skill = options.skill;
     settings.seed = PilotSeed(options);
     settings.frameLimit = options.frames ? static_cast<long long>(*options.frames) : 0;
+    const bool sessions = options.autoplaySessions > 0;
+    if (sessions) {
+        settings.sessions = true;
+        settings.rewarded = options.autoplayRewarded;
+        settings.settled = BackAtTheMenu;
+    }
     settings.checkInvariants = options.checkInvariants;
     Totals totals;
+    std::optional<CoinWatch> coins;
+    if (sessions) {
+        coins.emplace();
+    }
     const auto wallStart = std::chrono::steady_clock::now();
     bool ok = false;
     {
         Vond::DevTools::AutoplayRunner runner(runtime, settings);
-        ok = runner.Run(platform, [&totals](const MatchRecord& record) {
+        ok = runner.Run(platform, [&totals, &coins, sessions](const MatchRecord& record) {
             totals.Add(record);
-            std::printf("%s\n", record.ToJson().c_str());
+            std::string line = record.ToJson();
+            if (sessions) {
+                const long long paid = coins->Take();
+                totals.coinsPaid += paid;
+                line = WithCoins(line, paid);
+            }
+            std::printf("%s\n", line.c_str());
             std::fflush(stdout);
         });
         if (!ok) {
@@ -120,7 +189,7 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
         }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("%s\n", totals.SummaryJson(wall).c_str());
+    std::printf("%s\n", totals.SummaryJson(wall, sessions).c_str());
     std::fflush(stdout);
     runtime.Quit();
     Vond::Managers::Events::EventManager::SetRaiseObserver(nullptr);

@@ -39,6 +39,10 @@ std::string UsageText() {
            "                         window or headless; it starts from the main menu unless --level\n"
            "                         is given, and exits 1 if a match cannot be started or played\n"
            "  --matches N            with --autoplay: play N matches in a row\n"
+           "  --autoplay-sessions N  the autopilot plays N matches from the main menu: PLAY, the\n"
+           "                         match, the end panel's MAIN MENU (a win pays there); prints\n"
+           "                         each match's JSON line with coins_paid\n"
+           "  --autoplay-rewarded    with --autoplay-sessions: press the win panel's x2 COINS first\n"
            "  --check-invariants     with --autoplay: after every match check that it ended 3-x,\n"
            "                         the time scale is 1 and no listener, pool or object count\n"
            "                         grows; exit 1 with the broken one named\n"
@@ -46,11 +50,15 @@ std::string UsageText() {
            "  --skill K              autopilot skill from 0 to 1\n"
            "  --window WxH           window size in pixels (default 540x960)\n"
            "  --fullscreen           start in full screen\n"
+           "  --safe-area TOP        report the top TOP pixels of the window as a notch, as a\n"
+           "                         phone would (the desktop has none)\n"
            "  --screenshot FILE      write frame N (see --frames) as the window shows it, as PNG\n"
            "  --record-audio FILE    write the run's mixed sound to FILE as 48 kHz WAV, with or\n"
            "                         without an audio device\n"
            "  --script FILE          play a UI script (tap, drag, key, wait, expect-text,\n"
-           "                         expect-active, screenshot; see game/devtools/UiScript.hpp)\n"
+           "                         expect-active, expect-inactive, expect-count, screenshot,\n"
+           "                         set-text, raise, time-scale, store-int; see\n"
+           "                         game/devtools/UiScript.hpp)\n"
            "                         through the input queue; exits 1 on the first unmet\n"
            "                         expectation, 2 on a malformed line\n"
            "  --monkey SECONDS       random touches, drags, keys, pauses and focus losses through\n"
@@ -153,6 +161,24 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 r.error = "--matches needs a whole number above 0, not '" + v + "'";
                 return r;
             }
+        } else if (a == "--autoplay-sessions") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseNumber(v, o.autoplaySessions) || o.autoplaySessions < 1) {
+                r.error = "--autoplay-sessions needs a whole number above 0, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--autoplay-rewarded") {
+            o.autoplayRewarded = true;
+        } else if (a == "--safe-area") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!ParseNumber(v, o.safeAreaTop) || o.safeAreaTop < 0 || o.safeAreaTop > 4096) {
+                r.error = "--safe-area needs the notch's height in pixels (0 to 4096), not '" + v + "'";
+                return r;
+            }
         } else if (a == "--tier") {
             if (!value(v)) {
                 return r;
@@ -253,6 +279,22 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.script.empty() && o.autoplay) {
         r.error = "--script and --autoplay both drive the input: drop one of them";
+        return r;
+    }
+    if (o.autoplaySessions > 0) {
+        if (o.level || o.autoplay) {
+            r.error = "--autoplay-sessions starts at the main menu and plays by itself: drop --level and "
+                      "--autoplay";
+            return r;
+        }
+        if (!o.script.empty()) {
+            r.error = "--script and --autoplay-sessions both drive the input: drop one of them";
+            return r;
+        }
+        o.autoplay = true;
+        o.matches = o.autoplaySessions;
+    } else if (o.autoplayRewarded) {
+        r.error = "--autoplay-rewarded presses the advert of --autoplay-sessions: add it";
         return r;
     }
     if (o.monkeySeconds > 0.0 && (o.autoplay || !o.script.empty())) {

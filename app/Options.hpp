@@ -19,12 +19,15 @@ struct Options {
     bool level = false; // straight into the level loader and the level
     bool autoplay = false;
     int matches = 1;
-    bool checkInvariants = false; // with autoplay: stop with exit 1 at the first broken invariant
-    int tier = -1;                // -1 = the saved tournament tier
+    int autoplaySessions = 0;      // > 0: this many matches from the main menu and back (app/Autoplay.hpp)
+    bool autoplayRewarded = false; // with autoplaySessions: press the win panel's rewarded advert
+    bool checkInvariants = false;  // with autoplay: stop with exit 1 at the first broken invariant
+    int tier = -1;                 // -1 = the saved tournament tier
     float skill = 0.7f;
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
+    int safeAreaTop = 0;        // window pixels at the top reported as a notch
     std::string screenshot;     // write frame `frames`, as the window shows it, to this PNG
     std::string recordAudio;    // write the run's mixed sound to this WAV (48 kHz mono float)
     std::string script;         // a UI script to play against the game (game/devtools/UiScript.hpp)

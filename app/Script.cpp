@@ -10,6 +10,7 @@
 #include "engine/render/PngWriter.hpp"
 #include "engine/store/PrefsStore.hpp"
 #include "game/devtools/UiScript.hpp"
+#include "game/frame/events/EventManager.hpp"
 
 #include <cstdio>
 #include <fstream>
@@ -58,6 +59,19 @@ int RunScript(const Options& options, Engine::Runtime& runtime, Engine::Platform
     }
 
     UiScript script(runtime, std::move(commands), options.script);
+    // expect-count reads the bus's raises; --trace-events prints them too.
+    Vond::Managers::Events::EventManager::SetRaiseObserver(
+        [&script, &runtime, &options](EventTypes type, const Vond::Managers::Events::EventArgs* args) {
+            script.Raised(static_cast<int>(type));
+            if (options.traceEvents) {
+                const std::string fields = args ? args->Describe() : std::string();
+                std::printf("[event] frame=%llu time=%.3f %s%s%s\n",
+                            static_cast<unsigned long long>(runtime.GetTime().FrameCount()),
+                            static_cast<double>(runtime.GetTime().GameTime()), EventTypeName(type),
+                            fields.empty() ? "" : " ", fields.c_str());
+                std::fflush(stdout); // whoever reads the trace sees each line as it happens
+            }
+        });
     std::uint64_t frames = 0;
     int code = 1;
     bool closed = true;
@@ -100,6 +114,7 @@ int RunScript(const Options& options, Engine::Runtime& runtime, Engine::Platform
         std::fprintf(stderr, "dunewave: the window was closed before the script ended\n");
     }
     runtime.Quit();
+    Vond::Managers::Events::EventManager::SetRaiseObserver(nullptr);
     std::fflush(stdout);
     if (code == 0 && store.FailedWrites() > 0) {
         std::fprintf(stderr, "dunewave: %d saved-settings writes failed (see the errors above)\n",

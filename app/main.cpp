@@ -28,6 +28,7 @@ Engine::SdlPlatformOptions WindowOptions(const Vond::App::Options& options) {
     sdl.windowWidth = options.windowWidth;
     sdl.windowHeight = options.windowHeight;
     sdl.fullscreen = options.fullscreen;
+    sdl.safeAreaTop = options.safeAreaTop;
     // A screenshot is taken from the window the game runs in, which it does as it would without one.
     sdl.screenshotPath = options.screenshot;
     sdl.screenshotFrame = static_cast<long long>(options.frames.value_or(1));

@@ -15,6 +15,7 @@
 #include "game/match/aim/ServeIndicatorController.hpp"
 #include "game/match/joystick/DynamicJoystick.hpp"
 #include "game/match/rally/StartScreenControl.hpp"
+#include "game/menus/SafeArea.hpp"
 
 namespace Vond::Content {
 
@@ -210,7 +211,11 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     Object& panel = canvasObject.CreateChild("GamePanel");
     Stretch(panel);
 
-    BuildScoreBoard(panel);
+    // The score keeps below a notch, as the menus' top bars do.
+    Object& safe = panel.CreateChild("SafeArea");
+    Stretch(safe);
+    safe.AddComponent<Vond::Managers::Menu::SafeArea>();
+    BuildScoreBoard(safe);
 
     MatchCanvas built;
     built.joystick = &BuildJoystick(panel);

@@ -15,10 +15,13 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/frame/hub/MainManager.hpp"
+#include "game/menus/LeaderboardPanel.hpp"
 #include "game/menus/LeagueTab.hpp"
 #include "game/menus/MainMenuManager.hpp"
 #include "game/menus/MainTab.hpp"
 #include "game/menus/Mainmenu.hpp"
+#include "game/menus/MenuManager.hpp"
 #include "game/menus/QuestsTab.hpp"
 #include "game/menus/SafeArea.hpp"
 #include "game/menus/TabMenu.hpp"
@@ -169,6 +172,15 @@ Tab& BuildPage(Object& page, Page which, TopPanel& top) {
         return BuildMainPage(page, top);
     case Page::Quests:
         ComingSoon(page, "QUESTS", "Daily goals with coins to win.");
+        // The leaderboard lives with the match panels, over whichever screen opens it.
+        MakeButton(page, "LeaderboardButton", "LEADERBOARD", glm::vec2(0.0f, -490.0f),
+                   glm::vec2(560.0f, 120.0f), ButtonStyle::Secondary, [] {
+                       Vond::Managers::MainManager* hub = Vond::Managers::MainManager::Instance();
+                       Vond::Managers::Menu::MenuManager* menus = hub ? hub->GetMenuManager() : nullptr;
+                       if (auto* board = menus ? menus->leaderBoardPanel.Get() : nullptr) {
+                           board->Appear();
+                       }
+                   });
         return page.AddComponent<QuestsTab>();
     case Page::Shop:
         break;

@@ -79,6 +79,7 @@ MenuManager& InstallMenus(Engine::Object& hubObject) {
     detail::BuildEndCanvas(*menuObject, *menus);
     detail::BuildSettingsCanvas(*menuObject, *menus);
     detail::BuildLoadingCanvas(*menuObject, *menus);
+    detail::BuildFocusCanvas(*menuObject, *menus);
     return *menus;
 }
 

@@ -46,7 +46,9 @@ constexpr double kSlideSeconds = 0.22;      // s a serve or dunk drag takes
 constexpr double kHoldSeconds = 0.08;       // s the finger rests at the end before lifting
 constexpr double kTapRetrySeconds = 1.0;    // s between start taps until the level starts
 constexpr double kButtonRetrySeconds = 0.5; // s between taps on a button that has not answered
-constexpr double kLookSeconds = 0.25;       // s spent looking at the court before aiming a serve
+constexpr double kRewardWaitSeconds =
+    0.8;                              // s after the rewarded press: the reward doubles 0.35 s after it lands
+constexpr double kLookSeconds = 0.25; // s spent looking at the court before aiming a serve
 
 // Serves aim inside the lines with room for the aiming error; dunks inside their fixed bounds.
 constexpr float kServeHalfWidth = 2.1f;
@@ -127,8 +129,14 @@ glm::vec3 Autopilot::Blur(glm::vec3 point, float error) {
     return {point.x + radius * std::cos(angle), point.y, point.z + radius * std::sin(angle)};
 }
 
+void Autopilot::PlaySessions(bool rewarded) {
+    sessions = true;
+    rewardedWanted = rewarded;
+}
+
 void Autopilot::LevelLoaded() {
     levelWaiting = true;
+    rewardedTapped = false;
     ended = Ended::No;
     nextTapAt = Now() + Jittered(ReactionDelay(skill));
     serveWanted = dunkWanted = false;
@@ -255,11 +263,30 @@ void Autopilot::TapBetweenMatches() {
     if (Now() < nextTapAt) {
         return;
     }
+    if (sessions) {
+        TapOnTheWayHome();
+        return;
+    }
     // After a match its end panel; with no level loaded, the main menu.
     const char* button = ended == Ended::Won    ? kNextButton
                          : ended == Ended::Lost ? kRetryButton
                                                 : kPlayButton;
     if (TapButton(button)) {
+        nextTapAt = Now() + kButtonRetrySeconds;
+    }
+}
+
+void Autopilot::TapOnTheWayHome() {
+    if (ended == Ended::Won && rewardedWanted && !rewardedTapped && TapButton(kRewardedButton)) {
+        rewardedTapped = true;
+        nextTapAt = Now() + kRewardWaitSeconds; // a granted reward doubles the coins before they are paid
+        return;
+    }
+    // The end panel's way home while it is up; once home, PLAY.
+    const char* home = ended == Ended::Won    ? kWinHomeButton
+                       : ended == Ended::Lost ? kFailHomeButton
+                                              : nullptr;
+    if ((home && TapButton(home)) || TapButton(kPlayButton)) {
         nextTapAt = Now() + kButtonRetrySeconds;
     }
 }

@@ -57,6 +57,15 @@ public:
     static constexpr const char* kPlayButton = "PlayButton";
     static constexpr const char* kNextButton = "NextButton";
     static constexpr const char* kRetryButton = "RetryButton";
+    // The ways home from the end panels, and the win panel's rewarded advert.
+    static constexpr const char* kWinHomeButton = "WinMainMenuButton";
+    static constexpr const char* kFailHomeButton = "FailMainMenuButton";
+    static constexpr const char* kRewardedButton = "RewardedButton";
+
+    // Whole sessions: after a match it goes back to the main menu through the
+    // end panel's "Main menu" (a win pays its coins there), pressing the
+    // rewarded advert first when `rewarded`, and then PLAY again.
+    void PlaySessions(bool rewarded);
 
     float Skill() const { return skill; }
     // What the autopilot did so far, for tools and tests.
@@ -110,6 +119,7 @@ private:
     // its centre; false when it cannot be tapped this frame.
     bool TapButton(const char* name);
     void TapBetweenMatches();
+    void TapOnTheWayHome();
     void RunDrag();
     void Steer();
     // Plans a drag for the serve (`dunk` false) or dunk indicator toward `aim`.
@@ -146,6 +156,10 @@ private:
     glm::vec2 steerOrigin{0.0f};
     glm::vec2 steerRadius{0.0f}; // half the ring's screen size, read when the drag began
     Engine::Ref<Dunewave::DynamicJoystick> stick;
+
+    bool sessions = false;
+    bool rewardedWanted = false;
+    bool rewardedTapped = false; // this match's rewarded advert was asked for
 
     int startTaps = 0;
     int buttonTaps = 0;

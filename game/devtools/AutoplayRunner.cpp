@@ -9,6 +9,9 @@ namespace Vond::DevTools {
 
 AutoplayRunner::AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settings)
     : runtime(runtime), settings(settings), stats(runtime), pilot(runtime, settings.skill, settings.seed) {
+    if (settings.sessions) {
+        pilot.PlaySessions(settings.rewarded);
+    }
     if (settings.checkInvariants) {
         invariants = std::make_unique<InvariantCheck>(runtime);
     }
@@ -94,6 +97,15 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
         }
         // Let the level's end play out, so a late second end is still counted.
         if (now - endedAt < settings.restartDelaySeconds) {
+            continue;
+        }
+        if (settings.settled && !settings.settled()) {
+            if (now - endedAt > settings.restartDelaySeconds + settings.startTimeoutSeconds) {
+                error = "match " + std::to_string(done) + " did not settle within " +
+                        std::to_string(static_cast<int>(settings.startTimeoutSeconds)) + " s of its end (" +
+                        std::to_string(pilot.ButtonTaps()) + " button taps so far)";
+                return false;
+            }
             continue;
         }
         onMatch(stats.Current());

@@ -34,7 +34,13 @@ struct AutoplaySettings {
     double startTimeoutSeconds = 60.0;    // real s from a (re)load until LevelStart
     double restartDelaySeconds = 1.0;     // real s after a match ends before the record is final
     long long frameLimit = 0;             // stop after this many frames (0: no limit), e.g. for a screenshot
-    bool checkInvariants = false;         // stop at the first broken InvariantCheck
+    bool sessions = false; // the autopilot goes home after each match (Autopilot::PlaySessions)
+    bool rewarded = false; // and presses the rewarded advert after a win
+    // When set, a finished match's record is handed over only once this holds
+    // (after restartDelaySeconds), e.g. once a session is back at the main menu
+    // with its coins paid; it must within startTimeoutSeconds.
+    std::function<bool()> settled;
+    bool checkInvariants = false; // stop at the first broken InvariantCheck
 };
 
 class AutoplayRunner {

@@ -4,11 +4,16 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/store/PrefsStore.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/frame/events/EventArgs.hpp"
+#include "game/frame/events/EventManager.hpp"
+#include "game/frame/events/EventTypes.hpp"
+#include "game/frame/hub/MainManager.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -42,6 +47,26 @@ std::string Trim(const std::string& s) {
 
 std::string Quote(const std::string& s) {
     return "\"" + s + "\"";
+}
+
+int EventByName(const std::string& name) {
+    for (int i = 0; i < kEventTypeCount; ++i) {
+        if (name == EventTypeName(static_cast<EventTypes>(i))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool ParseWhole(const std::string& token, int& out) {
+    auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), out);
+    return error == std::errc() && end == token.data() + token.size();
+}
+
+// The rest of the line after the command's first argument, inner spaces kept.
+std::string RestAfter(const std::string& line, const std::string& verb, const std::string& first) {
+    const std::size_t at = line.find(first, verb.size()) + first.size();
+    return Trim(line.substr(at));
 }
 
 } // namespace
@@ -103,11 +128,55 @@ bool UiScript::Parse(const std::string& text, const std::string& name, std::vect
         };
         Command c;
         c.line = number;
-        if (verb == "tap" || verb == "expect-active" || verb == "screenshot") {
+        if (verb == "tap" || verb == "expect-active" || verb == "expect-inactive" || verb == "screenshot") {
             if (args.size() != 1) {
                 return bad(verb + " takes one " + (verb == "screenshot" ? "file" : "object path"));
             }
-            c.kind = verb == "tap" ? Kind::Tap : verb == "screenshot" ? Kind::Screenshot : Kind::ExpectActive;
+            c.kind = verb == "tap"               ? Kind::Tap
+                     : verb == "screenshot"      ? Kind::Screenshot
+                     : verb == "expect-inactive" ? Kind::ExpectInactive
+                                                 : Kind::ExpectActive;
+            c.path = args[0];
+        } else if (verb == "set-text") {
+            if (args.empty()) {
+                return bad("set-text takes an object path and the text");
+            }
+            c.kind = Kind::SetText;
+            c.path = args[0];
+            c.text = RestAfter(line, verb, args[0]);
+        } else if (verb == "raise" || verb == "expect-count") {
+            const bool count = verb == "expect-count";
+            if (args.empty() || args.size() > 2 || (count && args.size() != 2)) {
+                return bad(count ? "expect-count takes an event and a count"
+                                 : "raise takes an event and at most one record value");
+            }
+            c.kind = count ? Kind::ExpectCount : Kind::Raise;
+            c.event = EventByName(args[0]);
+            if (c.event < 0) {
+                return bad("no event called " + Quote(args[0]));
+            }
+            c.path = args[0];
+            if (args.size() == 2) {
+                if (!count && (args[1] == "true" || args[1] == "false")) {
+                    c.record = Record::Bool;
+                    c.number = args[1] == "true" ? 1 : 0;
+                } else if (ParseWhole(args[1], c.number) && (!count || c.number >= 0)) {
+                    c.record = Record::Int;
+                } else {
+                    return bad(count ? "the count must be a whole number from 0"
+                                     : "a record is true, false or a whole number");
+                }
+            }
+        } else if (verb == "time-scale") {
+            if (args.size() != 1 || !ParseSeconds(args[0], c.seconds)) {
+                return bad("time-scale takes a scale from 0");
+            }
+            c.kind = Kind::TimeScale;
+        } else if (verb == "store-int") {
+            if (args.size() != 2 || !ParseWhole(args[1], c.number)) {
+                return bad("store-int takes a key and a whole number");
+            }
+            c.kind = Kind::StoreInt;
             c.path = args[0];
         } else if (verb == "drag") {
             float v[5] = {};
@@ -139,9 +208,7 @@ bool UiScript::Parse(const std::string& text, const std::string& name, std::vect
             }
             c.kind = Kind::ExpectText;
             c.path = args[0];
-            // The text is the rest of the line, inner spaces kept.
-            const std::size_t at = line.find(args[0], verb.size()) + args[0].size();
-            c.text = Trim(line.substr(at));
+            c.text = RestAfter(line, verb, args[0]);
         } else {
             return bad("unknown command " + Quote(verb));
         }
@@ -170,7 +237,13 @@ Engine::Object* UiScript::FindPath(Engine::Runtime& runtime, const std::string& 
 }
 
 UiScript::UiScript(Engine::Runtime& r, std::vector<Command> c, std::string n)
-    : runtime(r), commands(std::move(c)), name(std::move(n)) {}
+    : runtime(r), commands(std::move(c)), name(std::move(n)), raised(kEventTypeCount, 0) {}
+
+void UiScript::Raised(int event) {
+    if (event >= 0 && event < static_cast<int>(raised.size())) {
+        ++raised[static_cast<std::size_t>(event)];
+    }
+}
 
 double UiScript::Now() const {
     return runtime.GetTime().UnscaledTimeD();
@@ -329,6 +402,60 @@ bool UiScript::Step(const Command& command) {
         }
         return true;
     }
+    case Kind::ExpectInactive: {
+        Engine::Object* object = FindPath(runtime, command.path);
+        if (!object) {
+            return Fail(command, Quote(command.path) + " inactive", "no such object");
+        }
+        if (object->ActiveInHierarchy()) {
+            return Fail(command, Quote(command.path) + " inactive", "it active");
+        }
+        return true;
+    }
+    case Kind::ExpectCount: {
+        const int seen = raised[static_cast<std::size_t>(command.event)];
+        if (seen != command.number) {
+            return Fail(command, command.path + " raised " + std::to_string(command.number) + " times",
+                        std::to_string(seen));
+        }
+        return true;
+    }
+    case Kind::SetText: {
+        Engine::Object* object = FindPath(runtime, command.path);
+        Engine::Ui::Text* label = object ? object->GetComponent<Engine::Ui::Text>() : nullptr;
+        if (!label) {
+            return Fail(command, Quote(command.path) + " with a text to write",
+                        object ? "no text on it" : "no such object");
+        }
+        label->text = command.text;
+        return true;
+    }
+    case Kind::Raise: {
+        auto* hub = Managers::MainManager::Instance();
+        if (!hub) {
+            return Fail(command, "the hub's bus to raise " + command.path, "no hub");
+        }
+        auto* bus = hub->GetEventManager();
+        const auto type = static_cast<EventTypes>(command.event);
+        if (command.record == Record::Bool) {
+            Managers::Events::BoolArgs record(command.number != 0);
+            bus->InvokeEvent(type, &record);
+        } else if (command.record == Record::Int) {
+            Managers::Events::IntArgs record(command.number);
+            bus->InvokeEvent(type, &record);
+        } else {
+            bus->InvokeEvent(type);
+        }
+        return true;
+    }
+    case Kind::TimeScale:
+        runtime.GetTime().SetTimeScale(command.seconds);
+        return true;
+    case Kind::StoreInt:
+        if (!runtime.Get<Engine::PrefsStore>().SetInt(command.path, command.number)) {
+            return Fail(command, "\"" + command.path + "\" written", "the store refused it");
+        }
+        return true;
     case Kind::Screenshot:
         screenshotRequest = command.path;
         inputFed = true; // the frame it shows is the next one, taken alone

@@ -11,13 +11,22 @@
 //   wait <seconds>                     real (unscaled) seconds
 //   expect-text <object path> <text>   the element's text (the rest of the line)
 //   expect-active <object path>        the object is active in the hierarchy
+//   expect-inactive <object path>      the object exists and is not active
+//   expect-count <event> <n>           the bus raised the event n times since the script began
 //   screenshot <file>                  a PNG of the next frame (with a window only)
+//
+// To set up the state a bug needs (never input, so a tap still goes where a finger would):
+//   set-text <object path> <text>      writes a label, e.g. a score the match would write
+//   raise <event> [true|false|<int>]   raises the event on the bus, with that record or none
+//   time-scale <scale>                 the game's time scale (0 stops game time)
+//   store-int <key> <value>            writes a saved whole number
 //
 // An object path is an object's name, then child names: "TabBar/Bar/Buttons/TabButtonShop".
 // A tap waits up to kTapWaitSeconds for its element to be tappable (a panel fading
 // in): active, its button interactable, and the topmost UI under its centre.
 
 #include "engine/core/Input.hpp"
+#include "engine/core/Ref.hpp"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -33,7 +42,22 @@ namespace Vond::DevTools {
 
 class UiScript {
 public:
-    enum class Kind { Tap, Drag, Key, Wait, ExpectText, ExpectActive, Screenshot };
+    enum class Kind {
+        Tap,
+        Drag,
+        Key,
+        Wait,
+        ExpectText,
+        ExpectActive,
+        ExpectInactive,
+        ExpectCount,
+        Screenshot,
+        SetText,
+        Raise,
+        TimeScale,
+        StoreInt
+    };
+    enum class Record { None, Bool, Int }; // what `raise` sends with its event
     struct Command {
         Kind kind = Kind::Wait;
         int line = 0;         // 1-based line of the file
@@ -43,6 +67,9 @@ public:
         glm::vec2 to{0.0f};
         float seconds = 0.0f; // drag, wait
         Engine::Key key = Engine::Key::None;
+        int event = -1; // raise, expect-count: the event's number
+        int number = 0; // raise's record, expect-count's count, store-int's value
+        Record record = Record::None;
     };
     enum class Status { Running, Passed, Failed };
 
@@ -65,6 +92,8 @@ public:
     // frame about to run and writes it to this file.
     std::string TakeScreenshotRequest();
     std::size_t CommandsRun() const { return next; }
+    // Every raise on the bus, for expect-count; the runner passes them on.
+    void Raised(int event);
 
 private:
     bool Step(const Command& command); // true when the command is done
@@ -85,6 +114,7 @@ private:
     std::string screenshotRequest;
     std::string failure;
     bool failed = false;
+    std::vector<int> raised; // by event number, since the script began
 };
 
 } // namespace Vond::DevTools

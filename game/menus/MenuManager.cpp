@@ -10,9 +10,13 @@
 #include "game/frame/utility/TimeManager.hpp"
 #include "game/menus/GamePanel.hpp"
 #include "game/menus/IInitializable.hpp"
+#include "game/menus/LeaderboardPanel.hpp"
 #include "game/menus/LoadingPanel.hpp"
+#include "game/menus/Mainmenu.hpp"
 #include "game/menus/SettingsPanel.hpp"
+#include "game/menus/TabMenu.hpp"
 #include "game/menus/TutorialPanel.hpp"
+#include "game/menus/WinPanel.hpp"
 
 namespace Vond::Managers::Menu {
 
@@ -199,18 +203,38 @@ void MenuManager::ReturnToMainMenu() {
 }
 
 void MenuManager::Update() {
-    if (!GetRuntime().GetInput().GetKeyDown(Engine::Key::Escape)) {
-        return;
+    if (GetRuntime().GetInput().GetKeyDown(Engine::Key::Escape)) {
+        Back();
     }
+}
+
+bool MenuManager::Back() {
     SettingsPanel* settings = settingsPanel.Get();
-    if (!settings) {
-        return;
-    }
-    if (settings->IsShown()) {
+    if (settings && settings->IsShown()) {
         settings->Exit();
-    } else if (CanPause()) {
-        settings->Open();
+        return true;
     }
+    if (LeaderboardPanel* board = leaderBoardPanel.Get(); board && board->IsShown()) {
+        board->Disappear();
+        return true;
+    }
+    if (auto* win = dynamic_cast<WinPanel*>(successPanel.Get()); win && win->TournamentOpen()) {
+        win->CloseTournament();
+        return true;
+    }
+    if (Mainmenu* menu = MainMenuUp() ? Mainmenu::Instance() : nullptr) {
+        TabMenu* tabs = menu->tabMenu.Get();
+        const int middle = tabs ? TabMenu::MiddleTab(static_cast<int>(tabs->tabs.size())) : 0;
+        if (tabs && tabs->currentTab != middle) {
+            tabs->MoveContainer(middle);
+            return true;
+        }
+    }
+    if (settings && CanPause()) {
+        settings->Open();
+        return true;
+    }
+    return false;
 }
 
 } // namespace Vond::Managers::Menu

@@ -24,6 +24,7 @@ class GamePanel;
 class TutorialPanel;
 class LoadingPanel;
 class SettingsPanel;
+class LeaderboardPanel;
 
 class MenuManager : public Engine::Behaviour {
 public:
@@ -38,7 +39,7 @@ public:
     Engine::Ref<SettingsPanel> settingsPanel;
     Engine::Ref<PanelManager> failPanel;
     Engine::Ref<PanelManager> successPanel;
-    Engine::Ref<PanelManager> leaderBoardPanel;
+    Engine::Ref<LeaderboardPanel> leaderBoardPanel;
 
     GamePanel* GetGamePanel() const { return gamePanel.Get(); }
     PanelManager* FailPanel() const { return failPanel.Get(); }
@@ -69,8 +70,12 @@ public:
     // The settings panel may open now: the menu is up, or a match is being played.
     bool CanPause() const;
 
-    // Escape (the desktop back end maps a gamepad's Start to it) opens or closes the settings.
+    // Escape, a pad's B or Start (the desktop back end maps them to it): back.
+    // It closes the settings, the leaderboard or the tournament screen, brings
+    // the main menu back to its middle tab, and otherwise pauses (opens the settings).
     void Update() override;
+    // One press of Escape; true when it did something.
+    bool Back();
 
 private:
     void StartPostLevelRestart();

@@ -21,6 +21,10 @@ int RoundHalfToEven(float value) {
 
 } // namespace
 
+int TabMenu::MiddleTab(int count) {
+    return std::clamp(RoundHalfToEven(static_cast<float>(count) * 0.5f), 0, std::max(count - 1, 0));
+}
+
 void TabMenu::Initialize() {
     Engine::Ui::RectTransform* box = container.Get();
     if (!box || tabs.empty()) {
@@ -35,8 +39,7 @@ void TabMenu::Initialize() {
         }
     }
     anchoredPosition = box->anchoredPosition;
-    currentTab = std::clamp(RoundHalfToEven(static_cast<float>(tabs.size()) * 0.5f), 0,
-                            static_cast<int>(tabs.size()) - 1);
+    currentTab = MiddleTab(static_cast<int>(tabs.size()));
     containerTween.Kill();
     highlightTween.Kill();
     SetContainerX(-TabPosition(currentTab).x);

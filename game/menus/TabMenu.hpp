@@ -47,6 +47,8 @@ public:
     glm::vec2 stopBorder{0.0f};
     int currentTab = 0;
 
+    // The tab the menu opens on: half the count, halves to even (5 -> 2, 3 -> 2, 1 -> 0).
+    static int MiddleTab(int count);
     // Lays out the pages and buttons and shows the middle tab at once.
     void Initialize();
     // Slides to tab `index` over tabTransitionDuration; a slide under way is dropped

@@ -22,6 +22,9 @@ using Events::Listener;
 
 void WinPanel::Initialize() {
     PanelManager::Initialize();
+    if (PanelManager* tournament = tournamentPanel.Get()) {
+        tournament->Initialize();
+    }
     if (listening) {
         return;
     }
@@ -49,6 +52,9 @@ void WinPanel::OnEnable() {
         text->text = "Next opponent: Level " + std::to_string(level + 1);
     }
     multiplier = 1;
+    if (PanelManager* tournament = tournamentPanel.Get()) {
+        tournament->Owner().SetActive(false); // each win opens on the panel itself
+    }
     CountUp();
 }
 
@@ -126,10 +132,30 @@ void WinPanel::Pay() {
     }
 }
 
+void WinPanel::OpenTournament() {
+    PanelManager* tournament = tournamentPanel.Get();
+    if (!IsShown() || !tournament || TournamentOpen()) {
+        return;
+    }
+    tournament->Appear();
+}
+
+void WinPanel::CloseTournament() {
+    if (PanelManager* tournament = tournamentPanel.Get()) {
+        tournament->Disappear();
+    }
+}
+
+bool WinPanel::TournamentOpen() const {
+    const PanelManager* tournament = tournamentPanel.Get();
+    return tournament && tournament->IsShown();
+}
+
 void WinPanel::HandleNextLevel() {
     if (!IsShown()) {
         return; // already on its way out: a second press would load a second level
     }
+    CloseTournament();
     Pay();
     MainManager::Instance()->GetEventManager()->InvokeEvent(EventTypes::ShowInterstitial);
     Disappear();
@@ -140,6 +166,7 @@ void WinPanel::BackToMainMenuButton() {
     if (!IsShown()) {
         return;
     }
+    CloseTournament();
     Pay();
     MainManager* hub = MainManager::Instance();
     hub->GetEventManager()->InvokeEvent(EventTypes::ShowInterstitial);

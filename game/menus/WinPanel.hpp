@@ -1,8 +1,9 @@
 #pragma once
 // The panel after a won match: the level just won, the coins the match earned
 // counting up, the next opponent, "Next" (the circle closes and the next level
-// loads) and "Main menu". The coins are paid once per win, by whichever of
-// the two is pressed first; a rewarded advert, when one plays, doubles them.
+// loads), the tournament screen and "Main menu". The coins are paid once per
+// win, by whichever way on is taken first; a rewarded advert, when one plays,
+// doubles them.
 
 #include "engine/core/Ref.hpp"
 #include "engine/routine/Routine.hpp"
@@ -29,6 +30,9 @@ public:
     Engine::Ref<Engine::Ui::Text> nextOpponentText; // optional; stands in for the tournament ladder
     Engine::Ref<Engine::Object> rewardedObject;     // optional
     Engine::Ref<GamePanel> gamePanel;
+    // The tournament screen, over this panel and closed with it. A plain panel
+    // until the ladder exists; the ladder's screen takes its place.
+    Engine::Ref<PanelManager> tournamentPanel;
     int multiplier = 1;
     bool rewardedClick = false;
 
@@ -46,6 +50,11 @@ public:
     void HandleNextLevel();
     // "Main menu": pays and goes back to the main menu.
     void BackToMainMenuButton();
+    // Opens the tournament screen over the panel; its way on is HandleNextLevel.
+    void OpenTournament();
+    // Back from the tournament screen to this panel.
+    void CloseTournament();
+    bool TournamentOpen() const;
     bool Paid() const { return paid; }
 
 private:

@@ -1,5 +1,6 @@
 // `dunewave --script`: the scripts under tests/scripts walk the main menu's
-// tabs and the panels through the input queue on the headless binary; a
+// tabs, the panels, the end of a match and every screen by the keyboard
+// through the input queue on the headless binary; a
 // script that meets something else says what it expected and what it found,
 // and a malformed one names its line.
 
@@ -44,8 +45,8 @@ struct ScriptRun : ::testing::Test {
     int runs = 0;
 };
 
-TEST_F(ScriptRun, TheTabsAndPanelScriptsPass) {
-    for (const char* script : {"tabs.script", "panels.script"}) {
+TEST_F(ScriptRun, TheTabsPanelsMatchEndAndKeyboardScriptsPass) {
+    for (const char* script : {"tabs.script", "panels.script", "match-end.script", "keys.script"}) {
         const GameRun run = Play(std::string(DUNEWAVE_SCRIPTS) + "/" + script);
         EXPECT_EQ(run.code, 0) << script << "\n" << run.output;
         EXPECT_NE(run.output.find("passed"), std::string::npos) << run.output;
@@ -62,6 +63,8 @@ TEST_F(ScriptRun, TheFirstUnmetExpectationExitsOneSayingWhatItFound) {
          "\"Level 2\", found \"Level 1\""},
         {"expect-active WinPanel", "expected \"WinPanel\" active, found it inactive"},
         {"expect-active NoSuchThing", "found no such object"},
+        {"expect-inactive MainMenu", "expected \"MainMenu\" inactive, found it active"},
+        {"expect-count LevelStart 1", "expected LevelStart raised 1 times, found 0"},
         // The next button's panel is hidden: the tap waits for it, then gives up.
         {"tap WinPanel/Card/NextButton", "to tap within 5 s, found it inactive"},
     };

@@ -6,7 +6,10 @@
 # swipe (the bar's highlight shows it), PLAY in the main menu, a click starts
 # the level, a drag and the arrow keys steer (the joystick shows it), a serve
 # is aimed by a drag and released, a match is lost with a simple strategy, the
-# fail panel's RETRY restarts, and Escape pauses and resumes.
+# fail panel's RETRY restarts, Escape and the cog pause and resume, the end
+# panel's MAIN MENU goes home; the settings' switches clicked off stay off
+# after a relaunch; and the win panel's buttons work by clicks (a script sets
+# up the win, the mouse does the rest).
 #
 # Usage: play-flow.sh DUNEWAVE_BINARY [OUTPUT_DIR]
 set -euo pipefail
@@ -48,8 +51,9 @@ fail() {
     exit 1
 }
 
-# A display of our own, large enough for the portrait window.
-Xvfb -displayfd 3 -screen 0 "$((WIDTH + 200))x$((HEIGHT + 200))x24" -nolisten tcp \
+# A display of our own, large enough for the portrait window; kept as it is between launches
+# (-noreset), since a server that resets when its last client goes refuses the next for a moment.
+Xvfb -displayfd 3 -screen 0 "$((WIDTH + 200))x$((HEIGHT + 200))x24" -nolisten tcp -noreset \
     3>"$work/display" >"$out/xvfb.txt" 2>&1 &
 xvfb_pid=$!
 display=""
@@ -70,21 +74,40 @@ xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no clie
 # session bus (libdbus would fork to start one, which deadlocks under AddressSanitizer). Sanitizer
 # builds keep every check, the leak check too (the preset's options, inherited).
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
-"$game" --window "$size" --data-dir "$work/save" --seed 11 --trace-events --ads off \
-    >"$trace" 2>"$out/stderr.txt" &
-game_pid=$!
-
-win=""
-for _ in $(seq 100); do
-    win="$(xdotool search --name '^Dunewave$' 2>/dev/null | head -n 1 || true)"
-    [ -n "$win" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game exited before showing a window"
-    sleep 0.1
-done
-[ -n "$win" ] || fail "no Dunewave window appeared"
-eval "$(xdotool getwindowgeometry --shell "$win")" # X Y WIDTH HEIGHT
-echo "window $win at ${X},${Y} size ${WIDTH}x${HEIGHT}"
-[ "${WIDTH}x${HEIGHT}" = "$size" ] || fail "window is ${WIDTH}x${HEIGHT}, asked for $size"
+# Starts the game on the save folder with the given options, tracing to $trace, and finds its window.
+launch() {
+    "$game" --window "$size" --data-dir "$work/save" --trace-events --ads off "$@" >"$trace" 2>"$out/stderr.txt" &
+    game_pid=$!
+    win=""
+    for _ in $(seq 100); do
+        win="$(xdotool search --name '^Dunewave$' 2>/dev/null | head -n 1 || true)"
+        [ -n "$win" ] && break
+        kill -0 "$game_pid" 2>/dev/null || fail "the game exited before showing a window"
+        sleep 0.1
+    done
+    [ -n "$win" ] || fail "no Dunewave window appeared"
+    eval "$(xdotool getwindowgeometry --shell "$win")" # X Y WIDTH HEIGHT
+    echo "window $win at ${X},${Y} size ${WIDTH}x${HEIGHT}"
+    [ "${WIDTH}x${HEIGHT}" = "$size" ] || fail "window is ${WIDTH}x${HEIGHT}, asked for $size"
+}
+# Ends this launch; the save keeps what was written (every setting is written when it changes).
+quit() {
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+    grep -q "GL_INVALID\|\[error\]" "$out/stderr.txt" && fail "the game logged an error" || true
+}
+# Waits for the launch's first drawn frame, shot as $1.
+first_frame() {
+    for _ in $(seq 40); do
+        sleep 0.5
+        shot "$1" >/dev/null
+        is_drawn "$out/$1.png" && break
+    done
+    drawn "$out/$1.png"
+    echo "screenshot $out/$1.png"
+}
+launch --seed 11
 
 # Screen points as fractions of the window, from its top-left corner.
 px() { awk -v x="$X" -v w="$WIDTH" -v f="$1" 'BEGIN { printf "%d", x + f * w }'; }
@@ -154,13 +177,7 @@ drag() {
 
 # 1. The main menu: its tabs by a click on the bar and by a swipe, then PLAY. A loaded machine may
 #    take a while over the first frames.
-for _ in $(seq 40); do
-    sleep 0.5
-    shot menu >/dev/null
-    is_drawn "$out/menu.png" && break
-done
-drawn "$out/menu.png"
-echo "screenshot $out/menu.png"
+first_frame menu
 sleep 1
 # How teal (the bar's highlight) a small box is: green over red, 0.6 on the highlight, about 0 elsewhere.
 teal() {
@@ -188,6 +205,21 @@ click 0.5 0.963
 sleep 0.8
 echo "ok: the tab bar's click and a swipe change tab"
 [ "$(count " LevelLoaded ")" -eq 0 ] || fail "changing tab started a level"
+
+# The settings from the top bar's cog: music and vibration clicked off (checked after a relaunch).
+click 0.917 0.057
+wait_for " OnPause" 1 20
+sleep 0.6
+click 0.731 0.49   # Music
+sleep 0.5
+click 0.731 0.5625 # Vibration
+wait_for " VibrationChange" 1 10
+sleep 0.5
+shot settings-menu
+click 0.5 0.651 # CONTINUE
+wait_for " OnResume" 1 20
+sleep 0.6
+echo "ok: the cog opened the settings, two switches clicked off, CONTINUE closed them"
 click 0.5 0.865
 wait_for " LevelLoaded " 1 40
 echo "ok: PLAY loaded the level"
@@ -211,20 +243,33 @@ awk -v a="$base" -v b="$held" 'BEGIN { exit !(b > a + 0.04) }' ||
     fail "the joystick did not come to the dragging finger (stick share $base before, $held during)"
 echo "ok: a drag steers (stick share $base -> $held under the finger)"
 
-# 4. Steering by the arrow keys: the knob leaves the ring's centre toward the key.
-sleep 0.4
-shot keys-rest
+# 4. Steering by the arrow keys: the knob leaves the ring's centre toward the key. A point scored
+#    meanwhile takes the stick away (the serve view): then the player's serve, if it is theirs, is
+#    played by a drag and the keys are tried again in the next rally.
 ring_x=$((WIDTH * 768 / 1080))
 ring_y=$((HEIGHT - HEIGHT * 256 / 1920))
-left_rest="$(stick_share "$out/keys-rest.png" $((ring_x - $(sc 30))) "$ring_y" "$(sc 40)" "$(sc 40)")"
-xdotool keydown Right
-sleep 0.35
-shot keys-right
-xdotool keyup Right
-left_key="$(stick_share "$out/keys-right.png" $((ring_x - $(sc 30))) "$ring_y" "$(sc 40)" "$(sc 40)")"
-right_key="$(stick_share "$out/keys-right.png" $((ring_x + $(sc 45))) "$ring_y" "$(sc 40)" "$(sc 40)")"
-awk -v l0="$left_rest" -v l1="$left_key" -v r1="$right_key" 'BEGIN { exit !(l1 < l0 - 0.2 && r1 > 0.3) }' ||
-    fail "Right did not push the knob (left of centre $left_rest -> $left_key, right of it $right_key)"
+for try in 1 2 3; do
+    points="$(count " ScoreCheck")" player_serves="$(count " PlayerGoingToUseServiceReached")"
+    sleep 0.4
+    shot keys-rest
+    left_rest="$(stick_share "$out/keys-rest.png" $((ring_x - $(sc 30))) "$ring_y" "$(sc 40)" "$(sc 40)")"
+    xdotool keydown Right
+    sleep 0.35
+    shot keys-right
+    xdotool keyup Right
+    left_key="$(stick_share "$out/keys-right.png" $((ring_x - $(sc 30))) "$ring_y" "$(sc 40)" "$(sc 40)")"
+    right_key="$(stick_share "$out/keys-right.png" $((ring_x + $(sc 45))) "$ring_y" "$(sc 40)" "$(sc 40)")"
+    awk -v l0="$left_rest" -v l1="$left_key" -v r1="$right_key" 'BEGIN { exit !(l1 < l0 - 0.2 && r1 > 0.3) }' &&
+        break
+    [ "$try" -lt 3 ] && [ "$(count " ScoreCheck")" -gt "$points" ] ||
+        fail "Right did not push the knob (left of centre $left_rest -> $left_key, right of it $right_key)"
+    echo "note: a point was scored during the key check; again in the next rally"
+    sleep 2.5
+    if [ "$(count " PlayerGoingToUseServiceReached")" -gt "$player_serves" ]; then
+        drag 0.5 0.88 0.52 0.55 0.15
+        sleep 1.5
+    fi
+done
 echo "ok: the arrow keys steer (knob moved right)"
 
 # 5. Matches with a simple strategy (stand still): aim and release every serve the
@@ -290,16 +335,87 @@ while :; do
     [ "$matches" -lt 12 ] || fail "no serve for the player's side in $matches matches"
 done
 
-# 6. Escape pauses, Escape resumes.
+# 6. Escape pauses, Escape resumes; the game panel's cog pauses too and CONTINUE resumes.
 sleep 0.5
 xdotool key Escape
-wait_for " OnPause" 1 20
+wait_for " OnPause" 2 20
 sleep 0.6
 shot pause
 drawn "$out/pause.png"
 xdotool key Escape
-wait_for " OnResume" 1 20
+wait_for " OnResume" 2 20
 echo "ok: Escape paused and resumed"
+sleep 0.6
+click 0.933 0.0375
+wait_for " OnPause" 3 20
+sleep 0.6
+click 0.5 0.651 # CONTINUE
+wait_for " OnResume" 3 20
+echo "ok: the cog paused and CONTINUE resumed"
 
-grep -q "GL_INVALID\|\[error\]" "$out/stderr.txt" && fail "the game logged an error"
+# 7. This match to its end, then the end panel's MAIN MENU: the menu is back (the bar's highlight
+#    under PLAY).
+wins_before="$(count " LevelSuccess")"
+play_match
+sleep 2.5
+if [ "$(count " LevelSuccess")" -gt "$wins_before" ]; then click 0.69 0.693; else click 0.5 0.641; fi
+sleep 2
+shot menu-again
+awk -v t="$(teal "$out/menu-again.png" 0.5 0.945)" 'BEGIN { exit !(t > 0.3) }' ||
+    fail "the end panel's MAIN MENU did not bring the main menu back"
+echo "ok: the end panel's MAIN MENU went back to the main menu"
+quit
+
+# 8. A relaunch on the same save: the switches clicked off are still off (grey, where on is teal),
+#    sound still on. The settings open by Escape this time.
+trace="$out/trace-relaunch.txt"
+launch --seed 12
+first_frame relaunch
+sleep 1
+xdotool key Escape
+wait_for " OnPause" 1 20
+sleep 0.8
+shot settings-relaunch
+switch_end() { teal "$out/settings-relaunch.png" 0.665 "$1"; } # the left end: teal track when on, the knob when off
+sound="$(switch_end 0.4167)" music="$(switch_end 0.49)" vibration="$(switch_end 0.5625)"
+awk -v s="$sound" -v m="$music" -v v="$vibration" 'BEGIN { exit !(s > 0.3 && m < 0.1 && v < 0.1) }' ||
+    fail "the switches did not keep their state (teal of sound $sound, music $music, vibration $vibration)"
+echo "ok: music and vibration stayed off across the relaunch"
+quit
+
+# 9. The win panel by real clicks: a script sets the score and ends the match as won, then waits
+#    while the mouse presses x2 COINS (the advert layer says it has none to show), opens the
+#    tournament screen, goes back and takes MAIN MENU, which pays the 170 coins of 3-1.
+# The level is never started, so nothing but the script writes the score.
+cat >"$work/win.script" <<'SCRIPT'
+wait 1.5
+tap MainMenu/Tabs/Play/PlayButton
+wait 2
+set-text MatchCanvas/GamePanel/SafeArea/ScoreBoard/PlayerScoreText 3
+set-text MatchCanvas/GamePanel/SafeArea/ScoreBoard/EnemyScoreText 1
+raise LevelSuccess
+wait 120
+SCRIPT
+trace="$out/trace-win.txt"
+launch --seed 13 --script "$work/win.script"
+wait_for " LevelSuccess" 1 40
+sleep 2.5
+shot win
+drawn "$out/win.png"
+for _ in $(seq 10); do # again, as a player would, while the panel is still fading in
+    click 0.5 0.419    # x2 COINS
+    sleep 0.5
+    grep -q "No rewarded advert to show" "$out/stderr.txt" && break
+done
+grep -q "No rewarded advert to show" "$out/stderr.txt" || fail "x2 COINS did not ask for a rewarded advert"
+click 0.31 0.693 # TOURNAMENT
+sleep 0.8
+shot tournament
+click 0.5 0.719 # BACK
+sleep 0.8
+click 0.69 0.693 # MAIN MENU
+wait_for " CurrencyEarned currencyId=0 changeAmount=170" 1 20
+echo "ok: the win panel's x2 COINS, TOURNAMENT, BACK and MAIN MENU by clicks; 170 coins paid"
+quit
+
 echo "PASS: played $matches matches in the window, $serves serves aimed by a drag"

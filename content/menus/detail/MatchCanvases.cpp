@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/menus/GamePanel.hpp"
+#include "game/menus/SafeArea.hpp"
 #include "game/menus/SettingsPanel.hpp"
 #include "game/menus/TutorialPanel.hpp"
 
@@ -18,6 +19,8 @@ void BuildGameCanvas(Object& menuObject, MenuManager& menus) {
     Object& canvas = MakeCanvas(menuObject, "GameCanvas", kGamePanelSortOrder);
     Object& root = PanelRoot(canvas, "GamePanel");
     auto& panel = root.AddComponent<Vond::Managers::Menu::GamePanel>();
+    // Everything on the panel hangs from its top edge, which keeps below a notch.
+    root.AddComponent<Vond::Managers::Menu::SafeArea>();
 
     // The score holds the top centre (the match canvas's board); the level goes beneath it.
     Object& level = Element(root, "LevelLabel", glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -228.0f),

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/menus/LoadingPanel.hpp"
 #include "game/menus/LooneyToonsScript.hpp"
+#include "game/menus/MenuNavigator.hpp"
 #include "game/menus/SettingsPanel.hpp"
 #include "game/menus/VondToggle.hpp"
 
@@ -124,6 +125,39 @@ void BuildLoadingCanvas(Object& menuObject, MenuManager& menus) {
     circle.coverBorder = kBorder;
     panel.looneyToons.Reset(&circle);
     menus.loadingPanel.Reset(&panel);
+}
+
+void BuildFocusCanvas(Object& menuObject, MenuManager& menus) {
+    Object& canvas = MakeCanvas(menuObject, "FocusCanvas", kFocusSortOrder);
+    Object& screen = Stretch(canvas, "Screen");
+    Object& frame = Element(screen, "FocusFrame", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(100.0f));
+    // Four white bars round the control, their ends rounded: white reads on the sand, the cards and the
+    // buttons.
+    constexpr float kBar = 10.0f;
+    struct Side {
+        const char* name;
+        glm::vec2 anchorMin, anchorMax, size;
+    } sides[] = {
+        {"Top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, kBar}},
+        {"Bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, kBar}},
+        {"Left", {0.0f, 0.0f}, {0.0f, 1.0f}, {kBar, 0.0f}},
+        {"Right", {1.0f, 0.0f}, {1.0f, 1.0f}, {kBar, 0.0f}},
+    };
+    for (const Side& side : sides) {
+        Object& bar = frame.CreateChild(side.name);
+        auto& rect = Engine::Ui::RectTransform::Of(bar);
+        rect.anchorMin = side.anchorMin;
+        rect.anchorMax = side.anchorMax;
+        rect.sizeDelta = side.size;
+        auto& image = bar.AddComponent<Engine::Ui::Image>();
+        image.sprite = "rounded:5";
+        image.color = kWhite;
+        image.raycastTarget = false;
+    }
+    frame.SetActive(false);
+    auto& navigator = menuObject.AddComponent<Vond::Managers::Menu::MenuNavigator>();
+    navigator.menus.Reset(&menus);
+    navigator.frame.Reset(&Engine::Ui::RectTransform::Of(frame));
 }
 
 } // namespace Vond::Content::detail

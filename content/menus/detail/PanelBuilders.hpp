@@ -11,13 +11,16 @@ namespace Vond::Content::detail {
 inline constexpr int kTutorialSortOrder = 15;
 inline constexpr int kGamePanelSortOrder = 20;
 inline constexpr int kEndPanelSortOrder = 30;
+inline constexpr int kLeaderboardSortOrder = 35;
 inline constexpr int kSettingsSortOrder = 40;
 inline constexpr int kLoadingSortOrder = 50;
+inline constexpr int kFocusSortOrder = 60; // the keyboard's focus frame, over everything it can point at
 
 void BuildGameCanvas(Engine::Object& menuObject, Vond::Managers::Menu::MenuManager& menus);
 void BuildTutorialCanvas(Engine::Object& menuObject, Vond::Managers::Menu::MenuManager& menus);
 void BuildEndCanvas(Engine::Object& menuObject, Vond::Managers::Menu::MenuManager& menus);
 void BuildSettingsCanvas(Engine::Object& menuObject, Vond::Managers::Menu::MenuManager& menus);
 void BuildLoadingCanvas(Engine::Object& menuObject, Vond::Managers::Menu::MenuManager& menus);
+void BuildFocusCanvas(Engine::Object& menuObject, Vond::Managers::Menu::MenuManager& menus);
 
 } // namespace Vond::Content::detail

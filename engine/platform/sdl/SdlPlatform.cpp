@@ -318,6 +318,12 @@ void SdlPlatform::UpdateScreen(Runtime& runtime) {
     screen.width = d.drawableWidth;
     screen.height = d.drawableHeight;
     screen.drawn = true;
+    // SDL tells no notch on the desktop; a given inset stands in for a phone's.
+    const int top = std::clamp(options.safeAreaTop, 0, d.drawableHeight);
+    screen.safeX = 0;
+    screen.safeY = 0;
+    screen.safeWidth = top > 0 ? d.drawableWidth : 0;
+    screen.safeHeight = top > 0 ? d.drawableHeight - top : 0;
     float ddpi = 0.0f;
     const int display = SDL_GetWindowDisplayIndex(d.window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) {

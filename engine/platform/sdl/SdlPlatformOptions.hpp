@@ -37,6 +37,9 @@ struct SdlPlatformOptions {
     // seconds (0: real time), so the same seed draws the same picture however
     // fast the machine draws; after it the game runs on real time.
     double screenshotFrameSeconds = 1.0 / 60.0;
+    // Drawable pixels at the top that a notch covers, reported as the screen's
+    // safe area (SDL has no notch on the desktop); 0: the whole screen is safe.
+    int safeAreaTop = 0;
     // Non-empty: when the platform closes, write one line per presented frame to this file: the
     // wall-clock time (microseconds since the Unix epoch, CLOCK_REALTIME, so a script outside the
     // process can set it against its own clock) at which the swap returned, and the microseconds

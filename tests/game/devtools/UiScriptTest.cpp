@@ -3,6 +3,7 @@
 // against the game is tested on the binary (tests/app/ScriptTest.cpp).
 
 #include "game/devtools/UiScript.hpp"
+#include "game/frame/events/EventTypes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,30 @@ TEST(UiScriptParse, ReadsEachCommandWithItsLine) {
     EXPECT_EQ(commands[7].line, 10);
 }
 
+TEST(UiScriptParse, ReadsTheSetUpCommandsAndTheirRecords) {
+    std::vector<UiScript::Command> commands;
+    std::string error;
+    ASSERT_TRUE(UiScript::Parse("set-text A/Score  3 \nraise LevelFail\nraise LoadSceneStart false\n"
+                                "raise LoadSceneStart 7\ntime-scale 0\nstore-int Level 4\n"
+                                "expect-count LevelRestart 2\nexpect-inactive A\n",
+                                "s", commands, error))
+        << error;
+    ASSERT_EQ(commands.size(), 8u);
+    EXPECT_EQ(commands[0].text, "3");
+    EXPECT_EQ(commands[1].record, UiScript::Record::None);
+    EXPECT_EQ(commands[1].event, static_cast<int>(Vond::EventTypes::LevelFail));
+    EXPECT_EQ(commands[2].record, UiScript::Record::Bool);
+    EXPECT_EQ(commands[2].number, 0);
+    EXPECT_EQ(commands[3].record, UiScript::Record::Int);
+    EXPECT_EQ(commands[3].number, 7);
+    EXPECT_FLOAT_EQ(commands[4].seconds, 0.0f);
+    EXPECT_EQ(commands[5].path, "Level");
+    EXPECT_EQ(commands[5].number, 4);
+    EXPECT_EQ(commands[6].event, static_cast<int>(Vond::EventTypes::LevelRestart));
+    EXPECT_EQ(commands[6].number, 2);
+    EXPECT_EQ(commands[7].kind, UiScript::Kind::ExpectInactive);
+}
+
 TEST(UiScriptParse, AMalformedLineIsNamed) {
     const char* lines[] = {
         "tapp PlayButton",
@@ -48,6 +73,15 @@ TEST(UiScriptParse, AMalformedLineIsNamed) {
         "expect-text GamePanel/LevelLabel",
         "expect-active",
         "screenshot",
+        "set-text",
+        "raise NoSuchEvent",
+        "raise LevelFail maybe",
+        "raise LevelFail 1 2",
+        "expect-count LevelFail",
+        "expect-count LevelFail -1",
+        "time-scale -1",
+        "store-int Level four",
+        "expect-inactive",
     };
     for (const char* line : lines) {
         std::vector<UiScript::Command> commands;
