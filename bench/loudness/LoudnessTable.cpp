@@ -44,12 +44,12 @@ int Clips(const char* dir) {
         const auto& clip = *entry.clip;
         std::vector<float> played(clip.Samples());
         for (float& s : played) {
-            s *= entry.volume;
+            s *= entry.Volume;
         }
         const bool loop = clip.Length() > 4.0f;
         const Loudness l = LoudnessMeter::Measure(played);
         std::printf("%-13s %5.2f %8.1f %8.1f %8.1f %7.2f %5.0f%%%s\n", entry.audioName.c_str(),
-                    static_cast<double>(entry.volume), loop ? l.integrated : l.maxMomentary,
+                    static_cast<double>(entry.Volume), loop ? l.integrated : l.maxMomentary,
                     loop ? l.phoneIntegrated : l.phoneMaxMomentary, l.peakDb,
                     static_cast<double>(clip.Length()), 100.0 * l.highShare,
                     loop ? "  (loop: integrated)" : "");

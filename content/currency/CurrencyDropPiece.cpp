@@ -70,7 +70,7 @@ Engine::ObjectTemplate CurrencyDropElementTemplate() {
                     Engine::Object& child = root.CreateChild(v.name);
                     auto& renderer = child.AddComponent<Engine::MeshRenderer>(v.mesh, v.material);
                     renderer.castBlobShadow = true;
-                    controller.dropElements.emplace_back(&child);
+                    controller.DropElements.emplace_back(&child);
                 }
             }};
 }

@@ -12,10 +12,10 @@ namespace {
 struct LevelDataHolder final : Engine::System {
     explicit LevelDataHolder(Engine::Runtime&) : levels(std::make_shared<Vond::Managers::LevelManager>()) {
         levels->levelType = Vond::Managers::LevelTypes::Scene;
-        levels->scenes = {{kMatchScenePath}};
-        levels->useManagerSceneLightingSettings = true;
-        levels->isRandomAfterFinish = false;
-        levels->loopStartIndex = 0;
+        levels->Scenes = {{kMatchScenePath}};
+        levels->UseManagerSceneLightingSettings = true;
+        levels->IsRandomAfterFinish = false;
+        levels->LoopStartIndex = 0;
     }
     std::shared_ptr<Vond::Managers::LevelManager> levels;
 };

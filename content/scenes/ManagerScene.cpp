@@ -41,30 +41,30 @@ void BuildManagerScene(Engine::Scene& scene) {
     hub.settingsManager = std::make_shared<SettingsManager>();
     hub.currencyManager = std::make_shared<CurrencyManager>();
     Currencies::Currency coins;
-    coins.currencyImage = "Coin";
-    coins.currencySign = "";
-    hub.currencyManager->currencies.push_back(coins);
+    coins.CurrencyImage = "Coin";
+    coins.CurrencySign = "";
+    hub.currencyManager->Currencies.push_back(coins);
 
     auto child = [&](const char* name) -> Engine::Object& { return hubObject.CreateChild(name); };
     hub.gameManager.Reset(&child("GameManager").AddComponent<GameManager>());
     Engine::Object& inputObject = child("InputManager");
     auto& input = inputObject.AddComponent<InputManager>();
-    input.controlSystem.Reset(&Vond::InputSystem::TouchControlBuilder::BuildTouchJoystick(inputObject));
+    input.ControlSystem.Reset(&Vond::InputSystem::TouchControlBuilder::BuildTouchJoystick(inputObject));
     hub.inputManager.Reset(&input);
-    hub.sdkManager.Reset(&child("SDKManager").AddComponent<SDKManager>());
+    hub.SdkManager.Reset(&child("SDKManager").AddComponent<SDKManager>());
     Engine::Object& poolObject = child("PoolingManager");
     auto& pools = poolObject.AddComponent<PoolingManager>();
-    pools.poolingData = std::make_shared<Pool::ScriptablePooling>();
-    FillPoolTable(*pools.poolingData, BallContactFxTemplate());
-    pools.poolParent.Reset(&poolObject.CreateChild("Pool"));
+    pools.PoolingData = std::make_shared<Pool::ScriptablePooling>();
+    FillPoolTable(*pools.PoolingData, BallContactFxTemplate());
+    pools.PoolParent.Reset(&poolObject.CreateChild("Pool"));
     hub.poolingManager.Reset(&pools);
     hub.audioManager.Reset(&child("AudioManager").AddComponent<AudioManager>());
     InstallGameAudio(*hub.audioManager.Get());
     hub.currencyDropManager.Reset(&child("CurrencyDropManager").AddComponent<CurrencyDropManager>());
-    hub.leagueManager.Reset(&child("LeagueManager").AddComponent<Vond::LeagueSystem::LeagueManager>());
-    hub.upgradeManager.Reset(&child("UpgradeManager").AddComponent<UpgradeManager>());
-    hub.interstitialSdkManager.Reset(&child("InterstitialSdkManager").AddComponent<InterstitialSdkManager>());
-    hub.gameStartController.Reset(
+    hub.LeagueManager.Reset(&child("LeagueManager").AddComponent<Vond::LeagueSystem::LeagueManager>());
+    hub.UpgradeManager.Reset(&child("UpgradeManager").AddComponent<UpgradeManager>());
+    hub.InterstitialSdkManager.Reset(&child("InterstitialSdkManager").AddComponent<InterstitialSdkManager>());
+    hub.GameStartController.Reset(
         &child("GameStartController").AddComponent<Vond::Dunewave::GameStartController>());
     InstallMenus(hubObject);
 }

@@ -181,7 +181,7 @@ void Autopilot::DunkStart() {
 }
 
 void Autopilot::PlayerGroupBallContact(const BallContactArgs* args) {
-    const auto* who = args && args->value ? args->value->character : nullptr;
+    const auto* who = args && args->Value ? args->Value->character : nullptr;
     lastTouchByPartner = who && who->CharacterType == Vond::Dunewave::CharacterType::PlayerPartner;
 }
 

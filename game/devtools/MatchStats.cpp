@@ -43,11 +43,11 @@ Managers::MainManager* Hub() {
 }
 
 const Vond::Dunewave::Character* Toucher(const BallContactArgs* args) {
-    return args && args->value ? args->value->character : nullptr;
+    return args && args->Value ? args->Value->character : nullptr;
 }
 
 bool IsDunk(const BallContactArgs* args) {
-    return args && args->value && args->value->BallReactionInfo && args->value->BallReactionInfo->Dunk;
+    return args && args->Value && args->Value->BallReactionInfo && args->Value->BallReactionInfo->Dunk;
 }
 
 } // namespace
@@ -244,21 +244,21 @@ void MatchStats::EnemyBallContactBefore(const BallContactArgs* args) {
 }
 
 void MatchStats::PlayerGroupBallContactAfter(const BallContactArgs* args) {
-    if (!inMatch || !args || !args->value) {
+    if (!inMatch || !args || !args->Value) {
         return;
     }
     // The touch chain has written the kind of the ball it played on. An attack
     // or dunk raised its own event inside this raise and is counted there.
-    if (args->value->MatchStreamPassType == MatchStreamPassType::PlayerToPlayerPartner) {
+    if (args->Value->MatchStreamPassType == MatchStreamPassType::PlayerToPlayerPartner) {
         StartRun(Runner::Partner);
     }
 }
 
 void MatchStats::EnemyBallContactAfter(const BallContactArgs* args) {
-    if (!inMatch || !args || !args->value) {
+    if (!inMatch || !args || !args->Value) {
         return;
     }
-    if (args->value->MatchStreamPassType == MatchStreamPassType::EnemyToEnemy) {
+    if (args->Value->MatchStreamPassType == MatchStreamPassType::EnemyToEnemy) {
         StartRun(Runner::Enemy);
     }
 }

@@ -25,21 +25,21 @@ void SwerveInput::SetInput(bool enabled) {
 
 void SwerveInput::OnPointerDown(const Engine::Ui::PointerEventData& event) {
     lastPosition = glm::vec3(event.position, 0.0f);
-    axisArgs.x = 0.0f;
-    axisArgs.y = 0.0f;
+    axisArgs.X = 0.0f;
+    axisArgs.Y = 0.0f;
     EventRunner::HoldStart(&axisArgs);
 }
 
 void SwerveInput::OnDrag(const Engine::Ui::PointerEventData& event) {
-    axisArgs.x = sensitivityPerPixel * (event.position.x - lastPosition.x);
-    axisArgs.y = sensitivityPerPixel * (event.position.y - lastPosition.y);
+    axisArgs.X = sensitivityPerPixel * (event.position.x - lastPosition.x);
+    axisArgs.Y = sensitivityPerPixel * (event.position.y - lastPosition.y);
     EventRunner::Stationary(&axisArgs);
     lastPosition = glm::vec3(event.position, 0.0f);
 }
 
 void SwerveInput::OnPointerUp(const Engine::Ui::PointerEventData&) {
-    axisArgs.x = 0.0f;
-    axisArgs.y = 0.0f;
+    axisArgs.X = 0.0f;
+    axisArgs.Y = 0.0f;
     EventRunner::HoldFinish(&axisArgs);
 }
 

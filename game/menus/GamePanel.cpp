@@ -65,18 +65,18 @@ void GamePanel::Initialize() {
     if (!currencies || !display || !parent) {
         return;
     }
-    for (const Currencies::Currency& currency : currencies->currencies) {
+    for (const Currencies::Currency& currency : currencies->Currencies) {
         Engine::Object& made = GetRuntime().Instantiate(*display, parent);
         CurrencyUI* ui = made.GetComponent<CurrencyUI>();
         currencyPanels.emplace_back(ui);
         if (ui) {
-            const std::string* sprite = assets->GetSprite(currency.currencyImage);
-            ui->Initialize(sprite ? *sprite : currency.currencyImage, currency.currencySign,
-                           currency.currencyAmount);
+            const std::string* sprite = assets->GetSprite(currency.CurrencyImage);
+            ui->Initialize(sprite ? *sprite : currency.CurrencyImage, currency.CurrencySign,
+                           currency.CurrencyAmount);
         }
     }
     if (CurrencyDropManager* drops = hub->GetCurrencyDropManager()) {
-        drops->currencyDisplays = currencyPanels; // drop icons fly to these counters
+        drops->CurrencyDisplays = currencyPanels; // drop icons fly to these counters
     }
 }
 
@@ -110,9 +110,9 @@ void GamePanel::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {
         button->SetActive(true);
     }
     if (CurrencyManager* currencies = hub ? hub->GetCurrencyManager() : nullptr) {
-        for (std::size_t i = 0; i < currencyPanels.size() && i < currencies->currencies.size(); ++i) {
+        for (std::size_t i = 0; i < currencyPanels.size() && i < currencies->Currencies.size(); ++i) {
             if (CurrencyUI* ui = currencyPanels[i].Get()) {
-                ui->SetCurrency(currencies->currencies[i].currencyAmount);
+                ui->SetCurrency(currencies->Currencies[i].CurrencyAmount);
             }
         }
     }
@@ -128,20 +128,20 @@ void GamePanel::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {
 }
 
 void GamePanel::SpendMoney(const Events::CurrencyArgs* args) {
-    if (!args || args->currencyId < 0 ||
-        static_cast<std::size_t>(args->currencyId) >= currencyPanels.size()) {
+    if (!args || args->CurrencyId < 0 ||
+        static_cast<std::size_t>(args->CurrencyId) >= currencyPanels.size()) {
         return;
     }
     CurrencyManager* currencies = MainManager::Instance()->GetCurrencyManager();
-    const Currencies::Currency* currency = currencies ? currencies->Find(args->currencyId) : nullptr;
-    CurrencyUI* ui = currencyPanels[static_cast<std::size_t>(args->currencyId)].Get();
+    const Currencies::Currency* currency = currencies ? currencies->Find(args->CurrencyId) : nullptr;
+    CurrencyUI* ui = currencyPanels[static_cast<std::size_t>(args->CurrencyId)].Get();
     if (!currency || !ui) {
         return;
     }
-    if (args->addIncrementally) {
-        ui->SetCurrencyIncremental(currency->currencyAmount);
+    if (args->AddIncrementally) {
+        ui->SetCurrencyIncremental(currency->CurrencyAmount);
     } else {
-        ui->SetCurrency(currency->currencyAmount);
+        ui->SetCurrency(currency->CurrencyAmount);
     }
 }
 

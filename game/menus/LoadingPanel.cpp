@@ -6,7 +6,7 @@ namespace Vond::Managers::Menu {
 
 void LoadingPanel::Appear(const Events::EventArgs* args) {
     const auto* flag = dynamic_cast<const Events::BoolArgs*>(args);
-    const bool finishGame = flag ? flag->value : false;
+    const bool finishGame = flag ? flag->Value : false;
     Owner().SetActive(true);
     if (LooneyToonsScript* circle = looneyToons.Get()) {
         circle->CloseTheCircle(appearTime, finishGame);

@@ -67,7 +67,7 @@ void MenuManager::LevelSuccess() {
     }
     youWin = true;
     const EditorGameSettings* settings = MainManager::Instance()->GetEditorGameSettings();
-    ScheduleEndPanel(settings ? settings->successPanelAppearTime : 0.0f, successPanel);
+    ScheduleEndPanel(settings ? settings->SuccessPanelAppearTime : 0.0f, successPanel);
 }
 
 void MenuManager::LevelFail() {
@@ -77,7 +77,7 @@ void MenuManager::LevelFail() {
     }
     gameOver = true;
     const EditorGameSettings* settings = MainManager::Instance()->GetEditorGameSettings();
-    ScheduleEndPanel(settings ? settings->failPanelAppearTime : 0.0f, failPanel);
+    ScheduleEndPanel(settings ? settings->FailPanelAppearTime : 0.0f, failPanel);
 }
 
 void MenuManager::ScheduleEndPanel(float delaySeconds, Engine::Ref<PanelManager> panel) {

@@ -22,7 +22,7 @@ void TopPanel::SetGold() {
     auto* currencies = hub ? hub->GetCurrencyManager() : nullptr;
     const auto* coins = currencies ? currencies->Find(0) : nullptr;
     if (auto* text = goldText.Get()) {
-        text->text = std::to_string(coins ? coins->currencyAmount : 0);
+        text->text = std::to_string(coins ? coins->CurrencyAmount : 0);
     }
 }
 

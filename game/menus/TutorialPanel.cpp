@@ -23,7 +23,7 @@ void TutorialPanel::Initialize() {
     }
 
     const EditorGameSettings* settings = hub->GetEditorGameSettings();
-    const int c = settings ? static_cast<int>(settings->controllerType) : 0;
+    const int c = settings ? static_cast<int>(settings->ControllerType) : 0;
     tutorialId = c - 1;
     for (std::size_t i = 0; i < tutorialPanels.size(); ++i) {
         if (Engine::Object* hint = tutorialPanels[i].Get()) {

@@ -36,9 +36,9 @@ void BuildWinPanel(Object& canvas, MenuManager& menus) {
         Label(reward, "Coins", "+0", 110.0f, glm::vec2(80.0f, 0.0f), glm::vec2(380.0f, 140.0f), kGold);
     coins.alignment = Engine::Ui::Alignment::MiddleLeft;
     auto& count = reward.AddComponent<IncrementText>();
-    count.myText.Reset(&coins);
-    count.before = "+";
-    count.duration = 1.0f;
+    count.MyText.Reset(&coins);
+    count.Before = "+";
+    count.Duration = 1.0f;
     panel.coinText.Reset(&count);
 
     panel.nextOpponentText.Reset(

@@ -10,10 +10,10 @@ namespace Vond::Managers::Currencies {
 
 class Currency {
 public:
-    std::string currencyImage; // sprite id of the icon
-    std::string currencySign;
-    int currencyAmount = 0;
-    bool resetOnLevelChange = false;
+    std::string CurrencyImage; // sprite id of the icon
+    std::string CurrencySign;
+    int CurrencyAmount = 0;
+    bool ResetOnLevelChange = false;
 
     int CurrencyId() const { return currencyId; }
     void Initialize(int cId);

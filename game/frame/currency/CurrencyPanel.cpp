@@ -16,7 +16,7 @@ void CurrencyPanel::Initialize() {
     StopListening();
     if (auto* bus = MainManager::Instance()->GetEventManager()) {
         bus->Register(EventTypes::CurrencyUpdate, Listener::Of<&CurrencyPanel::UpdateCurrency>(this),
-                      outoUnregister);
+                      OutoUnregister);
         listening = true;
     }
 }

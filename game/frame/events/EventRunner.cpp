@@ -44,7 +44,7 @@ void EventRunner::EarnCurrency(int currencyId, int amount, bool addIncrementally
 bool EventRunner::SpendCurrency(int currencyId, int amount, bool incremental) {
     CurrencyManager* manager = MainManager::Instance()->GetCurrencyManager();
     Currencies::Currency* currency = manager ? manager->Find(currencyId) : nullptr;
-    if (!currency || currency->currencyAmount < amount) {
+    if (!currency || currency->CurrencyAmount < amount) {
         return false;
     }
     CurrencyArgs args(currencyId, amount, incremental);

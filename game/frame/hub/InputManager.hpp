@@ -12,7 +12,7 @@ namespace Vond::Managers {
 
 class InputManager : public Engine::Behaviour {
 public:
-    Engine::Ref<Vond::InputSystem::InputControl> controlSystem;
+    Engine::Ref<Vond::InputSystem::InputControl> ControlSystem;
     void Initialize();
 };
 

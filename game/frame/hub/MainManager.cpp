@@ -46,7 +46,7 @@ void MainManager::Initialize() {
     // Before any manager reads a saved value: a damaged one goes back to its
     // default here, once, instead of in every reader.
     SavedValueCheck::Run(runtime.Get<Engine::PrefsStore>(),
-                         currencyManager ? static_cast<int>(currencyManager->currencies.size()) : 0);
+                         currencyManager ? static_cast<int>(currencyManager->Currencies.size()) : 0);
     if (assetManager) {
         assetManager->Initialize();
     }
@@ -62,7 +62,7 @@ void MainManager::Initialize() {
     if (auto* menus = menuManager.Get()) {
         menus->Initialize();
     }
-    if (auto* sdk = sdkManager.Get()) {
+    if (auto* sdk = SdkManager.Get()) {
         sdk->Initialize();
     }
     if (auto* pools = poolingManager.Get()) {
@@ -77,10 +77,10 @@ void MainManager::Initialize() {
     if (auto* input = inputManager.Get()) {
         input->Initialize();
     }
-    if (auto* league = leagueManager.Get()) {
+    if (auto* league = LeagueManager.Get()) {
         league->Initialize();
     }
-    if (auto* start = gameStartController.Get()) {
+    if (auto* start = GameStartController.Get()) {
         start->Initialize();
     }
     if (auto* interstitial = runtime.FindFirst<Ads::InterstitialSdkManager>()) {
@@ -96,8 +96,8 @@ void MainManager::UnloadScene(const std::string& sceneName) {
 void MainManager::Update() {
     double now = GetRuntime().GetTime().GameTimeD();
     for (std::size_t i = 0; i < pendingUnloads.size();) {
-        if (now >= pendingUnloads[i].at - 1e-9) {
-            std::string scene = pendingUnloads[i].scene;
+        if (now >= pendingUnloads[i].At - 1e-9) {
+            std::string scene = pendingUnloads[i].Scene;
             pendingUnloads.erase(pendingUnloads.begin() + static_cast<std::ptrdiff_t>(i));
             GetRuntime().Scenes().UnloadSceneAsync(scene);
         } else {

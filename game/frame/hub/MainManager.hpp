@@ -61,30 +61,30 @@ public:
     Engine::Ref<InputManager> inputManager;
     std::shared_ptr<CurrencyManager> currencyManager;
     std::shared_ptr<AssetManager> assetManager;
-    Engine::Ref<SDKManager> sdkManager;
+    Engine::Ref<SDKManager> SdkManager;
     std::shared_ptr<SettingsManager> settingsManager;
     Engine::Ref<PoolingManager> poolingManager;
     Engine::Ref<AudioManager> audioManager;
     Engine::Ref<CurrencyDropManager> currencyDropManager;
-    Engine::Ref<Vond::LeagueSystem::LeagueManager> leagueManager;
-    Engine::Ref<Customisation::UpgradeManager> upgradeManager;
-    Engine::Ref<Ads::InterstitialSdkManager> interstitialSdkManager;
-    Engine::Ref<Vond::Dunewave::GameStartController> gameStartController;
+    Engine::Ref<Vond::LeagueSystem::LeagueManager> LeagueManager;
+    Engine::Ref<Customisation::UpgradeManager> UpgradeManager;
+    Engine::Ref<Ads::InterstitialSdkManager> InterstitialSdkManager;
+    Engine::Ref<Vond::Dunewave::GameStartController> GameStartController;
 
     GameManager* GetGameManager() const { return gameManager.Get(); }
     CurrencyManager* GetCurrencyManager() const { return currencyManager.get(); }
     CurrencyDropManager* GetCurrencyDropManager() const { return currencyDropManager.Get(); }
     Events::EventManager* GetEventManager() const { return eventManager.get(); }
     AssetManager* GetAssetManager() const { return assetManager.get(); }
-    SDKManager* GetSdkManager() const { return sdkManager.Get(); }
+    SDKManager* GetSdkManager() const { return SdkManager.Get(); }
     SettingsManager* GetSettingsManager() const { return settingsManager.get(); }
     Vond::Utility::RemoteConfigManager* GetRemoteConfigManager() const { return remoteConfigManager.get(); }
     EditorGameSettings* GetEditorGameSettings() const { return editorGameSettings.get(); }
     PoolingManager* GetPoolingManager() const { return poolingManager.Get(); }
     AudioManager* GetAudioManager() const { return audioManager.Get(); }
-    Vond::LeagueSystem::LeagueManager* GetLeagueManager() const { return leagueManager.Get(); }
-    Customisation::UpgradeManager* GetUpgradeManager() const { return upgradeManager.Get(); }
-    Ads::InterstitialSdkManager* GetInterstitialSdkManager() const { return interstitialSdkManager.Get(); }
+    Vond::LeagueSystem::LeagueManager* GetLeagueManager() const { return LeagueManager.Get(); }
+    Customisation::UpgradeManager* GetUpgradeManager() const { return UpgradeManager.Get(); }
+    Ads::InterstitialSdkManager* GetInterstitialSdkManager() const { return InterstitialSdkManager.Get(); }
 
     Menu::MenuManager* GetMenuManager() const { return menuManager.Get(); }
     void SetMenuManager(Menu::MenuManager* value);
@@ -109,8 +109,8 @@ private:
     std::string lastLoadedScene;
     Engine::Ref<Engine::Object> lastLoadedSceneTemplate;
     struct PendingUnload {
-        std::string scene;
-        double at;
+        std::string Scene;
+        double At;
     };
     std::vector<PendingUnload> pendingUnloads;
     bool initialized = false;

@@ -44,18 +44,18 @@ void GameManager::LevelLoaded(const Events::EventArgs* args) {
     }
     MainManager* hub = MainManager::Instance();
     if (const auto* loaded = dynamic_cast<const Events::LevelLoadedArgs*>(args)) {
-        if (!loaded->useManagerSceneLightSettings) {
+        if (!loaded->UseManagerSceneLightSettings) {
             Engine::SceneManager& scenes = GetRuntime().Scenes();
             scenes.SetActiveScene(scenes.GetSceneByName(hub->LastLoadedScene()));
         }
-        tutorialLevelCount = loaded->tutorialLevelCount;
-        totalLevelCount = loaded->totalLevelCount;
-        shuffle = loaded->shuffle;
+        TutorialLevelCount = loaded->TutorialLevelCount;
+        TotalLevelCount = loaded->TotalLevelCount;
+        Shuffle = loaded->Shuffle;
     }
     Game::VondBehaviour::Initialize();
 
     const EditorGameSettings* settings = hub->GetEditorGameSettings();
-    if (settings && settings->controllerType != ControllerType::None) {
+    if (settings && settings->ControllerType != ControllerType::None) {
         auto* bus = hub->GetEventManager();
         // At most one waiting start: a level reloaded before its first touch
         // must not start twice on that touch.
@@ -95,25 +95,25 @@ void GameManager::LevelSuccess() {
     }
     const int wins = counted.value;
 
-    if (totalLevelCount <= 0) {
+    if (TotalLevelCount <= 0) {
         return; // no level has announced the level set yet: no pass to count
     }
     std::optional<Scene::LevelList> saved =
         Scene::LevelList::FromJson(store.GetString(LevelManager::kLevelListKey));
-    if (!saved || !saved->IsPlayable(totalLevelCount)) {
+    if (!saved || !saved->IsPlayable(TotalLevelCount)) {
         // Counting passes over a list that cannot be played would divide by
         // zero; put back the list the flow would hold now instead.
         Engine::Log::Warning("LevelList is damaged; rebuilt from the level count");
-        Scene::LevelList list = Scene::detail::ListFor(wins, totalLevelCount, tutorialLevelCount, shuffle,
+        Scene::LevelList list = Scene::detail::ListFor(wins, TotalLevelCount, TutorialLevelCount, Shuffle,
                                                        GetRuntime().GetRandom());
         store.SetString(LevelManager::kLevelListKey, list.ToJson());
         return;
     }
-    if (!Scene::detail::PassEnds(wins, static_cast<int>(saved->levels.size()), totalLevelCount)) {
+    if (!Scene::detail::PassEnds(wins, static_cast<int>(saved->Levels.size()), TotalLevelCount)) {
         return;
     }
     Scene::LevelList list =
-        Scene::detail::RepeatingPass(totalLevelCount, tutorialLevelCount, shuffle, GetRuntime().GetRandom());
+        Scene::detail::RepeatingPass(TotalLevelCount, TutorialLevelCount, Shuffle, GetRuntime().GetRandom());
     store.SetString(LevelManager::kLevelListKey, list.ToJson());
 }
 

@@ -18,9 +18,9 @@ public:
     static constexpr const char* kMainMenuScene = "GameMainMenu";
 
     // Copied from the last LevelLoaded record.
-    std::int32_t tutorialLevelCount = 0;
-    std::int32_t totalLevelCount = 0;
-    bool shuffle = false;
+    std::int32_t TutorialLevelCount = 0;
+    std::int32_t TotalLevelCount = 0;
+    bool Shuffle = false;
 
     // Whether the main menu is up; the menus may set a sharper test. Without
     // one the menu counts as present while its scene "GameMainMenu" is loaded.

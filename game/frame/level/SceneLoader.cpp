@@ -9,17 +9,17 @@
 namespace Vond::Utility {
 
 std::string SceneLoader::SelectedScene() const {
-    if (sceneNames.empty()) {
+    if (SceneNames.empty()) {
         return {};
     }
-    const int n = static_cast<int>(sceneNames.size());
+    const int n = static_cast<int>(SceneNames.size());
     Engine::PrefsStore& store = Vond::Managers::SavedSettings::Store();
     int index = 0;
     if (store.HasKey(Vond::Managers::LevelManager::kLevelKey)) {
         int r = store.GetInt(Vond::Managers::LevelManager::kLevelKey, 0) % n;
         index = r < 0 ? r + n : r;
     }
-    return sceneNames[static_cast<std::size_t>(index)];
+    return SceneNames[static_cast<std::size_t>(index)];
 }
 
 void SceneLoader::Start() {

@@ -18,13 +18,13 @@ namespace {
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 
 struct IntRule {
-    std::string key;
-    std::int32_t minimum, maximum, fallback;
+    std::string Key;
+    std::int32_t Minimum, Maximum, Fallback;
 };
 
 struct FloatRule {
-    std::string key;
-    float minimum, maximum, fallback;
+    std::string Key;
+    float Minimum, Maximum, Fallback;
 };
 
 // Text whose content is its owner's business; only a string row is checked
@@ -96,14 +96,14 @@ int SavedValueCheck::Run(Engine::PrefsStore& store, int currencyCount) {
     int repaired = 0;
     for (const IntRule& rule : IntRules(currencyCount)) {
         repaired += Repair<std::int32_t>(
-            store, rule.key, rule.minimum, rule.maximum, rule.fallback,
+            store, rule.Key, rule.Minimum, rule.Maximum, rule.Fallback,
             [&store](const std::string& key) { return store.FindInt(key); },
             [&store](const std::string& key, std::int32_t value) { store.SetInt(key, value); });
     }
     for (const FloatRule& rule : FloatRules()) {
         // NaN fails both comparisons, so it is out of range too.
         repaired += Repair<float>(
-            store, rule.key, rule.minimum, rule.maximum, rule.fallback,
+            store, rule.Key, rule.Minimum, rule.Maximum, rule.Fallback,
             [&store](const std::string& key) { return store.FindFloat(key); },
             [&store](const std::string& key, float value) { store.SetFloat(key, value); });
     }

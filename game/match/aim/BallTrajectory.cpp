@@ -120,7 +120,7 @@ void BallTrajectory::TrajectoryUpdate(const Vond::Managers::Events::Vector3Args*
     if (Engine::Object* p = point1.Get()) {
         p->SetPosition(startPosition);
     }
-    endPosition = Match::MatchStreamManager::GetPlayerServicePosition(glm::vec3(args->x, args->y, args->z));
+    endPosition = Match::MatchStreamManager::GetPlayerServicePosition(glm::vec3(args->X, args->Y, args->Z));
     if (Engine::Object* p = point3.Get()) {
         p->SetPosition(endPosition);
     }

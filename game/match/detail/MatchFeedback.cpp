@@ -75,8 +75,8 @@ ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic,
     const auto* hub = Hub();
     const auto* audio = hub ? hub->GetAudioManager() : nullptr;
     const float share = audio && audio->IsInitialized()
-                            ? audio->Mix().callShare
-                            : Vond::Managers::Audio::AudioMixData::Shipped().callShare;
+                            ? audio->Mix().CallShare
+                            : Vond::Managers::Audio::AudioMixData::Shipped().CallShare;
     return ContactFeedback(random, haptic, kind, share);
 }
 

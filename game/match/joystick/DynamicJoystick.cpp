@@ -27,7 +27,7 @@ void DynamicJoystick::PlayerControlActiveChange(bool value) {
 }
 
 void DynamicJoystick::PlayerControlActiveChange(const Vond::Managers::Events::BoolArgs* args) {
-    PlayerControlActiveChange(args && args->value);
+    PlayerControlActiveChange(args && args->Value);
 }
 
 void DynamicJoystick::WriteAlpha() {

@@ -30,7 +30,7 @@ void GameStartController::Initialize() {
 
 void GameStartController::LevelLoaded(const Vond::Managers::Events::LevelLoadedArgs* /*args*/) {
     const auto* settings = Vond::Managers::MainManager::Instance()->GetEditorGameSettings();
-    if (settings && settings->controllerType == Vond::Managers::ControllerType::None) {
+    if (settings && settings->ControllerType == Vond::Managers::ControllerType::None) {
         // The level flow has started this level already, before this listener ran.
         LevelStarted();
         return;

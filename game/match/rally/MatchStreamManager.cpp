@@ -151,7 +151,7 @@ void MatchStreamManager::EnemyServicesBallContact() {
 }
 
 void MatchStreamManager::PlayerServicesBallContact(const Vond::Managers::Events::CharacterArgs* args) {
-    const Character* server = args ? args->value : nullptr;
+    const Character* server = args ? args->Value : nullptr;
     glm::vec3 target;
     bool out = false;
     if (server && server->CharacterType == CharacterType::Player) {
@@ -181,7 +181,7 @@ void MatchStreamManager::PlayerServicesBallContact(const Vond::Managers::Events:
 }
 
 void MatchStreamManager::PlayerGroupBallContact(const Vond::Managers::Events::BallContactArgs* args) {
-    BallContactInfo* info = args ? args->value : nullptr;
+    BallContactInfo* info = args ? args->Value : nullptr;
     if (!info) {
         return;
     }
@@ -206,8 +206,8 @@ void MatchStreamManager::PlayerGroupBallContact(const Vond::Managers::Events::Ba
 void MatchStreamManager::EnemyBallContact(const Vond::Managers::Events::BallContactArgs* args) {
     MatchClassesReferences* registry = matchClassesReferences.Get();
     EnemyManager* enemies = registry ? registry->EnemyManager.Get() : nullptr;
-    if (enemies && args && args->value) {
-        enemies->EnemyBallContact(*args->value);
+    if (enemies && args && args->Value) {
+        enemies->EnemyBallContact(*args->Value);
     }
 }
 
@@ -305,7 +305,7 @@ void MatchStreamManager::WriteScores() {
 
 void MatchStreamManager::PlayerServicesStart(const Vond::Managers::Events::Vector3Args* args) {
     if (args) {
-        playerServicesShotPoint = glm::vec3(args->x, args->y, args->z);
+        playerServicesShotPoint = glm::vec3(args->X, args->Y, args->Z);
     }
 }
 

@@ -63,7 +63,7 @@ void DunkManager::DunkStart() {
 
 void DunkManager::DunkDrawing(const Vond::Managers::Events::Vector3Args* args) {
     if (dunkInput && args) {
-        PlayerTargetPosition = glm::vec3(args->x, args->y, args->z);
+        PlayerTargetPosition = glm::vec3(args->X, args->Y, args->Z);
     }
 }
 

@@ -99,7 +99,7 @@ void PlayerCharacterManager::PlayerControlActiveChange(bool value) {
 }
 
 void PlayerCharacterManager::PlayerControlActiveChange(const Vond::Managers::Events::BoolArgs* args) {
-    PlayerControlActiveChange(args && args->value);
+    PlayerControlActiveChange(args && args->Value);
 }
 
 void PlayerCharacterManager::EnemyShotToPlayerArea() {

@@ -80,7 +80,7 @@ TEST(GameSounds, EachFamilyIsHeardAtItsLoudness) {
         const auto& entry = table->audioData[static_cast<std::size_t>(id)];
         std::vector<float> played(entry.clip->Samples());
         for (float& x : played) {
-            x *= entry.volume;
+            x *= entry.Volume;
         }
         return Vond::Content::LoudnessMeter::Measure(played);
     };

@@ -312,7 +312,7 @@ TEST_F(MenuRule, TutorialShowsTheHintOfTheControllerType) {
         int hint;
     } cases[] = {{ControllerType::None, -1}, {ControllerType::Tap, 0}, {ControllerType::Swerve, 3}};
     for (const Case& c : cases) {
-        Hub().GetEditorGameSettings()->controllerType = c.type;
+        Hub().GetEditorGameSettings()->ControllerType = c.type;
         tutorial.Initialize();
         EXPECT_EQ(tutorial.tutorialId, c.hint);
         for (std::size_t i = 0; i < tutorial.tutorialPanels.size(); ++i) {

@@ -21,7 +21,7 @@ struct AimTest : RallyFixture {
     static void Record(const Vond::Managers::Events::EventArgs* raw) {
         const auto* args = dynamic_cast<const Vector3Args*>(raw);
         if (current && args) {
-            current->published.emplace_back(args->x, args->y, args->z);
+            current->published.emplace_back(args->X, args->Y, args->Z);
         }
     }
     static inline AimTest* current = nullptr;

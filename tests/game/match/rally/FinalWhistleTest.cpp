@@ -27,7 +27,7 @@ struct FinalWhistle : RallyFixture {
         hub->audioManager = audio;
         audio->Initialize();
     }
-    Engine::AudioSource& Source(AudioID id) { return *audio->Entry(id)->source.Get(); }
+    Engine::AudioSource& Source(AudioID id) { return *audio->Entry(id)->Source.Get(); }
     // The point goes against the side the ball landed on; `whistle` is the one heard.
     void Point(BallStatus landed, AudioID whistle) {
         Source(AudioID::WhistleShort).Stop();

@@ -17,8 +17,8 @@ using EnemyTeamTest = TeamsFixture;
 // The referee's part in an enemy rally: each enemy contact goes to the team.
 void RelayEnemyContact(const Vond::Managers::Events::EventArgs* args) {
     auto* contact = dynamic_cast<const Vond::Managers::Events::BallContactArgs*>(args);
-    if (contact && contact->value) {
-        MatchClassesReferences::Instance()->EnemyManager.Get()->EnemyBallContact(*contact->value);
+    if (contact && contact->Value) {
+        MatchClassesReferences::Instance()->EnemyManager.Get()->EnemyBallContact(*contact->Value);
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(EnemyTeamTest, TwoTouchesPerRallyInPlayTheReceiveThenTheAttack) {
             W().raised.push_back(type);
             if (type == EventTypes::EnemyBallContact) {
                 auto* contact = dynamic_cast<const Vond::Managers::Events::BallContactArgs*>(args);
-                touchers.push_back(contact->value->character);
+                touchers.push_back(contact->Value->character);
             }
         });
     W().Bus().Register(EventTypes::EnemyBallContact,

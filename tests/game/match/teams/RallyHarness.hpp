@@ -60,7 +60,7 @@ public:
     MatchTally Play() {
         auto* hub = game.runtime.FindFirst<Vond::Managers::MainManager>();
         auto waiting = [&] {
-            const Engine::Object* screen = hub ? hub->gameStartController->Tutorial.Get() : nullptr;
+            const Engine::Object* screen = hub ? hub->GameStartController->Tutorial.Get() : nullptr;
             return MatchClassesReferences::Instance() && screen && screen->ActiveInHierarchy();
         };
         for (int frame = 0; frame < 600 && !waiting(); ++frame) {
@@ -105,7 +105,7 @@ private:
             rallyStart = Now();
             break;
         case EventTypes::PlayerGroupBallContact: {
-            const Character* who = static_cast<const BallContactArgs*>(args)->value->character;
+            const Character* who = static_cast<const BallContactArgs*>(args)->Value->character;
             (who->CharacterType == CharacterType::Player ? tally.playerTouches : tally.partnerTouches)++;
             tally.partnerReached += who->CharacterType == CharacterType::PlayerPartner ? 1 : 0;
             break;
