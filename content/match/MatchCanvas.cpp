@@ -137,8 +137,8 @@ Dunewave::DynamicJoystick& BuildJoystick(Object& parent) {
     knobImage.raycastTarget = false;
 
     auto& stick = area.AddComponent<Dunewave::DynamicJoystick>();
-    stick.background.Reset(&ringRect);
-    stick.handle.Reset(&RectTransform::Of(knob));
+    stick.Background.Reset(&ringRect);
+    stick.Handle.Reset(&RectTransform::Of(knob));
     stick.Initialize();
     return stick;
 }
@@ -165,14 +165,14 @@ template <typename T> T& BuildAim(Object& parent, const char* name, Object& mark
     arrowImage.raycastTarget = false;
 
     T& indicator = catcherObject.AddComponent<T>();
-    indicator.targetImage.Reset(&arrowRect);
-    indicator.indicator.Reset(&pivotRect);
-    indicator.touchCatcher.Reset(&catcher);
-    indicator.testObject.Reset(&marker);
-    indicator.tutorialHint.Reset(&hint);
-    indicator.groundLayermask = kGroundLayerMask;
-    indicator.distanceMultiplier = 0.35f; // a drag of a tenth of the height (after this) shows no arrow
-    indicator.arrowMaxLength = 420.0f;    // a long drag keeps the arrow off the athletes and the hint
+    indicator.TargetImage.Reset(&arrowRect);
+    indicator.Indicator.Reset(&pivotRect);
+    indicator.TouchCatcher.Reset(&catcher);
+    indicator.TestObject.Reset(&marker);
+    indicator.TutorialHint.Reset(&hint);
+    indicator.GroundLayermask = kGroundLayerMask;
+    indicator.DistanceMultiplier = 0.35f; // a drag of a tenth of the height (after this) shows no arrow
+    indicator.ArrowMaxLength = 420.0f;    // a long drag keeps the arrow off the athletes and the hint
     return indicator;
 }
 
@@ -222,11 +222,11 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     auto& serve = BuildAim<Vond::Dunewave::ServeIndicatorController>(panel, "ServeAim", serveMarker, hint);
     // A comfortable drag of a third of the screen serves to mid-court (about 3 m
     // past the net); a drag of three quarters reaches the far line and beyond.
-    serve.shotDistanceMultiplier = 12.0f;
+    serve.ShotDistanceMultiplier = 12.0f;
     built.serveIndicator = &serve;
 
     auto& dunk = BuildAim<Vond::Dunewave::DunksIndicatorController>(panel, "DunkAim", dunkMarker, hint);
-    dunk.shotDistanceMultiplier = 7.0f; // the dunk's short box (z 1.5..3.9) needs no more
+    dunk.ShotDistanceMultiplier = 7.0f; // the dunk's short box (z 1.5..3.9) needs no more
     // The dunk's timer: a warm fill on a dark rounded track, below the score.
     Object& barParent = panel.CreateChild("ProgressBarParent");
     Place(barParent, glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -330.0f), glm::vec2(560.0f, 52.0f));

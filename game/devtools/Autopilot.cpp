@@ -391,7 +391,7 @@ void Autopilot::Steer() {
     if (!stick) {
         stick.Reset(runtime.FindFirst<DynamicJoystick>()); // the game panel's; found again after a reload
     }
-    if (!athlete || !circle || !stick || !stick->background ||
+    if (!athlete || !circle || !stick || !stick->Background ||
         athlete->MoveControllerStatus != Vond::Dunewave::MoveControllerStatus::Active) {
         if (task == Task::Steer) {
             Up();
@@ -400,7 +400,7 @@ void Autopilot::Steer() {
     }
     const glm::vec3 me = athlete->Owner().Position();
     const glm::vec3 ring = circle->Owner().Position();
-    const bool open = circle->Owner().ActiveInHierarchy() && circle->Empty && circle->playerReactActive;
+    const bool open = circle->Owner().ActiveInHierarchy() && circle->Empty && circle->PlayerReactActive;
 
     // A new ball: the circle moved, or it was claimed and is open again.
     if (open && (!ballKnown || !ballEmpty || Flat(ring, ballCircle) > 0.01f)) {
@@ -449,7 +449,7 @@ void Autopilot::Steer() {
         Up();
         // Down on the ring at rest: the ring jumps to the finger, so the stick starts centred.
         // The ring keeps its size while the finger is down, so it is read once per drag.
-        const Engine::Ui::Rect ringRect = stick->background->ScreenRect();
+        const Engine::Ui::Rect ringRect = stick->Background->ScreenRect();
         steerOrigin = ringRect.Center();
         steerRadius = ringRect.size * 0.5f;
         Down(steerOrigin);

@@ -64,7 +64,7 @@ void CameraViewCounter::AfterFrame() {
     }
     const Vond::Dunewave::BallController* ball = registry->BallController.Get();
     const Vond::Dunewave::MatchStreamManager* stream = registry->MatchStreamManager.Get();
-    if (!ball || !ball->shotToBall || !stream || stream->MatchOver()) {
+    if (!ball || !ball->ShotToBall || !stream || stream->MatchOver()) {
         return;
     }
     ++counts.frames;

@@ -122,7 +122,7 @@ void ReadService(JsonFields& f, ServeInfo& s) {
     f.Number("BallJumpWaitTime", s.BallJumpWaitTime);
     f.Number("BallShotEndWaitTime", s.BallShotEndWaitTime);
     f.Number("BallJumpHeight", s.BallJumpHeight);
-    f.Bool("characterServeMove", s.characterServeMove);
+    f.Bool("characterServeMove", s.CharacterServeMove);
     f.Vec3("CharacterMovePosition", s.CharacterMovePosition);
     f.Number("CharacterMovePositionTime", s.CharacterMovePositionTime);
     f.Named("CharacterMoveEase", s.CharacterMoveEase, EaseParse, kEaseNames);
@@ -318,30 +318,30 @@ std::optional<BallReactionSet> MatchDataLoader::ParseReactions(std::string_view 
     BallReactionSet set;
     JsonFields top(*root, file);
     struct Slot {
-        const char* name;
+        const char* Name;
         BallReactions kind;
-        std::shared_ptr<BallReactionInfo>* out;
+        std::shared_ptr<BallReactionInfo>* Out;
     };
-    const Slot slots[] = {{"EpicDunk", BallReactions::EpicDunk, &set.epicDunk},
-                          {"NormalDunk", BallReactions::NormalDunk, &set.normalDunk},
-                          {"HighHeightPass", BallReactions::HighHeightPass, &set.highPass},
-                          {"MidHeightPass", BallReactions::MidHeightPass, &set.midPass},
-                          {"LowHeightPass", BallReactions::LowHeightPass, &set.lowPass}};
+    const Slot slots[] = {{"EpicDunk", BallReactions::EpicDunk, &set.EpicDunk},
+                          {"NormalDunk", BallReactions::NormalDunk, &set.NormalDunk},
+                          {"HighHeightPass", BallReactions::HighHeightPass, &set.HighPass},
+                          {"MidHeightPass", BallReactions::MidHeightPass, &set.MidPass},
+                          {"LowHeightPass", BallReactions::LowHeightPass, &set.LowPass}};
     for (const Slot& slot : slots) {
         if (!top.Ok()) {
             break;
         }
-        auto it = root->find(slot.name);
+        auto it = root->find(slot.Name);
         if (it == root->end()) {
-            top.Fail(slot.name, "missing");
+            top.Fail(slot.Name, "missing");
             break;
         }
         auto record = std::make_shared<BallReactionInfo>();
-        JsonFields fields(*it, file, std::string(slot.name) + ".");
+        JsonFields fields(*it, file, std::string(slot.Name) + ".");
         ReadReaction(fields, *record);
         fields.RejectUnknown();
         if (fields.Ok() && record->BallReaction != slot.kind) {
-            fields.Fail("BallReaction", std::string("must be ") + slot.name + " in this slot");
+            fields.Fail("BallReaction", std::string("must be ") + slot.Name + " in this slot");
         }
         if (!fields.Ok()) {
             if (error) {
@@ -349,12 +349,12 @@ std::optional<BallReactionSet> MatchDataLoader::ParseReactions(std::string_view 
             }
             return std::nullopt;
         }
-        *slot.out = record;
+        *slot.Out = record;
     }
     for (auto f = root->begin(); f != root->end() && top.Ok(); ++f) {
         bool known = false;
         for (const Slot& slot : slots) {
-            known = known || f.key() == slot.name;
+            known = known || f.key() == slot.Name;
         }
         if (!known) {
             top.Fail(f.key(), "unknown field");
@@ -421,18 +421,18 @@ std::optional<MatchDataSet> MatchDataLoader::LoadAll(const std::string& folder, 
         }
     };
     load(kBallShotHeight, ParseBallShotHeight,
-         [&](BallShotHeightData d) { set.ballShotHeight = std::make_shared<BallShotHeightData>(d); });
+         [&](BallShotHeightData d) { set.BallShotHeight = std::make_shared<BallShotHeightData>(d); });
     load(kCharacterMove, ParseCharacterMove,
-         [&](CharacterMoveData d) { set.characterMove = std::make_shared<CharacterMoveData>(d); });
+         [&](CharacterMoveData d) { set.CharacterMove = std::make_shared<CharacterMoveData>(d); });
     load(kMatchCamera, ParseMatchCamera,
-         [&](MatchCameraData d) { set.matchCamera = std::make_shared<MatchCameraData>(d); });
+         [&](MatchCameraData d) { set.MatchCamera = std::make_shared<MatchCameraData>(d); });
     load(kPlayerMove, ParsePlayerMove,
-         [&](PlayerMoveData d) { set.playerMove = std::make_shared<PlayerMoveData>(d); });
+         [&](PlayerMoveData d) { set.PlayerMove = std::make_shared<PlayerMoveData>(d); });
     load(kPlayerGroup, ParsePlayerGroup,
-         [&](PlayerGroupData d) { set.playerGroup = std::make_shared<PlayerGroupData>(d); });
-    load(kReactions, ParseReactions, [&](BallReactionSet d) { set.reactions = d; });
-    load(kServices, ParseServices, [&](auto d) { set.services = std::move(d); });
-    load(kEnemyTiers, ParseEnemyTiers, [&](auto d) { set.enemyTiers = std::move(d); });
+         [&](PlayerGroupData d) { set.PlayerGroup = std::make_shared<PlayerGroupData>(d); });
+    load(kReactions, ParseReactions, [&](BallReactionSet d) { set.Reactions = d; });
+    load(kServices, ParseServices, [&](auto d) { set.Services = std::move(d); });
+    load(kEnemyTiers, ParseEnemyTiers, [&](auto d) { set.EnemyTiers = std::move(d); });
     if (!problem.empty()) {
         Engine::Log::Error(problem);
         if (error) {

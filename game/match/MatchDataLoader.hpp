@@ -24,19 +24,19 @@ namespace Vond::Dunewave {
 
 // The five reaction records, in the order the reaction choice tries them.
 struct BallReactionSet {
-    std::shared_ptr<BallReactionInfo> epicDunk, normalDunk, highPass, midPass, lowPass;
+    std::shared_ptr<BallReactionInfo> EpicDunk, NormalDunk, HighPass, MidPass, LowPass;
 };
 
 struct MatchDataSet {
-    std::shared_ptr<BallShotHeightData> ballShotHeight;
-    std::shared_ptr<CharacterMoveData> characterMove;
-    std::shared_ptr<MatchCameraData> matchCamera;
-    std::shared_ptr<PlayerMoveData> playerMove;
-    std::shared_ptr<PlayerGroupData> playerGroup;
-    BallReactionSet reactions;
-    std::vector<std::shared_ptr<ServeInfo>> services;
+    std::shared_ptr<BallShotHeightData> BallShotHeight;
+    std::shared_ptr<CharacterMoveData> CharacterMove;
+    std::shared_ptr<MatchCameraData> MatchCamera;
+    std::shared_ptr<PlayerMoveData> PlayerMove;
+    std::shared_ptr<PlayerGroupData> PlayerGroup;
+    BallReactionSet Reactions;
+    std::vector<std::shared_ptr<ServeInfo>> Services;
     // One record per tournament tier, easiest first.
-    std::vector<std::shared_ptr<EnemyDifficultyData>> enemyTiers;
+    std::vector<std::shared_ptr<EnemyDifficultyData>> EnemyTiers;
 };
 
 class MatchDataLoader {

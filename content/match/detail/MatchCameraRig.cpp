@@ -82,19 +82,19 @@ void BuildCameraRig(Engine::Scene& scene, Object& mainCamera, MatchCameraControl
         camera.SetLocalRotation(Facing(view.position, view.lookAt));
         camera.AddComponent<Engine::VirtualCamera>().fieldOfView = view.fieldOfView;
         camera.SetActive(i == 0); // the saved mode is applied before the first frame
-        switcher.cameras.emplace_back(&camera);
-        button.cameraModes.emplace_back(view.label);
+        switcher.Cameras.emplace_back(&camera);
+        button.CameraModes.emplace_back(view.label);
     }
 
-    controller.cameraParent.Reset(&rig);
-    controller.matchCameraInfo.Reset(&matchPlacement);
-    controller.servicesCameraInfo.Reset(&servePlacement);
+    controller.CameraParent.Reset(&rig);
+    controller.MatchCameraInfo.Reset(&matchPlacement);
+    controller.ServicesCameraInfo.Reset(&servePlacement);
 
-    master.cameras.push_back({"Match Cam", switcher.cameras[0]->GetComponent<Engine::VirtualCamera>(), false,
+    master.Cameras.push_back({"Match Cam", switcher.Cameras[0]->GetComponent<Engine::VirtualCamera>(), false,
                               EventTypes::GameCam1, std::nullopt});
     const EventTypes spare[] = {EventTypes::GameCam1, EventTypes::GameCam2, EventTypes::GameCam3};
     for (int i = 0; i < 3; ++i) {
-        master.cameras.push_back(
+        master.Cameras.push_back(
             {"Game Cam " + std::to_string(i + 1), nullptr, true, spare[i], std::nullopt});
     }
 
@@ -106,7 +106,7 @@ void BuildCameraRig(Engine::Scene& scene, Object& mainCamera, MatchCameraControl
         source.duration = s.duration;
         source.frequency = s.frequency;
         source.randomAngle = 20.0f;
-        shake.shakeDatas.push_back({s.event, &source});
+        shake.ShakeDatas.push_back({s.event, &source});
     }
 }
 
@@ -121,8 +121,8 @@ void BuildBallTrajectory(Engine::Scene& scene) {
 
     auto& trajectory = root.AddComponent<BallTrajectory>();
     trajectory.TrajectoryLine.Reset(&line);
-    trajectory.point1.Reset(&root.CreateChild("Point1"));
-    trajectory.point2.Reset(&root.CreateChild("Point2"));
+    trajectory.Point1.Reset(&root.CreateChild("Point1"));
+    trajectory.Point2.Reset(&root.CreateChild("Point2"));
     // The end marker: a ring on the sand wide enough to read from behind the server.
     Object& marker = root.CreateChild("Point3");
     AddPart(marker, "Ring",
@@ -132,7 +132,7 @@ void BuildBallTrajectory(Engine::Scene& scene) {
         marker, "Edge",
         Engine::MeshBuilder::Ring(0.62f, 0.7f, 48, Engine::Rgb(0x16204A, 0.45f), Engine::Rgb(0x16204A, 0.0f)),
         {0.0f, 0.034f, 0.0f}, {}, Engine::Material::Transparent(glm::vec4(1.0f)));
-    trajectory.point3.Reset(&marker);
+    trajectory.Point3.Reset(&marker);
 
     // A white ball of radius 1 with a soft navy rim behind it, under a "Body"
     // the dot scales so it is 24 px across at 1080 × 1920 wherever it is (the
@@ -148,17 +148,17 @@ void BuildBallTrajectory(Engine::Scene& scene) {
     auto rim = std::make_shared<Engine::Mesh>(std::move(halo));
     auto coreMaterial = Engine::Material::Unlit(glm::vec4(1.0f));
     auto rimMaterial = Engine::Material::Transparent(glm::vec4(1.0f));
-    trajectory.dotTemplate = {"Dot", [core, rim, coreMaterial, rimMaterial](Object& dot) {
+    trajectory.DotTemplate = {"Dot", [core, rim, coreMaterial, rimMaterial](Object& dot) {
                                   Object& body = dot.CreateChild("Body");
                                   body.AddComponent<Engine::MeshRenderer>(core, coreMaterial);
                                   body.CreateChild("Rim").AddComponent<Engine::MeshRenderer>(rim,
                                                                                              rimMaterial);
-                                  dot.AddComponent<BallTrajectoryDots>().screenDiameter = kDotScreenDiameter;
+                                  dot.AddComponent<BallTrajectoryDots>().ScreenDiameter = kDotScreenDiameter;
                               }};
     Object& dots = root.CreateChild("Dots");
     Object& first = dots.CreateChild("Dot");
-    trajectory.dotTemplate.build(first);
-    trajectory.dot.Reset(&first);
+    trajectory.DotTemplate.build(first);
+    trajectory.Dot.Reset(&first);
 }
 
 } // namespace Vond::Content

@@ -11,7 +11,7 @@ using Engine::Tweens;
 
 void CameraMaster::Initialize() {
     animator.Reset(Owner().GetComponent<Engine::Animator>());
-    for (CameraState& state : cameras) {
+    for (CameraState& state : Cameras) {
         state.Initialize(*this);
     }
 }
@@ -19,11 +19,11 @@ void CameraMaster::Initialize() {
 void CameraMaster::SetCamera(CameraStates state, bool closeLastCamera) {
     lastState = state;
     ++requests;
-    for (const CameraState& record : cameras) {
-        const bool match = record.state ? *record.state == state : ParseCameraState(record.name) == state;
-        if (match && record.camera) {
+    for (const CameraState& record : Cameras) {
+        const bool match = record.State ? *record.State == state : ParseCameraState(record.Name) == state;
+        if (match && record.Camera) {
             if (closeLastCamera || !currentCamera) {
-                currentCamera = record.camera;
+                currentCamera = record.Camera;
             }
             return;
         }
@@ -121,34 +121,34 @@ void CameraMaster::LandingFov() {
 }
 
 void CameraMaster::SetTransposerData(int state) {
-    if (state < 0 || state >= static_cast<int>(transposerDatas.size())) {
+    if (state < 0 || state >= static_cast<int>(TransposerDatas.size())) {
         return;
     }
-    if (currentTransposer >= 0 && currentTransposer < static_cast<int>(transposerDatas.size())) {
-        transposerDatas[static_cast<std::size_t>(currentTransposer)].sequence.Kill();
+    if (CurrentTransposer >= 0 && CurrentTransposer < static_cast<int>(TransposerDatas.size())) {
+        TransposerDatas[static_cast<std::size_t>(CurrentTransposer)].Sequence.Kill();
     }
-    currentTransposer = state;
+    CurrentTransposer = state;
     Engine::VirtualCamera* camera = currentCamera.Get();
     if (!camera) {
         return;
     }
-    FramingTransposerData& data = transposerDatas[static_cast<std::size_t>(state)];
+    FramingTransposerData& data = TransposerDatas[static_cast<std::size_t>(state)];
     Engine::Ref<Engine::VirtualCamera> target(camera);
     const glm::vec3 fromOffset = camera->trackedObjectOffset;
     const float fromDistance = camera->cameraDistance;
-    const glm::vec3 toOffset = data.offset;
-    const float toDistance = data.distance;
+    const glm::vec3 toOffset = data.Offset;
+    const float toDistance = data.Distance;
     Engine::Runtime& runtime = GetRuntime();
-    data.sequence = Tweens::Sequence(runtime);
-    data.sequence.Append(Tweens::Rotate(camera->Owner(), data.rotation, data.duration).SetEase(data.ease))
-        .Join(Tweens::Float(runtime, 0.0f, 1.0f, data.duration,
+    data.Sequence = Tweens::Sequence(runtime);
+    data.Sequence.Append(Tweens::Rotate(camera->Owner(), data.Rotation, data.Duration).SetEase(data.Ease))
+        .Join(Tweens::Float(runtime, 0.0f, 1.0f, data.Duration,
                             [target, fromOffset, fromDistance, toOffset, toDistance](float t) {
                                 if (target) {
                                     target->trackedObjectOffset = Engine::Math::Lerp(fromOffset, toOffset, t);
                                     target->cameraDistance = Engine::Math::Lerp(fromDistance, toDistance, t);
                                 }
                             })
-                  .SetEase(data.ease)
+                  .SetEase(data.Ease)
                   .LinkTo(camera->Owner()));
 }
 

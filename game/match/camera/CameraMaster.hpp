@@ -23,9 +23,9 @@ namespace Vond::Dunewave {
 
 class CameraMaster : public Engine::Behaviour {
 public:
-    std::vector<CameraState> cameras;
-    std::vector<FramingTransposerData> transposerDatas;
-    int currentTransposer = -1;
+    std::vector<CameraState> Cameras;
+    std::vector<FramingTransposerData> TransposerDatas;
+    int CurrentTransposer = -1;
 
     // Takes this object's animation controller (if any) and initialises every
     // state in order; a state with a bad name is logged and left out.

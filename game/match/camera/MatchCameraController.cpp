@@ -25,7 +25,7 @@ const MatchCameraData* MatchCameraController::Timing() const {
 void MatchCameraController::SetServicesCamera() {
     static const MatchCameraData kDefaults;
     const MatchCameraData& timing = Timing() ? *Timing() : kDefaults;
-    if (const Engine::Object* placement = servicesCameraInfo.Get()) {
+    if (const Engine::Object* placement = ServicesCameraInfo.Get()) {
         MoveTo(*placement, timing.SetServicesCameraTime, timing.SetServicesCameraEase, false);
     }
 }
@@ -33,7 +33,7 @@ void MatchCameraController::SetServicesCamera() {
 void MatchCameraController::SetMatchCamera() {
     static const MatchCameraData kDefaults;
     const MatchCameraData& timing = Timing() ? *Timing() : kDefaults;
-    if (const Engine::Object* placement = matchCameraInfo.Get()) {
+    if (const Engine::Object* placement = MatchCameraInfo.Get()) {
         MoveTo(*placement, timing.SetMatchCameraTime, timing.SetMatchCameraEase, true);
     }
 }
@@ -42,7 +42,7 @@ void MatchCameraController::MoveTo(const Engine::Object& placement, float second
                                    bool fixedStep) {
     positionTween.Kill();
     rotationTween.Kill();
-    Engine::Object* rig = cameraParent.Get();
+    Engine::Object* rig = CameraParent.Get();
     if (!rig) {
         return;
     }

@@ -53,9 +53,9 @@ bool MatchStreamManager::PlayerFailServicesCheck(glm::vec3 targetPosition) {
 
 void MatchStreamManager::Initialize() {
     matchClassesReferences.Reset(MatchClassesReferences::Instance());
-    FindByName(playerScoreText, GetRuntime(), "PlayerScoreText");
-    FindByName(enemyScoreText, GetRuntime(), "EnemyScoreText");
-    FindByName(enemyFlag, GetRuntime(), "EnemyFlag");
+    FindByName(PlayerScoreText, GetRuntime(), "PlayerScoreText");
+    FindByName(EnemyScoreText, GetRuntime(), "EnemyScoreText");
+    FindByName(EnemyFlag, GetRuntime(), "EnemyFlag");
     WriteScores();
     detail::Listen(EventTypes::LevelStart, Listener::Of<&MatchStreamManager::LevelStart>(this));
     detail::Listen(EventTypes::LevelSuccess, Listener::Of<&MatchStreamManager::LevelSuccess>(this));
@@ -155,7 +155,7 @@ void MatchStreamManager::PlayerServicesBallContact(const Vond::Managers::Events:
     glm::vec3 target;
     bool out = false;
     if (server && server->CharacterType == CharacterType::Player) {
-        target = playerServicesShotPoint;
+        target = PlayerServicesShotPoint;
         out = PlayerFailServicesCheck(target);
     } else {
         Engine::Random& random = GetRuntime().GetRandom();
@@ -228,24 +228,24 @@ void MatchStreamManager::PlayerShotToEnemyArea() {
 }
 
 void MatchStreamManager::CharacterBallContact() {
-    scoreWaitDisposable.Cancel();
+    ScoreWaitDisposable.Cancel();
 }
 
 void MatchStreamManager::ScoreCheck() {
     if (BallStatus == BallStatus::Dunk || matchOver) {
         return;
     }
-    scoreWaitDisposable.Cancel();
+    ScoreWaitDisposable.Cancel();
     // Raised inside a physics step, so the window is counted in whole steps: it
     // fires in the fourth step after this one, whatever the time scale.
     scoreWaitSteps = 0;
-    scoreWaitDisposable = GetRuntime()
+    ScoreWaitDisposable = GetRuntime()
                               .Get<Engine::Timers>()
                               .EveryFixedStep([this] {
                                   if (++scoreWaitSteps < kScoreWaitSteps) {
                                       return;
                                   }
-                                  scoreWaitDisposable.Cancel();
+                                  ScoreWaitDisposable.Cancel();
                                   ScoreAction();
                               })
                               .EndWith(*this);
@@ -258,7 +258,7 @@ void MatchStreamManager::ScoreAction() {
     Play(AudioID::Ball10);
     // The point that ends the match gets the referee's full-time whistle
     // instead of the short one: two short blasts and a long one say "over".
-    const int winnerScore = BallStatus == BallStatus::PlayerArea ? enemyTeamScore : playerTeamScore;
+    const int winnerScore = BallStatus == BallStatus::PlayerArea ? EnemyTeamScore : PlayerTeamScore;
     Play(winnerScore + 1 >= endGameScore ? AudioID::WhistleFinish : AudioID::WhistleShort);
     if (BallStatus == BallStatus::PlayerArea) {
         EnemyScore();
@@ -270,8 +270,8 @@ void MatchStreamManager::ScoreAction() {
 
 void MatchStreamManager::EnemyScore() {
     detail::Raise(EventTypes::EnemyScore);
-    ++enemyTeamScore;
-    if (enemyTeamScore >= endGameScore) {
+    ++EnemyTeamScore;
+    if (EnemyTeamScore >= endGameScore) {
         matchOver = true;
         EventRunner::LevelFail();
         return;
@@ -281,8 +281,8 @@ void MatchStreamManager::EnemyScore() {
 
 void MatchStreamManager::PlayerScore() {
     detail::Raise(EventTypes::PlayerScore);
-    ++playerTeamScore;
-    if (playerTeamScore >= endGameScore) {
+    ++PlayerTeamScore;
+    if (PlayerTeamScore >= endGameScore) {
         matchOver = true;
         EventRunner::LevelSuccess();
         return;
@@ -295,17 +295,17 @@ void MatchStreamManager::PlayerScore() {
 }
 
 void MatchStreamManager::WriteScores() {
-    if (Engine::Ui::Text* text = playerScoreText.Get()) {
-        text->text = std::to_string(playerTeamScore);
+    if (Engine::Ui::Text* text = PlayerScoreText.Get()) {
+        text->text = std::to_string(PlayerTeamScore);
     }
-    if (Engine::Ui::Text* text = enemyScoreText.Get()) {
-        text->text = std::to_string(enemyTeamScore);
+    if (Engine::Ui::Text* text = EnemyScoreText.Get()) {
+        text->text = std::to_string(EnemyTeamScore);
     }
 }
 
 void MatchStreamManager::PlayerServicesStart(const Vond::Managers::Events::Vector3Args* args) {
     if (args) {
-        playerServicesShotPoint = glm::vec3(args->X, args->Y, args->Z);
+        PlayerServicesShotPoint = glm::vec3(args->X, args->Y, args->Z);
     }
 }
 

@@ -35,14 +35,14 @@ public:
     Vond::Dunewave::BallStatus BallStatus = BallStatus::Waiting;
     // The game panel's labels and flag; looked up by name ("PlayerScoreText",
     // "EnemyScoreText", "EnemyFlag") at Initialize when not set.
-    Engine::Ref<Engine::Ui::Text> playerScoreText;
-    Engine::Ref<Engine::Ui::Text> enemyScoreText;
-    Engine::Ref<Engine::Ui::Image> enemyFlag;
+    Engine::Ref<Engine::Ui::Text> PlayerScoreText;
+    Engine::Ref<Engine::Ui::Text> EnemyScoreText;
+    Engine::Ref<Engine::Ui::Image> EnemyFlag;
     Engine::Ref<MatchClassesReferences> matchClassesReferences;
-    Engine::Subscription scoreWaitDisposable; // the pending score decision
-    int playerTeamScore = 0;
-    int enemyTeamScore = 0;
-    glm::vec3 playerServicesShotPoint{0.0f}; // aim of the player's last serve, metres
+    Engine::Subscription ScoreWaitDisposable; // the pending score decision
+    int PlayerTeamScore = 0;
+    int EnemyTeamScore = 0;
+    glm::vec3 PlayerServicesShotPoint{0.0f}; // aim of the player's last serve, metres
 
     void Initialize();
     // True when the player's serve aimed at `targetPosition` is out.
@@ -51,7 +51,7 @@ public:
     static glm::vec3 PlayerTargetServicesPointUpdate(glm::vec3 targetPosition) { return targetPosition; }
     // LevelSuccess or LevelFail has been raised; later flights score nothing.
     bool MatchOver() const { return matchOver; }
-    bool ScorePending() const { return scoreWaitDisposable.Active(); }
+    bool ScorePending() const { return ScoreWaitDisposable.Active(); }
 
 private:
     void LevelStart();

@@ -52,8 +52,8 @@ void EnemyManager::Initialize() {
 }
 
 void EnemyManager::SetWaitPoints() {
-    FillSpots(enemyCharacter1WaitPositions, enemyCharacter1WaitPositionParent);
-    FillSpots(enemyCharacter2WaitPositions, enemyCharacter2WaitPositionParent);
+    FillSpots(EnemyCharacter1WaitPositions, EnemyCharacter1WaitPositionParent);
+    FillSpots(EnemyCharacter2WaitPositions, EnemyCharacter2WaitPositionParent);
 }
 
 std::shared_ptr<EnemyDifficultyData> EnemyManager::Difficulty() const {
@@ -66,7 +66,7 @@ std::shared_ptr<EnemyDifficultyData> EnemyManager::Difficulty() const {
 }
 
 void EnemyManager::PlayerShotToEnemyArea() {
-    shotCounter = 0;
+    ShotCounter = 0;
     // A walk back still pending from the last rally would pull the receiver off
     // the ball it is about to run for.
     CancelWalkBacks();
@@ -110,7 +110,7 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
     const Character* toucher = ballContactInfo.character;
     const bool byEnemy1 = toucher && toucher->CharacterType == CharacterType::Enemy1;
 
-    if (shotCounter == 0) {
+    if (ShotCounter == 0) {
         ballContactInfo.MatchStreamPassType = MatchStreamPassType::EnemyToEnemy;
         const int r = random.Range(0, 100);
         if (PlayerCharacterManager* players = registry ? registry->PlayerCharacterManager.Get() : nullptr) {
@@ -127,7 +127,7 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
             reactions->BallContact(point, dunkSet ? heights.DunkPassHeight : heights.StandardPassHeight,
                                    dunkSet, ballContactInfo, false);
         }
-        ++shotCounter;
+        ++ShotCounter;
         if (receiver) {
             GoToReactionCircle(*receiver);
         }
@@ -156,12 +156,12 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
 }
 
 void EnemyManager::SetAllCharacterWaitPositionMove() {
-    if (goBack) {
-        earlierGoBacks.push_back(std::move(goBack));
+    if (GoBack) {
+        earlierGoBacks.push_back(std::move(GoBack));
     }
     // Fired timers read inactive; keep only the ones still pending.
     std::erase_if(earlierGoBacks, [](const Engine::Subscription& s) { return !s.Active(); });
-    goBack = GetRuntime()
+    GoBack = GetRuntime()
                  .Get<Engine::Timers>()
                  .After(Difficulty()->GetEnemyBackTime(),
                         [this] {
@@ -172,7 +172,7 @@ void EnemyManager::SetAllCharacterWaitPositionMove() {
 }
 
 void EnemyManager::CancelWalkBacks() {
-    goBack.Cancel();
+    GoBack.Cancel();
     for (Engine::Subscription& earlier : earlierGoBacks) {
         earlier.Cancel();
     }
@@ -215,13 +215,13 @@ void EnemyManager::GoToWaitPosition(EnemyCharacterController& enemy,
 
 void EnemyManager::Enemy1GoToWaitPosition() {
     if (auto* enemy = EnemyCharacter1.Get()) {
-        GoToWaitPosition(*enemy, enemyCharacter1WaitPositions);
+        GoToWaitPosition(*enemy, EnemyCharacter1WaitPositions);
     }
 }
 
 void EnemyManager::Enemy2GoToWaitPosition() {
     if (auto* enemy = EnemyCharacter2.Get()) {
-        GoToWaitPosition(*enemy, enemyCharacter2WaitPositions);
+        GoToWaitPosition(*enemy, EnemyCharacter2WaitPositions);
     }
 }
 

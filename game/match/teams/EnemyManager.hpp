@@ -34,11 +34,11 @@ public:
 
     Engine::Ref<EnemyCharacterController> EnemyCharacter1; // takes passes on the +x side
     Engine::Ref<EnemyCharacterController> EnemyCharacter2; // takes passes on the -x side
-    Engine::Ref<Engine::Object> enemyCharacter1WaitPositionParent, enemyCharacter2WaitPositionParent;
-    std::vector<Engine::Ref<Engine::Object>> enemyCharacter1WaitPositions, enemyCharacter2WaitPositions;
-    int shotCounter = 0;
+    Engine::Ref<Engine::Object> EnemyCharacter1WaitPositionParent, EnemyCharacter2WaitPositionParent;
+    std::vector<Engine::Ref<Engine::Object>> EnemyCharacter1WaitPositions, EnemyCharacter2WaitPositions;
+    int ShotCounter = 0;
     Engine::Ref<Vond::Dunewave::ReactionCircle> reactionCircle;
-    Engine::Subscription goBack; // the latest pending walk back
+    Engine::Subscription GoBack; // the latest pending walk back
 
     void Initialize();
     void SetWaitPoints();

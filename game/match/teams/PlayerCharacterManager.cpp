@@ -103,7 +103,7 @@ void PlayerCharacterManager::PlayerControlActiveChange(const Vond::Managers::Eve
 }
 
 void PlayerCharacterManager::EnemyShotToPlayerArea() {
-    passCounter = 0;
+    PassCounter = 0;
     const ReactionCircle* circle = reactionCircle.Get();
     const CharacterJoystickMoveController* player = PlayerCharacter.Get();
     const Vond::Dunewave::PlayerPartnerController* partner = PlayerPartnerController.Get();
@@ -142,9 +142,9 @@ void PlayerCharacterManager::PlayerPartnerGoToReactionCircle() {
 
 void PlayerCharacterManager::PlayerBallContact(BallContactInfo& ballContactInfo) {
     if (auto* contacts = PlayerGroupBallContactController.Get()) {
-        contacts->PlayerGroupBallContact(ballContactInfo, static_cast<float>(passCounter));
+        contacts->PlayerGroupBallContact(ballContactInfo, static_cast<float>(PassCounter));
     }
-    ++passCounter;
+    ++PassCounter;
 }
 
 void PlayerCharacterManager::PlayerPartnerGoToWaitPosition(std::optional<PlacementData> placementData) {

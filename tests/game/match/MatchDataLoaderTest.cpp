@@ -19,22 +19,22 @@ TEST(MatchDataLoader, ShippedDataLoadsWithEveryRecord) {
     std::string error;
     auto data = MatchDataLoader::LoadShipped(&error);
     ASSERT_TRUE(data) << error;
-    EXPECT_EQ(data->ballShotHeight->ServiceHeight, 2.5f);
-    EXPECT_EQ(data->services.size(), 2u);
-    EXPECT_GE(data->enemyTiers.size(), 4u);
+    EXPECT_EQ(data->BallShotHeight->ServiceHeight, 2.5f);
+    EXPECT_EQ(data->Services.size(), 2u);
+    EXPECT_GE(data->EnemyTiers.size(), 4u);
     // Tiers go from easy to hard: faster and more dunks.
-    for (std::size_t i = 1; i < data->enemyTiers.size(); ++i) {
-        EXPECT_GT(data->enemyTiers[i]->GetEnemySpeed(), data->enemyTiers[i - 1]->GetEnemySpeed());
-        EXPECT_GT(data->enemyTiers[i]->EnemyDunkPercent, data->enemyTiers[i - 1]->EnemyDunkPercent);
+    for (std::size_t i = 1; i < data->EnemyTiers.size(); ++i) {
+        EXPECT_GT(data->EnemyTiers[i]->GetEnemySpeed(), data->EnemyTiers[i - 1]->GetEnemySpeed());
+        EXPECT_GT(data->EnemyTiers[i]->EnemyDunkPercent, data->EnemyTiers[i - 1]->EnemyDunkPercent);
     }
-    const auto& r = data->reactions;
-    EXPECT_TRUE(r.epicDunk->Dunk && r.normalDunk->Dunk);
-    EXPECT_FALSE(r.highPass->Dunk || r.midPass->Dunk || r.lowPass->Dunk);
+    const auto& r = data->Reactions;
+    EXPECT_TRUE(r.EpicDunk->Dunk && r.NormalDunk->Dunk);
+    EXPECT_FALSE(r.HighPass->Dunk || r.MidPass->Dunk || r.LowPass->Dunk);
     // The more ambitious reaction meets the ball higher.
-    EXPECT_GT(r.epicDunk->TargetReactionHeight, r.normalDunk->TargetReactionHeight);
-    EXPECT_GT(r.normalDunk->TargetReactionHeight, r.highPass->TargetReactionHeight);
-    EXPECT_GT(r.highPass->TargetReactionHeight, r.midPass->TargetReactionHeight);
-    EXPECT_GT(r.midPass->TargetReactionHeight, r.lowPass->TargetReactionHeight);
+    EXPECT_GT(r.EpicDunk->TargetReactionHeight, r.NormalDunk->TargetReactionHeight);
+    EXPECT_GT(r.NormalDunk->TargetReactionHeight, r.HighPass->TargetReactionHeight);
+    EXPECT_GT(r.HighPass->TargetReactionHeight, r.MidPass->TargetReactionHeight);
+    EXPECT_GT(r.MidPass->TargetReactionHeight, r.LowPass->TargetReactionHeight);
 }
 
 TEST(MatchDataLoader, AthleteControllerCoversEveryTriggerTheMatchFires) {
@@ -49,11 +49,11 @@ TEST(MatchDataLoader, AthleteControllerCoversEveryTriggerTheMatchFires) {
     ASSERT_TRUE(data);
     std::set<std::string> fired = {"RotationIdle", "MoveBlend", "Idle", "WaitReact", "Fail", "MenuIdle"};
     for (const auto* r :
-         {data->reactions.epicDunk.get(), data->reactions.normalDunk.get(), data->reactions.highPass.get(),
-          data->reactions.midPass.get(), data->reactions.lowPass.get()}) {
+         {data->Reactions.EpicDunk.get(), data->Reactions.NormalDunk.get(), data->Reactions.HighPass.get(),
+          data->Reactions.MidPass.get(), data->Reactions.LowPass.get()}) {
         fired.insert(r->AnimationTriggerName);
     }
-    for (const auto& s : data->services) {
+    for (const auto& s : data->Services) {
         fired.insert(s->AnimationTriggerName);
     }
     for (const auto& name : fired) {

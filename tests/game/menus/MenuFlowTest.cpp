@@ -59,9 +59,9 @@ TEST_F(MenuFlow, PlayClickedWithThePointerLeavesTheMenuForOneLevel) {
     EXPECT_FALSE(Shown(Menus().tutorialPanel.Get()));
     ChangeCameraMode* modes = ChangeCameraMode::Instance();
     ASSERT_NE(modes, nullptr);
-    ASSERT_GE(modes->cameras.size(), 2u);
-    EXPECT_FALSE(modes->cameras[0]->ActiveSelf());
-    EXPECT_TRUE(modes->cameras[1]->ActiveSelf()) << "the match opens on the saved camera mode";
+    ASSERT_GE(modes->Cameras.size(), 2u);
+    EXPECT_FALSE(modes->Cameras[0]->ActiveSelf());
+    EXPECT_TRUE(modes->Cameras[1]->ActiveSelf()) << "the match opens on the saved camera mode";
 }
 
 TEST_F(MenuFlow, WinPaysOnceAndNextClosesTheCircleIntoTheNextLevel) {
@@ -76,8 +76,8 @@ TEST_F(MenuFlow, WinPaysOnceAndNextClosesTheCircleIntoTheNextLevel) {
     ASSERT_TRUE(SecondsUntil([&] { return Settled(Menus().SuccessPanel()); }, 2.5));
     EXPECT_FALSE(Shown(&Game()));
     EXPECT_EQ(Get("WinPanel").GetComponent<WinPanel>()->levelText->text, "Level 1") << "the level just won";
-    ASSERT_EQ(Stream().playerTeamScore, 3);
-    const int lost = Stream().enemyTeamScore;
+    ASSERT_EQ(Stream().PlayerTeamScore, 3);
+    const int lost = Stream().EnemyTeamScore;
     const int earned = 3 * WinPanel::kCoinsPerPointWon - lost * WinPanel::kCoinsPerPointLost;
     Seconds(1.1);
     EXPECT_EQ(Get("Coins").GetComponent<Engine::Ui::Text>()->text, "+" + std::to_string(earned))
