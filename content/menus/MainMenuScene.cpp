@@ -105,7 +105,7 @@ void ComingSoon(Object& page, const char* heading, const char* line) {
 void BuildTopBar(Object& root, TopPanel& top) {
     // The frame the safe area keeps below a notch; the bar hangs from its top.
     Object& frame = Stretch(root, "SafeArea");
-    frame.AddComponent<SafeArea>().offset = 0.0f;
+    frame.AddComponent<SafeArea>().Offset = 0.0f;
     // Edge to edge less a margin, so the coins and the cog stay on a screen narrower than the layout.
     Object& bar =
         Element(frame, "TopBar", glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -110.0f), glm::vec2(-60.0f, 120.0f));
@@ -122,7 +122,7 @@ void BuildTopBar(Object& root, TopPanel& top) {
     Engine::Ui::Text& goldText =
         Label(gold, "GoldAmount", "0", 60.0f, glm::vec2(40.0f, 0.0f), glm::vec2(220.0f, 90.0f), kGold);
     goldText.alignment = Engine::Ui::Alignment::MiddleLeft;
-    top.goldText.Reset(&goldText);
+    top.GoldText.Reset(&goldText);
 
     Engine::Ref<TopPanel> topRef(&top);
     Engine::Ui::Button& settings = MakeButton(bar, "SettingsButton", "", glm::vec2(0.0f), glm::vec2(104.0f),
@@ -144,7 +144,7 @@ MainTab& BuildMainPage(Object& page, TopPanel& top) {
 
     Engine::Ui::Text& level =
         Label(page, "MenuLevel", "Level 1", 64.0f, glm::vec2(0.0f, -520.0f), glm::vec2(600.0f, 90.0f));
-    top.levelText.Reset(&level);
+    top.LevelText.Reset(&level);
 
     Engine::Ref<MainTab> tabRef(&tab);
     Engine::Ui::Button& play = MakeButton(page, "PlayButton", "PLAY", glm::vec2(0.0f, -700.0f),
@@ -202,13 +202,13 @@ Object& BuildTabBar(Engine::Scene& scene, TabMenu& menu) {
     markImage.sprite = "rounded:40";
     markImage.color = kSecondary;
     markImage.raycastTarget = false;
-    menu.selectedTab.Reset(&Engine::Ui::RectTransform::Of(mark));
+    menu.SelectedTab.Reset(&Engine::Ui::RectTransform::Of(mark));
 
     Object& row = Stretch(bar, "Buttons");
     auto& layout = row.AddComponent<Engine::Ui::HorizontalLayoutGroup>();
     layout.childAlignment = Engine::Ui::Alignment::MiddleCenter;
     layout.spacing = 6.0f;
-    menu.tabGroup.Reset(&layout);
+    menu.TabGroup.Reset(&layout);
     return row;
 }
 
@@ -220,21 +220,21 @@ void BuildTabButton(Object& row, TabMenu::TabData& data, const PageInfo& info) {
     hit.color = glm::vec4(0.0f); // the highlight behind shows which is chosen
     auto& button = o.AddComponent<Engine::Ui::Button>();
     auto& tabButton = o.AddComponent<TabMenuButton>();
-    tabButton.selectedSize = kChosenScale;
+    tabButton.SelectedSize = kChosenScale;
     Engine::Ui::Text& title =
         Label(o, "Title", info.caption, 38.0f, glm::vec2(0.0f), glm::vec2(kBarButtonWidth, 80.0f));
     Engine::Ui::Text& selected = Label(o, "SelectedTitle", info.caption, 44.0f, glm::vec2(0.0f),
                                        glm::vec2(kBarButtonWidth, 80.0f), kGold);
     selected.Owner().SetActive(false);
-    tabButton.title.Reset(&title);
-    tabButton.selectedTitle.Reset(&selected);
+    tabButton.Title.Reset(&title);
+    tabButton.SelectedTitle.Reset(&selected);
     Engine::Ref<TabMenuButton> ref(&tabButton);
     button.onClick.AddListener([ref] {
         if (TabMenuButton* b = ref.Get()) {
             b->OnButtonDown();
         }
     });
-    data.button.Reset(&tabButton);
+    data.Button.Reset(&tabButton);
 }
 
 void BuildMenuCanvas(Engine::Scene& scene) {
@@ -252,20 +252,20 @@ void BuildMenuCanvas(Engine::Scene& scene) {
     auto& veilImage = veil.AddComponent<Engine::Ui::Image>();
     veilImage.color = Engine::Rgb(0x0B1633, 0.0f);
     veilImage.raycastTarget = false;
-    tabs.tabBackground.Reset(&veilImage);
+    tabs.TabBackground.Reset(&veilImage);
 
     Object& container = Stretch(root, "Tabs");
-    tabs.container.Reset(&Engine::Ui::RectTransform::Of(container));
+    tabs.Container.Reset(&Engine::Ui::RectTransform::Of(container));
     Object& row = BuildTabBar(scene, tabs);
     for (int i = 0; i < static_cast<int>(std::size(kPages)); ++i) {
         const PageInfo& info = kPages[i];
-        TabMenu::TabData& data = tabs.tabs.emplace_back();
+        TabMenu::TabData& data = tabs.Tabs.emplace_back();
         Object& page = PageRoot(container, info.object);
         Tab& tab = BuildPage(page, static_cast<Page>(i), top);
-        tab.tabName = info.caption;
-        tab.containerOrder = i;
+        tab.TabName = info.caption;
+        tab.ContainerOrder = i;
         data.tab.Reset(&tab);
-        data.backgroundOpacity = info.backgroundOpacity;
+        data.BackgroundOpacity = info.backgroundOpacity;
         BuildTabButton(row, data, info);
     }
     BuildTopBar(root, top);

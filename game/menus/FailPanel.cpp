@@ -12,7 +12,7 @@ namespace Vond::Managers::Menu {
 
 void FailPanel::Appear(const Events::EventArgs* eventArgs) {
     PanelManager::Appear(eventArgs);
-    if (auto* text = levelText.Get()) {
+    if (auto* text = LevelText.Get()) {
         text->text = "Level " + std::to_string(SavedSettings::Store().GetInt("Level", 0) + 1LL);
     }
 }

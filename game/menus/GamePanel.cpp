@@ -61,14 +61,14 @@ void GamePanel::Initialize() {
     CurrencyManager* currencies = hub->GetCurrencyManager();
     AssetManager* assets = hub->GetAssetManager();
     const Engine::ObjectTemplate* display = assets ? assets->GetTemplate("CurrencyUI") : nullptr;
-    Engine::Object* parent = currencyParent.Get();
+    Engine::Object* parent = CurrencyParent.Get();
     if (!currencies || !display || !parent) {
         return;
     }
     for (const Currencies::Currency& currency : currencies->Currencies) {
         Engine::Object& made = GetRuntime().Instantiate(*display, parent);
         CurrencyUI* ui = made.GetComponent<CurrencyUI>();
-        currencyPanels.emplace_back(ui);
+        CurrencyPanels.emplace_back(ui);
         if (ui) {
             const std::string* sprite = assets->GetSprite(currency.CurrencyImage);
             ui->Initialize(sprite ? *sprite : currency.CurrencyImage, currency.CurrencySign,
@@ -76,7 +76,7 @@ void GamePanel::Initialize() {
         }
     }
     if (CurrencyDropManager* drops = hub->GetCurrencyDropManager()) {
-        drops->CurrencyDisplays = currencyPanels; // drop icons fly to these counters
+        drops->CurrencyDisplays = CurrencyPanels; // drop icons fly to these counters
     }
 }
 
@@ -86,8 +86,8 @@ void GamePanel::LevelStart() {
         cameras->ChangeCamera();
     }
     // A new match starts from 0-0 even while the labels still show the last one.
-    playerScore = 0;
-    enemyScore = 0;
+    PlayerScore = 0;
+    EnemyScore = 0;
 }
 
 void GamePanel::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {
@@ -100,18 +100,18 @@ void GamePanel::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {
     Appear();
     // Wide, so a counter saturated at its largest value still reads one more.
     const long long level = SavedSettings::Store().GetInt("Level", 0);
-    if (auto* text = levelText.Get()) {
+    if (auto* text = LevelText.Get()) {
         text->text = "Level " + std::to_string(level + 1);
     }
-    if (auto* text = nextLevelText.Get()) {
+    if (auto* text = NextLevelText.Get()) {
         text->text = std::to_string(level + 2);
     }
-    if (auto* button = settingsButton.Get()) {
+    if (auto* button = SettingsButton.Get()) {
         button->SetActive(true);
     }
     if (CurrencyManager* currencies = hub ? hub->GetCurrencyManager() : nullptr) {
-        for (std::size_t i = 0; i < currencyPanels.size() && i < currencies->Currencies.size(); ++i) {
-            if (CurrencyUI* ui = currencyPanels[i].Get()) {
+        for (std::size_t i = 0; i < CurrencyPanels.size() && i < currencies->Currencies.size(); ++i) {
+            if (CurrencyUI* ui = CurrencyPanels[i].Get()) {
                 ui->SetCurrency(currencies->Currencies[i].CurrencyAmount);
             }
         }
@@ -123,18 +123,18 @@ void GamePanel::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {
     if (Engine::Ui::Text* text = FindText(GetRuntime(), kEnemyScoreName)) {
         EnemyScoreText.Reset(text);
     }
-    playerScore = 0;
-    enemyScore = 0;
+    PlayerScore = 0;
+    EnemyScore = 0;
 }
 
 void GamePanel::SpendMoney(const Events::CurrencyArgs* args) {
     if (!args || args->CurrencyId < 0 ||
-        static_cast<std::size_t>(args->CurrencyId) >= currencyPanels.size()) {
+        static_cast<std::size_t>(args->CurrencyId) >= CurrencyPanels.size()) {
         return;
     }
     CurrencyManager* currencies = MainManager::Instance()->GetCurrencyManager();
     const Currencies::Currency* currency = currencies ? currencies->Find(args->CurrencyId) : nullptr;
-    CurrencyUI* ui = currencyPanels[static_cast<std::size_t>(args->CurrencyId)].Get();
+    CurrencyUI* ui = CurrencyPanels[static_cast<std::size_t>(args->CurrencyId)].Get();
     if (!currency || !ui) {
         return;
     }
@@ -146,8 +146,8 @@ void GamePanel::SpendMoney(const Events::CurrencyArgs* args) {
 }
 
 void GamePanel::MatchResults() {
-    ReadScore(PlayerScoreText.Get(), playerScore);
-    ReadScore(EnemyScoreText.Get(), enemyScore);
+    ReadScore(PlayerScoreText.Get(), PlayerScore);
+    ReadScore(EnemyScoreText.Get(), EnemyScore);
 }
 
 void GamePanel::Update() {

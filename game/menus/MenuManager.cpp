@@ -37,7 +37,7 @@ void MenuManager::Initialize() {
     InitializePanel(settingsPanel);
     InitializePanel(failPanel);
     InitializePanel(loadingPanel);
-    InitializePanel(leaderBoardPanel);
+    InitializePanel(LeaderBoardPanel);
 
     auto* bus = MainManager::Instance()->GetEventManager();
     bus->Register(EventTypes::LevelStart, Listener::Of<&MenuManager::LevelStart>(this));
@@ -82,7 +82,7 @@ void MenuManager::LevelFail() {
 
 void MenuManager::ScheduleEndPanel(float delaySeconds, Engine::Ref<PanelManager> panel) {
     if (GamePanel* game = gamePanel.Get()) {
-        if (Engine::Object* button = game->settingsButton.Get()) {
+        if (Engine::Object* button = game->SettingsButton.Get()) {
             button->SetActive(false);
         }
     }

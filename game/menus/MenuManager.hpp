@@ -38,7 +38,7 @@ public:
     Engine::Ref<SettingsPanel> settingsPanel;
     Engine::Ref<PanelManager> failPanel;
     Engine::Ref<PanelManager> successPanel;
-    Engine::Ref<PanelManager> leaderBoardPanel;
+    Engine::Ref<PanelManager> LeaderBoardPanel;
 
     GamePanel* GetGamePanel() const { return gamePanel.Get(); }
     PanelManager* FailPanel() const { return failPanel.Get(); }

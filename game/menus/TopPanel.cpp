@@ -21,13 +21,13 @@ void TopPanel::SetGold() {
     MainManager* hub = MainManager::Instance();
     auto* currencies = hub ? hub->GetCurrencyManager() : nullptr;
     const auto* coins = currencies ? currencies->Find(0) : nullptr;
-    if (auto* text = goldText.Get()) {
+    if (auto* text = GoldText.Get()) {
         text->text = std::to_string(coins ? coins->CurrencyAmount : 0);
     }
 }
 
 void TopPanel::SetLevel() {
-    if (auto* text = levelText.Get()) {
+    if (auto* text = LevelText.Get()) {
         text->text =
             "Level " + std::to_string(Vond::Managers::SavedSettings::Store().GetInt("Level", 0) + 1LL);
     }

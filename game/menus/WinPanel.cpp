@@ -31,10 +31,10 @@ void WinPanel::Initialize() {
 }
 
 void WinPanel::LevelLoaded() {
-    rewardedClick = false;
-    multiplier = 1;
+    RewardedClick = false;
+    Multiplier = 1;
     paid = false;
-    if (Engine::Object* button = rewardedObject.Get()) {
+    if (Engine::Object* button = RewardedObject.Get()) {
         button->SetActive(true);
     }
 }
@@ -42,24 +42,24 @@ void WinPanel::LevelLoaded() {
 void WinPanel::OnEnable() {
     // The level flow has counted the win already, so the counter is the level just won.
     const long long level = SavedSettings::Store().GetInt("Level", 0); // wide: one more never wraps
-    if (auto* text = levelText.Get()) {
+    if (auto* text = LevelText.Get()) {
         text->text = "Level " + std::to_string(level);
     }
-    if (auto* text = nextOpponentText.Get()) {
+    if (auto* text = NextOpponentText.Get()) {
         text->text = "Next opponent: Level " + std::to_string(level + 1);
     }
-    multiplier = 1;
+    Multiplier = 1;
     CountUp();
 }
 
 int WinPanel::CalculateEarnedMoney() const {
     const GamePanel* panel = gamePanel.Get();
-    const int won = panel ? panel->playerScore : 0;
-    const int lost = panel ? panel->enemyScore : 0;
+    const int won = panel ? panel->PlayerScore : 0;
+    const int lost = panel ? panel->EnemyScore : 0;
     if (lost > won) {
         return 0;
     }
-    return (won * kCoinsPerPointWon - lost * kCoinsPerPointLost) * multiplier;
+    return (won * kCoinsPerPointWon - lost * kCoinsPerPointLost) * Multiplier;
 }
 
 void WinPanel::ReadScores() {
@@ -72,17 +72,17 @@ void WinPanel::ReadScores() {
 
 void WinPanel::CountUp() {
     ReadScores();
-    if (IncrementText* text = coinText.Get()) {
+    if (IncrementText* text = CoinText.Get()) {
         text->SetValue(0, CalculateEarnedMoney());
     }
 }
 
 void WinPanel::RewardedButtonClick() {
-    if (rewardedClick) {
+    if (RewardedClick) {
         return;
     }
-    rewardedClick = true;
-    if (Engine::Object* button = rewardedObject.Get()) {
+    RewardedClick = true;
+    if (Engine::Object* button = RewardedObject.Get()) {
         button->SetActive(false);
     }
     InterstitialSdkManager* ads = MainManager::Instance()->GetInterstitialSdkManager();
@@ -103,7 +103,7 @@ Engine::Routine WinPanel::DoubleAfterDelay() {
     if (paid) {
         co_return;
     }
-    multiplier = 2;
+    Multiplier = 2;
     CountUp();
 }
 

@@ -23,10 +23,10 @@ void BuildWinPanel(Object& canvas, MenuManager& menus) {
     Object& root = PanelRoot(canvas, "WinPanel");
     Backdrop(root);
     auto& panel = root.AddComponent<WinPanel>();
-    panel.appearTime = 0.3f;
+    panel.AppearTime = 0.3f;
     Object& card = Card(root, "Card", glm::vec2(0.0f, 40.0f), glm::vec2(880.0f, 1040.0f));
     Label(card, "Title", "VICTORY!", 130.0f, glm::vec2(0.0f, 370.0f), glm::vec2(840.0f, 160.0f), kGold);
-    panel.levelText.Reset(
+    panel.LevelText.Reset(
         &Label(card, "WinLevel", "Level 1", 60.0f, glm::vec2(0.0f, 240.0f), glm::vec2(800.0f, 80.0f)));
 
     Object& reward =
@@ -39,9 +39,9 @@ void BuildWinPanel(Object& canvas, MenuManager& menus) {
     count.MyText.Reset(&coins);
     count.Before = "+";
     count.Duration = 1.0f;
-    panel.coinText.Reset(&count);
+    panel.CoinText.Reset(&count);
 
-    panel.nextOpponentText.Reset(
+    panel.NextOpponentText.Reset(
         &Label(card, "NextOpponent", "", 48.0f, glm::vec2(0.0f, -40.0f), glm::vec2(800.0f, 70.0f)));
 
     Engine::Ref<WinPanel> self(&panel);
@@ -65,11 +65,11 @@ void BuildFailPanel(Object& canvas, MenuManager& menus) {
     Object& root = PanelRoot(canvas, "FailPanel");
     Backdrop(root);
     auto& panel = root.AddComponent<FailPanel>();
-    panel.appearTime = 0.3f;
+    panel.AppearTime = 0.3f;
     Object& card = Card(root, "Card", glm::vec2(0.0f, 40.0f), glm::vec2(880.0f, 900.0f));
     Label(card, "Title", "SO CLOSE!", 120.0f, glm::vec2(0.0f, 300.0f), glm::vec2(840.0f, 150.0f),
           Engine::Rgb(0xFF7B54));
-    panel.levelText.Reset(
+    panel.LevelText.Reset(
         &Label(card, "FailLevel", "Level 1", 60.0f, glm::vec2(0.0f, 170.0f), glm::vec2(800.0f, 80.0f)));
     Label(card, "Hint", "Run to the circle to meet the ball", 44.0f, glm::vec2(0.0f, 60.0f),
           glm::vec2(800.0f, 70.0f));
