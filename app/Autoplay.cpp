@@ -35,11 +35,11 @@ struct Totals {
 
     void Add(const MatchRecord& record) {
         ++matches;
-        playerWins += record.winner == MatchWinner::Player ? 1 : 0;
-        touchesPlayer += record.touchesPlayer;
-        touchesEnemy += record.touchesEnemy;
-        rallies += record.rallies;
-        gameSeconds += record.gameSeconds;
+        playerWins += record.Winner == MatchWinner::Player ? 1 : 0;
+        touchesPlayer += record.TouchesPlayer;
+        touchesEnemy += record.TouchesEnemy;
+        rallies += record.Rallies;
+        gameSeconds += record.GameSeconds;
     }
     std::string SummaryJson(double wallSeconds) const {
         const double perRally = rallies > 0 ? 1.0 / static_cast<double>(rallies) : 0.0;
@@ -98,10 +98,10 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     } // else the autopilot taps PLAY in the main menu
 
     Vond::DevTools::AutoplaySettings settings;
-    settings.matches = options.matches;
-    settings.skill = options.skill;
-    settings.seed = PilotSeed(options);
-    settings.frameLimit = options.frames ? static_cast<long long>(*options.frames) : 0;
+    settings.Matches = options.matches;
+    settings.Skill = options.skill;
+    settings.Seed = PilotSeed(options);
+    settings.FrameLimit = options.frames ? static_cast<long long>(*options.frames) : 0;
     Totals totals;
     const auto wallStart = std::chrono::steady_clock::now();
     bool ok = false;

@@ -56,8 +56,8 @@ CameraViewCounts PlayMatches(int tier, int matches, int cameraMode, std::string&
     Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
 
     AutoplaySettings settings;
-    settings.matches = matches;
-    settings.seed = seed * 7919u + 3u;
+    settings.Matches = matches;
+    settings.Seed = seed * 7919u + 3u;
     AutoplayRunner runner(runtime, settings);
     CameraViewCounter counter(runtime, CourtNet());
     if (!runner.Run(
@@ -81,14 +81,14 @@ void BM_BallOutOfSight(benchmark::State& state) {
             break;
         }
         auto percent = [&](long n) {
-            return counts.frames ? 100.0 * static_cast<double>(n) / static_cast<double>(counts.frames) : 0.0;
+            return counts.Frames ? 100.0 * static_cast<double>(n) / static_cast<double>(counts.Frames) : 0.0;
         };
-        state.counters["play_frames"] = static_cast<double>(counts.frames);
+        state.counters["play_frames"] = static_cast<double>(counts.Frames);
         state.counters["unseen_%"] = 100.0 * counts.UnseenShare();
-        state.counters["outside_view_%"] = percent(counts.outsideView);
-        state.counters["behind_athlete_%"] = percent(counts.behindAthlete);
-        state.counters["behind_net_%"] = percent(counts.behindNet);
-        state.counters["at_athlete_%"] = percent(counts.atAthlete);
+        state.counters["outside_view_%"] = percent(counts.OutsideView);
+        state.counters["behind_athlete_%"] = percent(counts.BehindAthlete);
+        state.counters["behind_net_%"] = percent(counts.BehindNet);
+        state.counters["at_athlete_%"] = percent(counts.AtAthlete);
     }
 }
 BENCHMARK(BM_BallOutOfSight)

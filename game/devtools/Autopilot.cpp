@@ -295,22 +295,22 @@ bool Autopilot::TapButton(const char* name) {
 
 void Autopilot::RunDrag() {
     const double now = Now();
-    if (!drag.down) {
-        if (now < drag.startAt) {
+    if (!drag.Down) {
+        if (now < drag.StartAt) {
             return;
         }
-        Down(drag.from);
-        drag.down = true;
+        Down(drag.From);
+        drag.Down = true;
         return;
     }
-    if (now >= drag.liftAt) {
-        Move(drag.to);
+    if (now >= drag.LiftAt) {
+        Move(drag.To);
         Up();
         return;
     }
-    const double span = std::max(drag.slideEnd - drag.startAt, 1e-6);
-    const float t = static_cast<float>(std::clamp((now - drag.startAt) / span, 0.0, 1.0));
-    Move(drag.from + (drag.to - drag.from) * t);
+    const double span = std::max(drag.SlideEnd - drag.StartAt, 1e-6);
+    const float t = static_cast<float>(std::clamp((now - drag.StartAt) / span, 0.0, 1.0));
+    Move(drag.From + (drag.To - drag.From) * t);
 }
 
 bool Autopilot::PlanAim(glm::vec3 aim, bool dunk) {
@@ -332,18 +332,18 @@ bool Autopilot::PlanAim(glm::vec3 aim, bool dunk) {
     const detail::IndicatorReading reading =
         dunk ? detail::ReadDunkIndicator(*registry) : detail::ReadServeIndicator(*registry);
     const float metres = glm::length(glm::vec2(aim.x, aim.z));
-    const float pixels = detail::DragPixelsFor(metres, reading.shotDistanceMultiplier, size.y);
+    const float pixels = detail::DragPixelsFor(metres, reading.ShotDistanceMultiplier, size.y);
     const std::optional<glm::vec2> to = detail::DragEnd(*camera, from, aim, pixels);
     if (!to) {
         return false;
     }
     const double now = Now();
-    drag.from = from;
-    drag.to = *to;
-    drag.startAt = now;
-    drag.slideEnd = now + kSlideSeconds;
-    drag.liftAt = drag.slideEnd + kHoldSeconds;
-    drag.down = false;
+    drag.From = from;
+    drag.To = *to;
+    drag.StartAt = now;
+    drag.SlideEnd = now + kSlideSeconds;
+    drag.LiftAt = drag.SlideEnd + kHoldSeconds;
+    drag.Down = false;
     return true;
 }
 

@@ -25,13 +25,13 @@ class Runtime;
 namespace Vond::DevTools {
 
 struct AutoplaySettings {
-    int matches = 1;
-    float skill = 0.7f;
-    std::uint32_t seed = 1;
-    double matchCapSeconds = 30.0 * 60.0; // game s a match may last before it is ended
-    double startTimeoutSeconds = 60.0;    // real s from a (re)load until LevelStart
-    double restartDelaySeconds = 1.0;     // real s after a match ends before the record is final
-    long long frameLimit = 0;             // stop after this many frames (0: no limit), e.g. for a screenshot
+    int Matches = 1;
+    float Skill = 0.7f;
+    std::uint32_t Seed = 1;
+    double MatchCapSeconds = 30.0 * 60.0; // game s a match may last before it is ended
+    double StartTimeoutSeconds = 60.0;    // real s from a (re)load until LevelStart
+    double RestartDelaySeconds = 1.0;     // real s after a match ends before the record is final
+    long long FrameLimit = 0;             // stop after this many frames (0: no limit), e.g. for a screenshot
 };
 
 class AutoplayRunner {

@@ -102,13 +102,13 @@ void MatchStats::RegisterLevelListeners() {
     UnregisterLevelListeners();
     for (const LevelListener& entry : LevelListeners()) {
         // Swept with the level's own listeners on LevelRestart and LevelFinish.
-        bus->Register(entry.event, entry.listener, true);
+        bus->Register(entry.Event, entry.Listener, true);
     }
 }
 
 void MatchStats::UnregisterLevelListeners() {
     for (const LevelListener& entry : LevelListeners()) {
-        bus->Unregister(entry.event, entry.listener);
+        bus->Unregister(entry.Event, entry.Listener);
     }
 }
 
@@ -129,7 +129,7 @@ void MatchStats::AfterFrame() {
         return; // on the net's plane: across once it leaves it on the other side
     }
     if (lastBallZ != 0.0f && (lastBallZ < 0.0f) != (at.z < 0.0f) && at.y < kNetTop) {
-        ++current.throughNet;
+        ++current.ThroughNet;
     }
     lastBallZ = at.z;
 }
@@ -149,7 +149,7 @@ void MatchStats::LevelLoaded() {
 
 void MatchStats::LevelStart() {
     current = MatchRecord{};
-    current.index = nextIndex++;
+    current.Index = nextIndex++;
     inMatch = true;
     ended = false;
     ++started;
@@ -160,12 +160,12 @@ void MatchStats::LevelStart() {
 }
 
 void MatchStats::LevelSuccess() {
-    ++current.levelSuccessRaised;
+    ++current.LevelSuccessRaised;
     EndMatch(MatchWinner::Player);
 }
 
 void MatchStats::LevelFail() {
-    ++current.levelFailRaised;
+    ++current.LevelFailRaised;
     EndMatch(MatchWinner::Enemy);
 }
 
@@ -175,17 +175,17 @@ void MatchStats::EndMatch(MatchWinner winner) {
     }
     inMatch = false;
     ended = true;
-    current.winner = winner;
-    current.gameSeconds = Now() - matchStart;
-    current.frames = runtime.GetTime().FrameCount() - frameStart;
-    if (onMatchEnd) {
-        onMatchEnd(current);
+    current.Winner = winner;
+    current.GameSeconds = Now() - matchStart;
+    current.Frames = runtime.GetTime().FrameCount() - frameStart;
+    if (OnMatchEnd) {
+        OnMatchEnd(current);
     }
 }
 
 void MatchStats::Abandon() {
     if (inMatch) {
-        current.capped = true;
+        current.Capped = true;
         EndMatch(MatchWinner::None);
     }
 }
@@ -193,20 +193,20 @@ void MatchStats::Abandon() {
 void MatchStats::StartRun(Runner who) {
     pending = who;
     if (who == Runner::Partner) {
-        ++current.partnerRuns;
+        ++current.PartnerRuns;
     } else if (who == Runner::Enemy) {
-        ++current.enemyRuns;
+        ++current.EnemyRuns;
     }
 }
 
 void MatchStats::Touched(Runner side, bool byPartner) {
     if (pending == Runner::Enemy && side == Runner::Enemy) {
-        ++current.enemyReached;
+        ++current.EnemyReached;
     } else if (pending == Runner::Partner && side == Runner::Partner) {
         if (byPartner) {
-            ++current.partnerReached;
+            ++current.PartnerReached;
         } else {
-            --current.partnerRuns; // the player's athlete took it first
+            --current.PartnerRuns; // the player's athlete took it first
         }
     }
     pending = Runner::None;
@@ -214,11 +214,11 @@ void MatchStats::Touched(Runner side, bool byPartner) {
 
 void MatchStats::PointScored() {
     pending = Runner::None; // a run still open was missed
-    ++current.rallies;
+    ++current.Rallies;
     if (rallyStart >= 0.0) {
         const double seconds = Now() - rallyStart;
-        current.longestRallySeconds = std::max(current.longestRallySeconds, seconds);
-        current.ralliesOver30Seconds += seconds > 30.0 ? 1 : 0;
+        current.LongestRallySeconds = std::max(current.LongestRallySeconds, seconds);
+        current.RalliesOver30Seconds += seconds > 30.0 ? 1 : 0;
     }
     rallyStart = -1.0;
 }
@@ -228,7 +228,7 @@ void MatchStats::PlayerGroupBallContactBefore(const BallContactArgs* args) {
         return;
     }
     const auto* who = Toucher(args);
-    ++current.touchesPlayer;
+    ++current.TouchesPlayer;
     Touched(Runner::Partner, who && who->CharacterType == CharacterType::PlayerPartner);
 }
 
@@ -236,9 +236,9 @@ void MatchStats::EnemyBallContactBefore(const BallContactArgs* args) {
     if (!inMatch) {
         return;
     }
-    ++current.touchesEnemy;
+    ++current.TouchesEnemy;
     if (IsDunk(args)) {
-        ++current.dunksEnemy;
+        ++current.DunksEnemy;
     }
     Touched(Runner::Enemy, false);
 }
@@ -268,12 +268,12 @@ void MatchStats::PlayerServicesBallContact(const CharacterArgs* args) {
         return;
     }
     rallyStart = Now();
-    ++current.servesPlayer;
+    ++current.ServesPlayer;
     MatchClassesReferences* registry = MatchClassesReferences::Instance();
     Vond::Dunewave::MatchStreamManager* stream = registry ? registry->MatchStreamManager.Get() : nullptr;
     const bool out = stream && stream->BallStatus == Vond::Dunewave::BallStatus::PlayerArea;
     if (out) {
-        ++current.servesOut;
+        ++current.ServesOut;
         pending = Runner::None;
         return;
     }
@@ -320,26 +320,26 @@ void MatchStats::EnemyBallToPlayerHalf() {
 
 void MatchStats::PlayerDunk() {
     if (inMatch) {
-        ++current.dunksPlayer;
+        ++current.DunksPlayer;
     }
 }
 
 void MatchStats::PlayerPartnerDunk() {
     if (inMatch) {
-        ++current.dunksPlayer;
+        ++current.DunksPlayer;
     }
 }
 
 void MatchStats::PlayerScore() {
     if (inMatch) {
-        ++current.playerScore;
+        ++current.PlayerScore;
         PointScored();
     }
 }
 
 void MatchStats::EnemyScore() {
     if (inMatch) {
-        ++current.enemyScore;
+        ++current.EnemyScore;
         PointScored();
     }
 }

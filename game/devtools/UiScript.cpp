@@ -48,8 +48,8 @@ std::string Quote(const std::string& s) {
 
 Engine::Key UiScript::KeyByName(const std::string& name) {
     struct Named {
-        const char* name;
-        Engine::Key key;
+        const char* Name;
+        Engine::Key Key;
     };
     static const Named kNamed[] = {
         {"Escape", Engine::Key::Escape}, {"Return", Engine::Key::Return},
@@ -59,8 +59,8 @@ Engine::Key UiScript::KeyByName(const std::string& name) {
         {"Down", Engine::Key::Down},     {"Backspace", Engine::Key::Backspace},
     };
     for (const Named& n : kNamed) {
-        if (name == n.name) {
-            return n.key;
+        if (name == n.Name) {
+            return n.Key;
         }
     }
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
@@ -102,13 +102,13 @@ bool UiScript::Parse(const std::string& text, const std::string& name, std::vect
             return false;
         };
         Command c;
-        c.line = number;
+        c.Line = number;
         if (verb == "tap" || verb == "expect-active" || verb == "screenshot") {
             if (args.size() != 1) {
                 return bad(verb + " takes one " + (verb == "screenshot" ? "file" : "object path"));
             }
             c.kind = verb == "tap" ? Kind::Tap : verb == "screenshot" ? Kind::Screenshot : Kind::ExpectActive;
-            c.path = args[0];
+            c.Path = args[0];
         } else if (verb == "drag") {
             float v[5] = {};
             bool ok = args.size() == 5;
@@ -119,17 +119,17 @@ bool UiScript::Parse(const std::string& text, const std::string& name, std::vect
                 return bad("drag takes x1 y1 x2 y2 (screen fractions 0..1) and seconds");
             }
             c.kind = Kind::Drag;
-            c.from = {v[0], v[1]};
-            c.to = {v[2], v[3]};
-            c.seconds = v[4];
+            c.From = {v[0], v[1]};
+            c.To = {v[2], v[3]};
+            c.Seconds = v[4];
         } else if (verb == "key") {
             if (args.size() != 1 || KeyByName(args[0]) == Engine::Key::None) {
                 return bad("key takes one key name");
             }
             c.kind = Kind::Key;
-            c.key = KeyByName(args[0]);
+            c.Key = KeyByName(args[0]);
         } else if (verb == "wait") {
-            if (args.size() != 1 || !ParseSeconds(args[0], c.seconds)) {
+            if (args.size() != 1 || !ParseSeconds(args[0], c.Seconds)) {
                 return bad("wait takes seconds");
             }
             c.kind = Kind::Wait;
@@ -138,10 +138,10 @@ bool UiScript::Parse(const std::string& text, const std::string& name, std::vect
                 return bad("expect-text takes an object path and the text");
             }
             c.kind = Kind::ExpectText;
-            c.path = args[0];
+            c.Path = args[0];
             // The text is the rest of the line, inner spaces kept.
             const std::size_t at = line.find(args[0], verb.size()) + args[0].size();
-            c.text = Trim(line.substr(at));
+            c.Text = Trim(line.substr(at));
         } else {
             return bad("unknown command " + Quote(verb));
         }
@@ -189,7 +189,7 @@ std::string UiScript::TakeScreenshotRequest() {
 }
 
 bool UiScript::Fail(const Command& command, const std::string& expected, const std::string& found) {
-    failure = name + ":" + std::to_string(command.line) + ": expected " + expected + ", found " + found;
+    failure = name + ":" + std::to_string(command.Line) + ": expected " + expected + ", found " + found;
     failed = true;
     return false;
 }
@@ -233,7 +233,7 @@ bool UiScript::Step(const Command& command) {
             inputFed = true;
             return true;
         }
-        Engine::Object* object = FindPath(runtime, command.path);
+        Engine::Object* object = FindPath(runtime, command.Path);
         std::string found;
         auto* rect = object ? object->GetComponent<Engine::Ui::RectTransform>() : nullptr;
         auto* control = object ? object->GetComponent<Engine::Ui::Selectable>() : nullptr;
@@ -262,7 +262,7 @@ bool UiScript::Step(const Command& command) {
         }
         if (Now() - startedAt >= kTapWaitSeconds) {
             return Fail(command,
-                        Quote(command.path) + " to tap within " +
+                        Quote(command.Path) + " to tap within " +
                             std::to_string(static_cast<int>(kTapWaitSeconds)) + " s",
                         found);
         }
@@ -271,14 +271,14 @@ bool UiScript::Step(const Command& command) {
     case Kind::Drag: {
         const double elapsed = Now() - startedAt;
         if (!pressed) {
-            pointer = ToPixels(command.from);
+            pointer = ToPixels(command.From);
             input.PointerDown(pointer);
             pressed = true;
             inputFed = true;
             return false;
         }
-        const float t = command.seconds > 0.0f ? static_cast<float>(elapsed / command.seconds) : 1.0f;
-        const glm::vec2 at = ToPixels(command.from + (command.to - command.from) * std::min(t, 1.0f));
+        const float t = command.Seconds > 0.0f ? static_cast<float>(elapsed / command.Seconds) : 1.0f;
+        const glm::vec2 at = ToPixels(command.From + (command.To - command.From) * std::min(t, 1.0f));
         inputFed = true;
         if (at != pointer) {
             pointer = at;
@@ -294,43 +294,43 @@ bool UiScript::Step(const Command& command) {
     case Kind::Key:
         inputFed = true;
         if (!pressed) {
-            input.KeyDown(command.key);
+            input.KeyDown(command.Key);
             pressed = true;
             return false;
         }
-        input.KeyUp(command.key);
+        input.KeyUp(command.Key);
         return true;
     case Kind::Wait:
-        return Now() - startedAt >= static_cast<double>(command.seconds) - 1e-9;
+        return Now() - startedAt >= static_cast<double>(command.Seconds) - 1e-9;
     case Kind::ExpectText: {
-        Engine::Object* object = FindPath(runtime, command.path);
+        Engine::Object* object = FindPath(runtime, command.Path);
         if (!object) {
-            return Fail(command, Quote(command.path) + " reading " + Quote(command.text), "no such object");
+            return Fail(command, Quote(command.Path) + " reading " + Quote(command.Text), "no such object");
         }
         const Engine::Ui::Text* label = object->GetComponent<Engine::Ui::Text>();
         if (!label) {
             label = object->GetComponentInChildren<Engine::Ui::Text>(true);
         }
         if (!label) {
-            return Fail(command, Quote(command.path) + " reading " + Quote(command.text), "no text on it");
+            return Fail(command, Quote(command.Path) + " reading " + Quote(command.Text), "no text on it");
         }
-        if (label->text != command.text) {
-            return Fail(command, Quote(command.path) + " reading " + Quote(command.text), Quote(label->text));
+        if (label->text != command.Text) {
+            return Fail(command, Quote(command.Path) + " reading " + Quote(command.Text), Quote(label->text));
         }
         return true;
     }
     case Kind::ExpectActive: {
-        Engine::Object* object = FindPath(runtime, command.path);
+        Engine::Object* object = FindPath(runtime, command.Path);
         if (!object) {
-            return Fail(command, Quote(command.path) + " active", "no such object");
+            return Fail(command, Quote(command.Path) + " active", "no such object");
         }
         if (!object->ActiveInHierarchy()) {
-            return Fail(command, Quote(command.path) + " active", "it inactive");
+            return Fail(command, Quote(command.Path) + " active", "it inactive");
         }
         return true;
     }
     case Kind::Screenshot:
-        screenshotRequest = command.path;
+        screenshotRequest = command.Path;
         inputFed = true; // the frame it shows is the next one, taken alone
         return true;
     }

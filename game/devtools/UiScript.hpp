@@ -36,13 +36,13 @@ public:
     enum class Kind { Tap, Drag, Key, Wait, ExpectText, ExpectActive, Screenshot };
     struct Command {
         Kind kind = Kind::Wait;
-        int line = 0;         // 1-based line of the file
-        std::string path;     // object path, or the screenshot's file
-        std::string text;     // expect-text
-        glm::vec2 from{0.0f}; // drag, screen fractions from the top left
-        glm::vec2 to{0.0f};
-        float seconds = 0.0f; // drag, wait
-        Engine::Key key = Engine::Key::None;
+        int Line = 0;         // 1-based line of the file
+        std::string Path;     // object path, or the screenshot's file
+        std::string Text;     // expect-text
+        glm::vec2 From{0.0f}; // drag, screen fractions from the top left
+        glm::vec2 To{0.0f};
+        float Seconds = 0.0f; // drag, wait
+        Engine::Key Key = Engine::Key::None;
     };
     enum class Status { Running, Passed, Failed };
 

@@ -20,17 +20,17 @@ TEST(UiScriptParse, ReadsEachCommandWithItsLine) {
         << error;
     ASSERT_EQ(commands.size(), 8u);
     EXPECT_EQ(commands[0].kind, UiScript::Kind::Tap);
-    EXPECT_EQ(commands[0].path, "A/B");
-    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[0].Path, "A/B");
+    EXPECT_EQ(commands[0].Line, 3);
     EXPECT_EQ(commands[1].kind, UiScript::Kind::Drag);
-    EXPECT_FLOAT_EQ(commands[1].to.x, 0.9f);
-    EXPECT_FLOAT_EQ(commands[1].seconds, 0.5f);
-    EXPECT_EQ(commands[2].key, Engine::Key::Escape);
-    EXPECT_EQ(commands[3].key, Engine::Key::F3);
-    EXPECT_FLOAT_EQ(commands[4].seconds, 1.5f);
-    EXPECT_EQ(commands[5].text, "Level 5 of 6") << "the rest of the line, inner spaces kept";
+    EXPECT_FLOAT_EQ(commands[1].To.x, 0.9f);
+    EXPECT_FLOAT_EQ(commands[1].Seconds, 0.5f);
+    EXPECT_EQ(commands[2].Key, Engine::Key::Escape);
+    EXPECT_EQ(commands[3].Key, Engine::Key::F3);
+    EXPECT_FLOAT_EQ(commands[4].Seconds, 1.5f);
+    EXPECT_EQ(commands[5].Text, "Level 5 of 6") << "the rest of the line, inner spaces kept";
     EXPECT_EQ(commands[7].kind, UiScript::Kind::Screenshot);
-    EXPECT_EQ(commands[7].line, 10);
+    EXPECT_EQ(commands[7].Line, 10);
 }
 
 TEST(UiScriptParse, AMalformedLineIsNamed) {
