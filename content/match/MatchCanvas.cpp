@@ -73,8 +73,8 @@ Engine::Ui::Text& Caption(Object& object, const char* text, float fontSize, glm:
 // team's shirt colour, with the player's badge beside the player's number and
 // the opponent's ("EnemyFlag") beside theirs, so the sides read without words.
 void BuildScoreBoard(Object& panel) {
-    const glm::vec4 player = PlayerLook().shirtColour;
-    const glm::vec4 enemy = EnemyLook(1).shirtColour;
+    const glm::vec4 player = PlayerLook().ShirtColour;
+    const glm::vec4 enemy = EnemyLook(1).ShirtColour;
     Object& board = panel.CreateChild("ScoreBoard");
     auto& boardRect = Place(board, glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -40.0f), glm::vec2(440.0f, 140.0f));
     boardRect.pivot = glm::vec2(0.5f, 1.0f);
@@ -108,7 +108,7 @@ void BuildScoreBoard(Object& panel) {
     auto& bandRect = Place(band, glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f, 24.0f));
     bandRect.anchorMin = glm::vec2(0.0f, 0.5f);
     bandRect.anchorMax = glm::vec2(1.0f, 0.5f);
-    Fill(band, "", EnemyLook(1).shortsColour);
+    Fill(band, "", EnemyLook(1).ShortsColour);
     Object& badgeDot = flag.CreateChild("Emblem");
     Place(badgeDot, glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(40.0f));
     Fill(badgeDot, "circle", kNavy);
@@ -213,7 +213,7 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     BuildScoreBoard(panel);
 
     MatchCanvas built;
-    built.joystick = &BuildJoystick(panel);
+    built.Joystick = &BuildJoystick(panel);
 
     Object& serveMarker = scene.CreateObject("ServeAimMarker");
     Object& dunkMarker = scene.CreateObject("DunkAimMarker");
@@ -223,7 +223,7 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     // A comfortable drag of a third of the screen serves to mid-court (about 3 m
     // past the net); a drag of three quarters reaches the far line and beyond.
     serve.ShotDistanceMultiplier = 12.0f;
-    built.serveIndicator = &serve;
+    built.ServeIndicator = &serve;
 
     auto& dunk = BuildAim<Vond::Dunewave::DunksIndicatorController>(panel, "DunkAim", dunkMarker, hint);
     dunk.ShotDistanceMultiplier = 7.0f; // the dunk's short box (z 1.5..3.9) needs no more
@@ -240,13 +240,13 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     barParent.SetActive(false);
     dunk.ProgressBarParent.Reset(&barParent);
     dunk.ProgressBar.Reset(&barImage);
-    built.dunkIndicator = &dunk;
+    built.DunkIndicator = &dunk;
 
     // Last, so it lies over the joystick and the aim areas while it is shown.
     Object& start = panel.CreateChild("StartScreen");
     Stretch(start);
     start.AddComponent<Engine::Ui::Image>().color = kClear; // the hint is drawn by the menus
-    built.startScreen = &start.AddComponent<Vond::Dunewave::StartScreenControl>();
+    built.StartScreen = &start.AddComponent<Vond::Dunewave::StartScreenControl>();
     start.SetActive(false);
     return built;
 }

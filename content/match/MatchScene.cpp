@@ -116,8 +116,8 @@ void BuildMatchScene(Engine::Scene& scene) {
     reactions.NetClearHeight = CourtSize::kNetTop + kBallRadius; // a ball just clears the band
 
     auto& enemies = Manager<EnemyManager>(match, "EnemyManager");
-    enemies.EnemyCharacter1.Reset(athletes.enemy1);
-    enemies.EnemyCharacter2.Reset(athletes.enemy2);
+    enemies.EnemyCharacter1.Reset(athletes.Enemy1);
+    enemies.EnemyCharacter2.Reset(athletes.Enemy2);
     enemies.EnemyCharacter1WaitPositionParent.Reset(
         &PointGroup(match, "Enemy1WaitPositions", MatchLayout::kEnemy1Wait));
     enemies.EnemyCharacter2WaitPositionParent.Reset(
@@ -133,8 +133,8 @@ void BuildMatchScene(Engine::Scene& scene) {
     areas.RightBackParent.Reset(&PointGroup(areaObject, "RightBack", MatchLayout::kRightBack));
 
     auto& players = Manager<PlayerCharacterManager>(match, "PlayerCharacterManager");
-    players.PlayerCharacter.Reset(athletes.player);
-    players.PlayerPartnerController.Reset(athletes.partner);
+    players.PlayerCharacter.Reset(athletes.Player);
+    players.PlayerPartnerController.Reset(athletes.Partner);
     players.AreaController.Reset(&areas);
     players.PlayerGroupBallContactController.Reset(
         &Manager<PlayerGroupBallContactController>(match, "PlayerGroupBallContactController"));
@@ -146,12 +146,12 @@ void BuildMatchScene(Engine::Scene& scene) {
     auto& stream = Manager<MatchStreamManager>(match, "MatchStreamManager");
     auto& dunks = Manager<DunkManager>(match, "DunkManager");
     MatchCanvas canvas = BuildMatchCanvas(scene);
-    WireStartScreen(*canvas.startScreen);
-    auto& dunkIndicator = *canvas.dunkIndicator;
+    WireStartScreen(*canvas.StartScreen);
+    auto& dunkIndicator = *canvas.DunkIndicator;
     auto& cameraController = Manager<MatchCameraController>(match, "MatchCameraController");
     auto& cameraMaster = Manager<CameraMaster>(match, "CameraMaster");
     auto& shake = Manager<ShakeController>(match, "ShakeController");
-    auto& serveIndicator = *canvas.serveIndicator;
+    auto& serveIndicator = *canvas.ServeIndicator;
     BuildCameraRig(scene, mainCamera, cameraController, cameraMaster, shake);
     BuildBallTrajectory(scene);
 

@@ -53,16 +53,16 @@ void PlaceAthlete(Engine::Scene& scene, const Engine::ObjectTemplate& figure, gl
     o.SetRotation(Engine::Math::Euler(0.0f, yaw, 0.0f));
     PoseReady(o, 0.25f);
     if (auto* bob = o.GetComponent<AthleteBob>()) {
-        bob->phase = phase;
+        bob->Phase = phase;
     }
 }
 
 // The tabs left to right; the main tab is the middle one, where the menu opens.
 enum class Page { League, Team, Main, Quests, Shop };
 struct PageInfo {
-    const char* object; // the page's object, and "TabButton" + it for its button
-    const char* caption;
-    float backgroundOpacity; // the dark veil over the beach while the page is shown
+    const char* Object; // the page's object, and "TabButton" + it for its button
+    const char* Caption;
+    float BackgroundOpacity; // the dark veil over the beach while the page is shown
 };
 constexpr PageInfo kPages[] = {
     {"League", "LEAGUE", 0.7f}, {"Team", "TEAM", 0.7f}, {"Play", "PLAY", 0.0f},
@@ -213,7 +213,7 @@ Object& BuildTabBar(Engine::Scene& scene, TabMenu& menu) {
 }
 
 void BuildTabButton(Object& row, TabMenu::TabData& data, const PageInfo& info) {
-    const std::string name = std::string("TabButton") + info.object;
+    const std::string name = std::string("TabButton") + info.Object;
     Object& o = Element(row, name.c_str(), glm::vec2(0.5f), glm::vec2(0.0f),
                         glm::vec2(kBarButtonWidth, kBarHeight - 24.0f));
     auto& hit = o.AddComponent<Engine::Ui::Image>();
@@ -222,8 +222,8 @@ void BuildTabButton(Object& row, TabMenu::TabData& data, const PageInfo& info) {
     auto& tabButton = o.AddComponent<TabMenuButton>();
     tabButton.SelectedSize = kChosenScale;
     Engine::Ui::Text& title =
-        Label(o, "Title", info.caption, 38.0f, glm::vec2(0.0f), glm::vec2(kBarButtonWidth, 80.0f));
-    Engine::Ui::Text& selected = Label(o, "SelectedTitle", info.caption, 44.0f, glm::vec2(0.0f),
+        Label(o, "Title", info.Caption, 38.0f, glm::vec2(0.0f), glm::vec2(kBarButtonWidth, 80.0f));
+    Engine::Ui::Text& selected = Label(o, "SelectedTitle", info.Caption, 44.0f, glm::vec2(0.0f),
                                        glm::vec2(kBarButtonWidth, 80.0f), kGold);
     selected.Owner().SetActive(false);
     tabButton.Title.Reset(&title);
@@ -260,12 +260,12 @@ void BuildMenuCanvas(Engine::Scene& scene) {
     for (int i = 0; i < static_cast<int>(std::size(kPages)); ++i) {
         const PageInfo& info = kPages[i];
         TabMenu::TabData& data = tabs.Tabs.emplace_back();
-        Object& page = PageRoot(container, info.object);
+        Object& page = PageRoot(container, info.Object);
         Tab& tab = BuildPage(page, static_cast<Page>(i), top);
-        tab.TabName = info.caption;
+        tab.TabName = info.Caption;
         tab.ContainerOrder = i;
         data.tab.Reset(&tab);
-        data.BackgroundOpacity = info.backgroundOpacity;
+        data.BackgroundOpacity = info.BackgroundOpacity;
         BuildTabButton(row, data, info);
     }
     BuildTopBar(root, top);

@@ -34,10 +34,10 @@ glm::quat Facing(glm::vec3 from, glm::vec3 to) {
 }
 
 struct Shake {
-    EventTypes event;
-    glm::vec3 velocity; // metres of peak displacement
-    float duration;     // s
-    float frequency;    // swings per second
+    EventTypes Event;
+    glm::vec3 Velocity; // metres of peak displacement
+    float Duration;     // s
+    float Frequency;    // swings per second
 };
 
 // A dunk hits hardest, a ball in the sand less, a serve strike is a tap.
@@ -61,11 +61,11 @@ void BuildCameraRig(Engine::Scene& scene, Object& mainCamera, MatchCameraControl
     Object& servePlacement = scene.CreateObject("ServicesCameraInfo");
     // Each placement is the rig move that brings mode 0 from its pose on the rig to that view.
     const CameraModeView& classic = kCameraModes[0];
-    const glm::quat onRig = Facing(classic.position, classic.lookAt);
+    const glm::quat onRig = Facing(classic.Position, classic.LookAt);
     auto place = [&](Object& placement, glm::vec3 position, glm::vec3 lookAt) {
         const glm::quat turn = Facing(position, lookAt) * glm::inverse(onRig);
         placement.SetLocalRotation(turn);
-        placement.SetLocalPosition(position - turn * classic.position);
+        placement.SetLocalPosition(position - turn * classic.Position);
     };
     place(matchPlacement, kMatchViewPosition, kMatchViewLookAt);
     place(servePlacement, kServeViewPosition, kServeViewLookAt);
@@ -78,12 +78,12 @@ void BuildCameraRig(Engine::Scene& scene, Object& mainCamera, MatchCameraControl
     for (std::size_t i = 0; i < kCameraModes.size(); ++i) {
         const CameraModeView& view = kCameraModes[i];
         Object& camera = modes.CreateChild("CameraMode" + std::to_string(i));
-        camera.SetLocalPosition(view.position);
-        camera.SetLocalRotation(Facing(view.position, view.lookAt));
-        camera.AddComponent<Engine::VirtualCamera>().fieldOfView = view.fieldOfView;
+        camera.SetLocalPosition(view.Position);
+        camera.SetLocalRotation(Facing(view.Position, view.LookAt));
+        camera.AddComponent<Engine::VirtualCamera>().fieldOfView = view.FieldOfView;
         camera.SetActive(i == 0); // the saved mode is applied before the first frame
         switcher.Cameras.emplace_back(&camera);
-        button.CameraModes.emplace_back(view.label);
+        button.CameraModes.emplace_back(view.Label);
     }
 
     controller.CameraParent.Reset(&rig);
@@ -100,13 +100,13 @@ void BuildCameraRig(Engine::Scene& scene, Object& mainCamera, MatchCameraControl
 
     Object& impulses = rig.CreateChild("Shakes");
     for (const Shake& s : kShakes) {
-        auto& source = impulses.CreateChild(std::string("Shake_") + std::to_string(static_cast<int>(s.event)))
+        auto& source = impulses.CreateChild(std::string("Shake_") + std::to_string(static_cast<int>(s.Event)))
                            .AddComponent<Engine::ImpulseSource>();
-        source.defaultVelocity = s.velocity;
-        source.duration = s.duration;
-        source.frequency = s.frequency;
+        source.defaultVelocity = s.Velocity;
+        source.duration = s.Duration;
+        source.frequency = s.Frequency;
         source.randomAngle = 20.0f;
-        shake.ShakeDatas.push_back({s.event, &source});
+        shake.ShakeDatas.push_back({s.Event, &source});
     }
 }
 
