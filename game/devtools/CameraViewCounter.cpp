@@ -5,10 +5,10 @@
 #include "engine/graphics/Camera.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
-#include "game/match/ball/BallController.hpp"
-#include "game/match/teams/Character.hpp"
 #include "game/match/MatchClassesReferences.hpp"
+#include "game/match/ball/BallController.hpp"
 #include "game/match/rally/MatchStreamManager.hpp"
+#include "game/match/teams/Character.hpp"
 
 #include <cmath>
 #include <optional>

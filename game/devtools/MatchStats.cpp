@@ -5,17 +5,17 @@
 #include "engine/core/VMath.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/match/MatchClassesReferences.hpp"
 #include "game/match/ball/BallContactInfo.hpp"
 #include "game/match/ball/BallController.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/rally/MatchStreamManager.hpp"
 #include "game/match/reactions/BallReactionInfo.hpp"
 #include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
 #include "game/match/teams/Character.hpp"
-#include "game/match/joystick/CharacterJoystickMoveController.hpp"
-#include "game/match/MatchClassesReferences.hpp"
-#include "game/match/rally/MatchStreamManager.hpp"
 #include "game/match/teams/PlayerCharacterManager.hpp"
 #include "game/match/teams/PlayerPartnerController.hpp"
-#include "game/match/reactions/ReactionCircle.hpp"
 
 #include <algorithm>
 #include <array>

@@ -5,14 +5,14 @@
 // one error "<file>: <field>: <problem>", logged once; nothing half-read is handed out.
 
 #include "engine/animation/AnimatorControllerData.hpp"
-#include "game/match/reactions/BallReactionInfo.hpp"
 #include "game/match/ball/BallShotHeightData.hpp"
+#include "game/match/camera/MatchCameraData.hpp"
+#include "game/match/rally/ServeInfo.hpp"
+#include "game/match/reactions/BallReactionInfo.hpp"
 #include "game/match/teams/CharacterMoveData.hpp"
 #include "game/match/teams/EnemyDifficultyData.hpp"
-#include "game/match/camera/MatchCameraData.hpp"
 #include "game/match/teams/PlayerGroupData.hpp"
 #include "game/match/teams/PlayerMoveData.hpp"
-#include "game/match/rally/ServeInfo.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "game/devtools/detail/IndicatorReadings.hpp"
 
-#include "game/match/aim/DunksIndicatorController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
 #include "game/match/aim/ServeIndicatorController.hpp"
 
 namespace Vond::DevTools::detail {

@@ -1,9 +1,9 @@
 #include "game/match/camera/MatchCameraController.hpp"
 
 #include "engine/tween/Tweens.hpp"
-#include "game/match/camera/MatchCameraData.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/camera/MatchCameraData.hpp"
 #include "game/match/detail/MatchBus.hpp"
 
 namespace Vond::Dunewave {

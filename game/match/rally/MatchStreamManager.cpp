@@ -8,15 +8,15 @@
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/hub/MainManager.hpp"
-#include "game/match/reactions/BallReactionManager.hpp"
-#include "game/match/joystick/CharacterJoystickMoveController.hpp"
-#include "game/match/teams/EnemyCharacterController.hpp"
-#include "game/match/teams/EnemyManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
-#include "game/match/teams/PlayerCharacterManager.hpp"
-#include "game/match/rally/ServeManager.hpp"
 #include "game/match/detail/MatchBus.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/rally/ServeManager.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/teams/EnemyCharacterController.hpp"
+#include "game/match/teams/EnemyManager.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 
 #include <cmath>
 #include <string>

@@ -6,14 +6,14 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/routine/Routines.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "game/match/ball/BallController.hpp"
-#include "game/match/teams/Character.hpp"
-#include "game/match/teams/CharacterGoTargetPosition.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
-#include "game/match/teams/PlayerCharacterManager.hpp"
+#include "game/match/ball/BallController.hpp"
 #include "game/match/detail/MatchBus.hpp"
 #include "game/match/detail/MatchFeedback.hpp"
+#include "game/match/teams/Character.hpp"
+#include "game/match/teams/CharacterGoTargetPosition.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 
 #include <cmath>
 
@@ -177,8 +177,7 @@ void ServeManager::StartServeAction(Character& server, std::shared_ptr<ServeInfo
         *this, ServeAction(Engine::Ref<Character>(&server), record));
 }
 
-Engine::Routine ServeManager::ServeAction(Engine::Ref<Character> server,
-                                          std::shared_ptr<ServeInfo> record) {
+Engine::Routine ServeManager::ServeAction(Engine::Ref<Character> server, std::shared_ptr<ServeInfo> record) {
     auto* registry = MatchClassesReferences::Instance();
     BallController* ball = registry ? registry->BallController.Get() : nullptr;
     if (ball && server) {

@@ -7,14 +7,14 @@
 #include "engine/core/VMath.hpp"
 #include "engine/timer/Timers.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "game/match/ball/BallController.hpp"
-#include "game/match/camera/CameraMaster.hpp"
-#include "game/match/teams/Character.hpp"
 #include "game/match/MatchClassesReferences.hpp"
-#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/ball/BallController.hpp"
 #include "game/match/ball/ShotCalculator.hpp"
+#include "game/match/camera/CameraMaster.hpp"
 #include "game/match/detail/MatchBus.hpp"
 #include "game/match/detail/MatchFeedback.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/teams/Character.hpp"
 
 #include <cmath>
 

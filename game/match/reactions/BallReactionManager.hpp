@@ -15,8 +15,8 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/tween/Tween.hpp"
 #include "game/match/ball/BallContactInfo.hpp"
-#include "game/match/reactions/BallReactionInfo.hpp"
 #include "game/match/ball/LaunchData.hpp"
+#include "game/match/reactions/BallReactionInfo.hpp"
 
 #include <memory>
 

@@ -7,12 +7,12 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/timer/Timers.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "game/match/MatchClassesReferences.hpp"
 #include "game/match/ball/BallContactInfo.hpp"
+#include "game/match/detail/MatchBus.hpp"
 #include "game/match/reactions/BallReactionInfo.hpp"
 #include "game/match/reactions/BallReactionManager.hpp"
 #include "game/match/teams/Character.hpp"
-#include "game/match/MatchClassesReferences.hpp"
-#include "game/match/detail/MatchBus.hpp"
 
 namespace Vond::Dunewave {
 

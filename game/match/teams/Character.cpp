@@ -4,8 +4,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/VMath.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "game/match/teams/CharacterGoTargetPosition.hpp"
 #include "game/match/detail/MatchBus.hpp"
+#include "game/match/teams/CharacterGoTargetPosition.hpp"
 
 namespace Vond::Dunewave {
 

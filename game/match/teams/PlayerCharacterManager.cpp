@@ -6,17 +6,17 @@
 #include "engine/core/VMath.hpp"
 #include "engine/timer/Timers.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "game/match/reactions/BallReactionManager.hpp"
-#include "game/match/teams/CharacterGoTargetPosition.hpp"
-#include "game/match/joystick/CharacterJoystickMoveController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/detail/MatchBus.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/joystick/DynamicJoystick.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/reactions/ReactionCircle.hpp"
+#include "game/match/teams/CharacterGoTargetPosition.hpp"
 #include "game/match/teams/PlayerGroupBallContactController.hpp"
 #include "game/match/teams/PlayerGroupData.hpp"
 #include "game/match/teams/PlayerPartnerController.hpp"
-#include "game/match/reactions/ReactionCircle.hpp"
-#include "game/match/detail/MatchBus.hpp"
-#include "game/match/joystick/DynamicJoystick.hpp"
 
 #include <limits>
 

@@ -3,17 +3,17 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
-#include "game/match/reactions/BallReactionInfo.hpp"
-#include "game/match/reactions/BallReactionManager.hpp"
-#include "game/match/teams/Character.hpp"
-#include "game/match/joystick/CharacterJoystickMoveController.hpp"
-#include "game/match/reactions/DunkManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/detail/MatchBus.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/reactions/BallReactionInfo.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/reactions/DunkManager.hpp"
+#include "game/match/teams/Character.hpp"
 #include "game/match/teams/PlayerCharacterManager.hpp"
 #include "game/match/teams/PlayerGroupData.hpp"
 #include "game/match/teams/PlayerPartnerController.hpp"
-#include "game/match/detail/MatchBus.hpp"
 
 #include <glm/geometric.hpp>
 

@@ -3,10 +3,10 @@
 #include "content/match/MatchLayout.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider.hpp"
-#include "game/match/teams/AreaController.hpp"
 #include "game/match/joystick/CharacterJoystickMoveController.hpp"
-#include "game/match/teams/PlayerCharacterManager.hpp"
 #include "game/match/rally/ServeManager.hpp"
+#include "game/match/teams/AreaController.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 
 using MatchTest::MatchFixture;
 using namespace Vond::Dunewave;
