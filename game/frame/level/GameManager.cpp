@@ -62,7 +62,7 @@ void GameManager::LevelLoaded(const Events::EventArgs* args) {
         bus->Unregister(EventTypes::OnHoldStart, Listener::Of<&GameManager::StartGame>(this));
         bus->Register(EventTypes::OnHoldStart, Listener::Of<&GameManager::StartGame>(this));
     } else {
-        Events::EventRunner::LevelStart();
+        StartLevel();
     }
     if (auto* registry = GetRuntime().FindFirst<Vond::Dunewave::MatchClassesReferences>()) {
         registry->RegisterAllClass();
@@ -70,8 +70,14 @@ void GameManager::LevelLoaded(const Events::EventArgs* args) {
 }
 
 void GameManager::StartGame() {
+    StartLevel();
+}
+
+void GameManager::StartLevel() {
+    if (GameManager* flow = MainManager::Instance()->GetGameManager()) {
+        flow->LevelStarted();
+    }
     Events::EventRunner::LevelStart();
-    LevelStarted();
 }
 
 void GameManager::LevelStarted() {

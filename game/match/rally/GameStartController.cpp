@@ -5,8 +5,8 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/frame/events/EventManager.hpp"
-#include "game/frame/events/EventRunner.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/level/GameManager.hpp"
 
 namespace Vond::Dunewave {
 
@@ -46,7 +46,7 @@ void GameStartController::StartClick() {
         return;
     }
     LevelStarted(); // before the raise, so a listener that taps again starts nothing
-    Vond::Managers::Events::EventRunner::LevelStart();
+    Vond::Managers::GameManager::StartLevel();
 }
 
 void GameStartController::LevelStarted() {
