@@ -175,6 +175,7 @@ void BuildMatchScene(Engine::Scene& scene) {
     registry.MatchDataClassesReferences.Reset(&matchData);
     registry.BallReactionManager.Reset(&reactions);
     matchData.BallShotHeightData = data->BallShotHeight;
+    matchData.CourtTargetData = data->CourtTarget;
     matchData.CharacterMoveData = data->CharacterMove;
     matchData.MatchCameraData = data->MatchCamera;
     matchData.PlayerMoveData = data->PlayerMove;

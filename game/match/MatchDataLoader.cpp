@@ -241,6 +241,53 @@ MatchDataLoader::ParseBallShotHeight(std::string_view text, const std::string& f
     return Finish(f, d, error);
 }
 
+std::optional<CourtTargetData>
+MatchDataLoader::ParseCourtTarget(std::string_view text, const std::string& file, std::string* error) {
+    auto root = ParseText(text, file, error);
+    if (!root) {
+        return std::nullopt;
+    }
+    CourtTargetData d;
+    JsonFields f(*root, file);
+    f.Number("EnemySetAcrossMin", d.EnemySetAcrossMin);
+    f.Number("EnemySetAcrossMax", d.EnemySetAcrossMax);
+    f.Number("EnemySetDepth", d.EnemySetDepth);
+    f.Number("EnemySetDepthSpread", d.EnemySetDepthSpread);
+    f.Number("EnemyDunkSetDepth", d.EnemyDunkSetDepth);
+    f.Number("EnemyDunkDepth", d.EnemyDunkDepth);
+    f.Number("EnemyDunkDepthSpread", d.EnemyDunkDepthSpread);
+    f.Number("EnemyShotDepth", d.EnemyShotDepth);
+    f.Number("EnemyShotDepthShort", d.EnemyShotDepthShort);
+    f.Number("EnemyShotDepthLong", d.EnemyShotDepthLong);
+    f.Number("ServeDepth", d.ServeDepth);
+    f.Number("ServeDepthShort", d.ServeDepthShort);
+    f.Number("ServeDepthLong", d.ServeDepthLong);
+    f.Number("AttackAcross", d.AttackAcross);
+    // A range drawn from max to min, or a target behind the net, is a typing error.
+    if (f.Ok() && d.EnemySetAcrossMax < d.EnemySetAcrossMin)
+        f.Fail("EnemySetAcrossMax", "must not be below EnemySetAcrossMin");
+    const std::pair<const char*, float> notNegative[] = {{"EnemySetAcrossMin", d.EnemySetAcrossMin},
+                                                         {"EnemySetDepth", d.EnemySetDepth},
+                                                         {"EnemySetDepthSpread", d.EnemySetDepthSpread},
+                                                         {"EnemyDunkSetDepth", d.EnemyDunkSetDepth},
+                                                         {"EnemyDunkDepth", d.EnemyDunkDepth},
+                                                         {"EnemyDunkDepthSpread", d.EnemyDunkDepthSpread},
+                                                         {"EnemyShotDepthShort", d.EnemyShotDepthShort},
+                                                         {"EnemyShotDepthLong", d.EnemyShotDepthLong},
+                                                         {"ServeDepthShort", d.ServeDepthShort},
+                                                         {"ServeDepthLong", d.ServeDepthLong},
+                                                         {"AttackAcross", d.AttackAcross}};
+    for (const auto& [name, value] : notNegative) {
+        if (f.Ok() && value < 0.0f)
+            f.Fail(name, "must not be negative");
+    }
+    if (f.Ok() && d.EnemyShotDepth - d.EnemyShotDepthShort < 0.0f)
+        f.Fail("EnemyShotDepthShort", "would land behind the net");
+    if (f.Ok() && d.ServeDepth - d.ServeDepthShort < 0.0f)
+        f.Fail("ServeDepthShort", "would land behind the net");
+    return Finish(f, d, error);
+}
+
 std::optional<CharacterMoveData>
 MatchDataLoader::ParseCharacterMove(std::string_view text, const std::string& file, std::string* error) {
     auto root = ParseText(text, file, error);
@@ -422,6 +469,8 @@ std::optional<MatchDataSet> MatchDataLoader::LoadAll(const std::string& folder, 
     };
     load(kBallShotHeight, ParseBallShotHeight,
          [&](BallShotHeightData d) { set.BallShotHeight = std::make_shared<BallShotHeightData>(d); });
+    load(kCourtTarget, ParseCourtTarget,
+         [&](CourtTargetData d) { set.CourtTarget = std::make_shared<CourtTargetData>(d); });
     load(kCharacterMove, ParseCharacterMove,
          [&](CharacterMoveData d) { set.CharacterMove = std::make_shared<CharacterMoveData>(d); });
     load(kMatchCamera, ParseMatchCamera,

@@ -6,6 +6,7 @@
 
 #include "engine/animation/AnimatorControllerData.hpp"
 #include "game/match/ball/BallShotHeightData.hpp"
+#include "game/match/ball/CourtTargetData.hpp"
 #include "game/match/camera/MatchCameraData.hpp"
 #include "game/match/rally/ServeInfo.hpp"
 #include "game/match/reactions/BallReactionInfo.hpp"
@@ -29,6 +30,7 @@ struct BallReactionSet {
 
 struct MatchDataSet {
     std::shared_ptr<BallShotHeightData> BallShotHeight;
+    std::shared_ptr<CourtTargetData> CourtTarget;
     std::shared_ptr<CharacterMoveData> CharacterMove;
     std::shared_ptr<MatchCameraData> MatchCamera;
     std::shared_ptr<PlayerMoveData> PlayerMove;
@@ -43,6 +45,7 @@ class MatchDataLoader {
 public:
     // File names inside the data folder.
     static constexpr const char* kBallShotHeight = "BallShotHeightData.json";
+    static constexpr const char* kCourtTarget = "CourtTargetData.json";
     static constexpr const char* kCharacterMove = "CharacterMoveData.json";
     static constexpr const char* kMatchCamera = "MatchCameraData.json";
     static constexpr const char* kPlayerMove = "PlayerMoveData.json";
@@ -59,6 +62,8 @@ public:
     // Parsers of one file's text; `file` names it in the error.
     static std::optional<BallShotHeightData> ParseBallShotHeight(std::string_view text,
                                                                  const std::string& file, std::string* error);
+    static std::optional<CourtTargetData> ParseCourtTarget(std::string_view text, const std::string& file,
+                                                           std::string* error);
     static std::optional<CharacterMoveData> ParseCharacterMove(std::string_view text, const std::string& file,
                                                                std::string* error);
     static std::optional<MatchCameraData> ParseMatchCamera(std::string_view text, const std::string& file,

@@ -87,6 +87,12 @@ float MatchStreamManager::ServiceHeight() const {
                                             : BallShotHeightData{}.ServiceHeight;
 }
 
+CourtTargetData MatchStreamManager::CourtTargets() const {
+    const MatchClassesReferences* registry = matchClassesReferences.Get();
+    const auto* data = registry ? registry->MatchDataClassesReferences.Get() : nullptr;
+    return data && data->CourtTargetData ? *data->CourtTargetData : CourtTargetData{};
+}
+
 void MatchStreamManager::LevelStart() {
     Play(AudioID::WhistleLong);
     EnemyCharacterGoService();
@@ -132,9 +138,10 @@ void MatchStreamManager::EnemyServicesBallContact() {
     serveContact = BallContactInfo{};
     serveContact.MatchStreamPassType = MatchStreamPassType::EnemyToPlayerArea;
     Engine::Random& random = GetRuntime().GetRandom();
-    const float r1 = random.Range(-1.0f, 2.0f);
-    const float r2 = random.Range(-2.0f, 2.0f);
-    const glm::vec3 target(-r2, 0.0f, -(3.0f + r1));
+    const CourtTargetData court = CourtTargets();
+    const float r1 = random.Range(-court.ServeDepthShort, court.ServeDepthLong);
+    const float r2 = random.Range(-court.AttackAcross, court.AttackAcross);
+    const glm::vec3 target(-r2, 0.0f, -(court.ServeDepth + r1));
     MatchClassesReferences* registry = matchClassesReferences.Get();
     if (!registry) {
         return;
@@ -159,9 +166,10 @@ void MatchStreamManager::PlayerServicesBallContact(const Vond::Managers::Events:
         out = PlayerFailServicesCheck(target);
     } else {
         Engine::Random& random = GetRuntime().GetRandom();
-        const float r1 = random.Range(-1.0f, 2.0f);
-        const float r2 = random.Range(-2.0f, 2.0f);
-        target = glm::vec3(-r2, 0.0f, 3.0f + r1);
+        const CourtTargetData court = CourtTargets();
+        const float r1 = random.Range(-court.ServeDepthShort, court.ServeDepthLong);
+        const float r2 = random.Range(-court.AttackAcross, court.AttackAcross);
+        target = glm::vec3(-r2, 0.0f, court.ServeDepth + r1);
     }
     serveContact = BallContactInfo{};
     serveContact.MatchStreamPassType = MatchStreamPassType::PlayerToEnemyArea;

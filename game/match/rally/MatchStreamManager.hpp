@@ -11,6 +11,7 @@
 #include "game/frame/events/EventArgs.hpp"
 #include "game/match/ball/BallContactInfo.hpp"
 #include "game/match/ball/BallStatus.hpp"
+#include "game/match/ball/CourtTargetData.hpp"
 
 #include <glm/vec3.hpp>
 
@@ -76,6 +77,8 @@ private:
     void PlayerScore();
     void WriteScores();
     float ServiceHeight() const;
+    // Where computer serves land; the built-in numbers when the level has no match data.
+    CourtTargetData CourtTargets() const;
 
     bool matchOver = false;
     int scoreWaitSteps = 0;

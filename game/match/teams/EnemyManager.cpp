@@ -104,6 +104,7 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
     MatchDataClassesReferences* data = registry ? registry->MatchDataClassesReferences.Get() : nullptr;
     const BallShotHeightData heights =
         data && data->BallShotHeightData ? *data->BallShotHeightData : BallShotHeightData{};
+    const CourtTargetData court = data && data->CourtTargetData ? *data->CourtTargetData : CourtTargetData{};
     BallReactionManager* reactions = registry ? registry->BallReactionManager.Get() : nullptr;
     Engine::Random& random = GetRuntime().GetRandom();
     const std::shared_ptr<EnemyDifficultyData> difficulty = Difficulty();
@@ -118,11 +119,12 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
         }
         EnemyCharacterController* receiver = byEnemy1 ? EnemyCharacter2.Get() : EnemyCharacter1.Get();
         // Enemy 2 covers -x, enemy 1 +x.
-        const float across = byEnemy1 ? random.Range(-3.0f, -1.5f) : random.Range(1.5f, 3.0f);
-        const float depth = 2.0f + random.Range(0.0f, 3.0f);
+        const float across = byEnemy1 ? random.Range(-court.EnemySetAcrossMax, -court.EnemySetAcrossMin)
+                                      : random.Range(court.EnemySetAcrossMin, court.EnemySetAcrossMax);
+        const float depth = court.EnemySetDepth + random.Range(0.0f, court.EnemySetDepthSpread);
         const bool dunkSet = difficulty->EnemyDunkPercent >= static_cast<float>(r);
         const glm::vec3 point =
-            dunkSet ? glm::vec3(across, 0.0f, kDunkSetDepth) : glm::vec3(across, 0.0f, depth);
+            dunkSet ? glm::vec3(across, 0.0f, court.EnemyDunkSetDepth) : glm::vec3(across, 0.0f, depth);
         if (reactions) {
             reactions->BallContact(point, dunkSet ? heights.DunkPassHeight : heights.StandardPassHeight,
                                    dunkSet, ballContactInfo, false);
@@ -136,16 +138,17 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
 
     ballContactInfo.MatchStreamPassType = MatchStreamPassType::EnemyToPlayerArea;
     if (ballContactInfo.BallReactionInfo && ballContactInfo.BallReactionInfo->Dunk) {
-        const float depth = 3.5f + random.Range(0.0f, 1.5f);
-        const float across = random.Range(-2.0f, 2.0f);
+        const float depth = court.EnemyDunkDepth + random.Range(0.0f, court.EnemyDunkDepthSpread);
+        const float across = random.Range(-court.AttackAcross, court.AttackAcross);
         // forward x -depth + left x across: left is -x.
         const glm::vec3 point(-across, 0.0f, -depth);
         if (DunkManager* dunks = registry ? registry->DunkManager.Get() : nullptr) {
             dunks->Dunk(point, difficulty->GetDunkHeight(), false, ballContactInfo);
         }
     } else {
-        const float depth = 3.0f + random.Range(-1.0f, 2.0f);
-        const float across = random.Range(-2.0f, 2.0f);
+        const float depth =
+            court.EnemyShotDepth + random.Range(-court.EnemyShotDepthShort, court.EnemyShotDepthLong);
+        const float across = random.Range(-court.AttackAcross, court.AttackAcross);
         const glm::vec3 point(-across, 0.0f, -depth);
         if (reactions) {
             reactions->BallContact(point, heights.StandardPassHeight, false, ballContactInfo, false);

@@ -30,7 +30,6 @@ struct EnemyDifficultyData;
 class EnemyManager : public Engine::Behaviour {
 public:
     static constexpr float kCircleStandOff = 0.5f; // m short of the circle's centre, on the enemy's side
-    static constexpr float kDunkSetDepth = 1.0f;   // m from the net where an enemy dunk set lands
 
     Engine::Ref<EnemyCharacterController> EnemyCharacter1; // takes passes on the +x side
     Engine::Ref<EnemyCharacterController> EnemyCharacter2; // takes passes on the -x side

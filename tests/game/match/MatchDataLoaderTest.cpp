@@ -20,6 +20,8 @@ TEST(MatchDataLoader, ShippedDataLoadsWithEveryRecord) {
     auto data = MatchDataLoader::LoadShipped(&error);
     ASSERT_TRUE(data) << error;
     EXPECT_EQ(data->BallShotHeight->ServiceHeight, 2.5f);
+    ASSERT_TRUE(data->CourtTarget);
+    EXPECT_EQ(data->CourtTarget->ServeDepth, 3.0f);
     EXPECT_EQ(data->Services.size(), 2u);
     EXPECT_GE(data->EnemyTiers.size(), 4u);
     // Tiers go from easy to hard: faster and more dunks.
@@ -35,6 +37,34 @@ TEST(MatchDataLoader, ShippedDataLoadsWithEveryRecord) {
     EXPECT_GT(r.NormalDunk->TargetReactionHeight, r.HighPass->TargetReactionHeight);
     EXPECT_GT(r.HighPass->TargetReactionHeight, r.MidPass->TargetReactionHeight);
     EXPECT_GT(r.MidPass->TargetReactionHeight, r.LowPass->TargetReactionHeight);
+}
+
+TEST(MatchDataLoader, CourtTargetsThatCannotBeDrawnAreRefusedNamingTheField) {
+    std::ifstream in(std::filesystem::path(MatchDataLoader::DefaultFolder()) / MatchDataLoader::kCourtTarget);
+    const std::string shipped((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(MatchDataLoader::ParseCourtTarget(shipped, "CourtTargetData.json", nullptr));
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"EnemySetAcrossMax", "1.0", "EnemySetAcrossMax: must not be below EnemySetAcrossMin"},
+        {"AttackAcross", "-2.0", "AttackAcross: must not be negative"},
+        {"ServeDepthShort", "3.5", "ServeDepthShort: would land behind the net"},
+        {"EnemyShotDepthShort", "4.0", "EnemyShotDepthShort: would land behind the net"},
+    };
+    for (const Case& c : cases) {
+        std::string text = shipped;
+        const std::string key = std::string("\"") + c.field + "\": ";
+        const std::size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << c.field;
+        const std::size_t valueAt = at + key.size();
+        text.replace(valueAt, text.find_first_of(",\n", valueAt) - valueAt, c.value);
+        std::string error;
+        EXPECT_FALSE(MatchDataLoader::ParseCourtTarget(text, "CourtTargetData.json", &error)) << c.field;
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    }
 }
 
 TEST(MatchDataLoader, AthleteControllerCoversEveryTriggerTheMatchFires) {
@@ -218,7 +248,7 @@ TEST(MatchDataLoader, ANumberBeyondADoubleInAnyFileIsRefusedNamingTheFile) {
         }
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, error), 1);
     }
-    EXPECT_EQ(filesTried, 9);
+    EXPECT_EQ(filesTried, 10);
     fs::remove_all(folder);
 }
 

@@ -76,7 +76,7 @@ TEST_F(EnemyTeamTest, TheReceivePassesToTheTeammatesSideAndADunkSetLandsOneMetre
             const auto& heights = *Data().BallShotHeightData;
             EXPECT_EQ(W().Circle().DunkStatus, dunkSet);
             if (dunkSet) {
-                EXPECT_FLOAT_EQ(p.z, EnemyManager::kDunkSetDepth);
+                EXPECT_FLOAT_EQ(p.z, Data().CourtTargetData->EnemyDunkSetDepth);
                 EXPECT_FLOAT_EQ(LastApex(), heights.DunkPassHeight);
             } else {
                 EXPECT_GE(p.z, 2.0f);
