@@ -9,6 +9,7 @@
 #include "engine/store/PrefsStore.hpp"
 #include "game/devtools/AutoplayRunner.hpp"
 #include "game/frame/events/EventManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -23,7 +24,7 @@ using Vond::DevTools::MatchRecord;
 using Vond::DevTools::MatchWinner;
 
 // The tournament tier the match reads its opponents' difficulty from.
-constexpr const char* kTierKey = "TournamentLig";
+constexpr const char* kTierKey = Vond::Managers::SavedKeys::kTournamentTier;
 
 struct Totals {
     int matches = 0;

@@ -13,6 +13,7 @@
 #include "engine/store/PrefsStore.hpp"
 #include "game/devtools/AutoplayRunner.hpp"
 #include "game/devtools/CameraViewCounter.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/match/camera/CameraModeSetting.hpp"
 
 #include <benchmark/benchmark.h>
@@ -49,8 +50,8 @@ CameraViewCounts PlayMatches(int tier, int matches, int cameraMode, std::string&
     const std::uint32_t seed = 2000u + static_cast<std::uint32_t>(tier);
     Engine::Runtime runtime(seed);
     Engine::HeadlessPlatform platform;
-    runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
-    runtime.Get<Engine::PrefsStore>().SetInt(Vond::Dunewave::CameraModeSetting::kKey, cameraMode);
+    runtime.Get<Engine::PrefsStore>().SetInt(Vond::Managers::SavedKeys::kTournamentTier, tier);
+    runtime.Get<Engine::PrefsStore>().SetInt(Vond::Managers::SavedKeys::kCameraMode, cameraMode);
     Vond::Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
     Vond::Content::StartLevelSkippingMenu(runtime.Scenes());

@@ -14,6 +14,7 @@
 #include "engine/store/PrefsStore.hpp"
 #include "game/devtools/AutoplayRunner.hpp"
 #include "game/devtools/MatchStats.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "tests/support/alloc/AllocationCounter.hpp"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ int Matches(int full, int smoke) {
 
 struct BootedGame {
     BootedGame(std::uint32_t seed, int tier) : runtime(seed) {
-        runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
+        runtime.Get<Engine::PrefsStore>().SetInt(Vond::Managers::SavedKeys::kTournamentTier, tier);
         Vond::Content::RegisterGameScenes(runtime.Scenes());
         runtime.Scenes().LoadSceneNow("ManagerScene");
         Vond::Content::StartLevelSkippingMenu(runtime.Scenes());

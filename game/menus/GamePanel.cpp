@@ -7,6 +7,7 @@
 #include "game/frame/currency/CurrencyManager.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 #include "game/match/camera/ChangeCameraMode.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -99,7 +100,7 @@ void GamePanel::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {
     }
     Appear();
     // Wide, so a counter saturated at its largest value still reads one more.
-    const long long level = SavedSettings::Store().GetInt("Level", 0);
+    const long long level = SavedSettings::Store().GetInt(Vond::Managers::SavedKeys::kLevel, 0);
     if (auto* text = LevelText.Get()) {
         text->text = "Level " + std::to_string(level + 1);
     }

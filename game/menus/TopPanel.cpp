@@ -2,6 +2,7 @@
 
 #include "game/frame/currency/CurrencyManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/SettingsPanel.hpp"
@@ -29,7 +30,9 @@ void TopPanel::SetGold() {
 void TopPanel::SetLevel() {
     if (auto* text = LevelText.Get()) {
         text->text =
-            "Level " + std::to_string(Vond::Managers::SavedSettings::Store().GetInt("Level", 0) + 1LL);
+            "Level " +
+            std::to_string(
+                Vond::Managers::SavedSettings::Store().GetInt(Vond::Managers::SavedKeys::kLevel, 0) + 1LL);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 #include "game/menus/GamePanel.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -41,7 +42,8 @@ void WinPanel::LevelLoaded() {
 
 void WinPanel::OnEnable() {
     // The level flow has counted the win already, so the counter is the level just won.
-    const long long level = SavedSettings::Store().GetInt("Level", 0); // wide: one more never wraps
+    const long long level =
+        SavedSettings::Store().GetInt(Vond::Managers::SavedKeys::kLevel, 0); // wide: one more never wraps
     if (auto* text = LevelText.Get()) {
         text->text = "Level " + std::to_string(level);
     }

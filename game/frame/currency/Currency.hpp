@@ -3,6 +3,7 @@
 // it is a per-level currency that starts from 0 at every level load.
 
 #include "game/frame/events/EventArgs.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 
 #include <string>
 
@@ -21,7 +22,7 @@ public:
     void Earn(int earningsAmount);
     void Spend(int spentAmount);
     void SetPlayerPref();
-    std::string Key() const { return "Currency" + std::to_string(currencyId); }
+    std::string Key() const { return SavedKeys::CurrencyKey(currencyId); }
 
 private:
     void Change(long long delta);

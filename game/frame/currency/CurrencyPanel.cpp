@@ -2,6 +2,7 @@
 
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 
 #include <string>
@@ -24,7 +25,7 @@ void CurrencyPanel::Initialize() {
 void CurrencyPanel::UpdateCurrency(const Vond::Managers::Events::EventArgs* /*args*/) {
     if (auto* text = CurrencyText.Get()) {
         const int amount =
-            Vond::Managers::SavedSettings::Store().GetInt("Currency" + std::to_string(CurrencyID), 0);
+            Vond::Managers::SavedSettings::Store().GetInt(SavedKeys::CurrencyKey(CurrencyID), 0);
         text->text = std::to_string(amount);
     }
 }

@@ -8,6 +8,7 @@
 #include "game/frame/hub/VondBehaviour.hpp"
 #include "game/frame/level/LevelManager.hpp"
 #include "game/frame/level/detail/LevelOrder.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 
@@ -91,7 +92,7 @@ void GameManager::LevelSuccess() {
     // same save cannot write back an older count over this win; the counter
     // stops at its top instead of wrapping negative.
     const Engine::PrefsStore::Sum counted =
-        store.AddInt(LevelManager::kLevelKey, 1, 0, std::numeric_limits<std::int32_t>::max());
+        store.AddInt(SavedKeys::kLevel, 1, 0, std::numeric_limits<std::int32_t>::max());
     if (!counted.written) {
         return; // the store logged why; the play order follows the counter it still has
     }
@@ -105,14 +106,14 @@ void GameManager::LevelSuccess() {
         return; // no level has announced the level set yet: no pass to count
     }
     std::optional<Scene::LevelList> saved =
-        Scene::LevelList::FromJson(store.GetString(LevelManager::kLevelListKey));
+        Scene::LevelList::FromJson(store.GetString(SavedKeys::kLevelList));
     if (!saved || !saved->IsPlayable(TotalLevelCount)) {
         // Counting passes over a list that cannot be played would divide by
         // zero; put back the list the flow would hold now instead.
         Engine::Log::Warning("LevelList is damaged; rebuilt from the level count");
         Scene::LevelList list = Scene::detail::ListFor(wins, TotalLevelCount, TutorialLevelCount, Shuffle,
                                                        GetRuntime().GetRandom());
-        store.SetString(LevelManager::kLevelListKey, list.ToJson());
+        store.SetString(SavedKeys::kLevelList, list.ToJson());
         return;
     }
     if (!Scene::detail::PassEnds(wins, static_cast<int>(saved->Levels.size()), TotalLevelCount)) {
@@ -120,7 +121,7 @@ void GameManager::LevelSuccess() {
     }
     Scene::LevelList list =
         Scene::detail::RepeatingPass(TotalLevelCount, TutorialLevelCount, Shuffle, GetRuntime().GetRandom());
-    store.SetString(LevelManager::kLevelListKey, list.ToJson());
+    store.SetString(SavedKeys::kLevelList, list.ToJson());
 }
 
 } // namespace Vond::Managers

@@ -8,6 +8,7 @@
 #include "game/frame/level/LevelLoader.hpp"
 #include "game/frame/level/LevelTemplate.hpp"
 #include "game/frame/level/detail/LevelOrder.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 
 namespace Vond::Managers {
@@ -34,12 +35,12 @@ int LevelManager::SelectedLevel() const {
 void LevelManager::Initialize(Scene::LevelLoader* loader) {
     Engine::PrefsStore& store = SavedSettings::Store();
     Engine::Runtime& runtime = Engine::Runtime::Current();
-    levelId = store.GetInt(kLevelKey, 0);
+    levelId = store.GetInt(SavedKeys::kLevel, 0);
     const int count = LevelCount();
     const bool hasLevels = levelType == LevelTypes::Scene || levelType == LevelTypes::Template;
 
-    if (store.HasKey(kLevelListKey)) {
-        std::optional<LevelList> saved = LevelList::FromJson(store.GetString(kLevelListKey));
+    if (store.HasKey(SavedKeys::kLevelList)) {
+        std::optional<LevelList> saved = LevelList::FromJson(store.GetString(SavedKeys::kLevelList));
         if (saved && (saved->IsPlayable(count) || !hasLevels || count == 0)) {
             levelList = std::move(*saved);
         } else {
@@ -49,16 +50,16 @@ void LevelManager::Initialize(Scene::LevelLoader* loader) {
             Engine::Log::Warning("LevelList is damaged; rebuilt from the level count");
             levelList = Scene::detail::ListFor(levelId, count, LoopStartIndex, IsRandomAfterFinish,
                                                runtime.GetRandom());
-            store.SetString(kLevelListKey, levelList.ToJson());
+            store.SetString(SavedKeys::kLevelList, levelList.ToJson());
         }
         if (hasLevels && static_cast<int>(levelList.Levels.size()) != count && levelId < count) {
             levelList = Scene::detail::FirstPass(count);
-            store.SetString(kLevelListKey, levelList.ToJson());
+            store.SetString(SavedKeys::kLevelList, levelList.ToJson());
         }
     } else {
         Engine::Log::Info("Create level List");
         levelList = hasLevels ? Scene::detail::FirstPass(count) : LevelList{};
-        store.SetString(kLevelListKey, levelList.ToJson());
+        store.SetString(SavedKeys::kLevelList, levelList.ToJson());
     }
     LoadLevel(loader);
 }

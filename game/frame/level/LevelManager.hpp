@@ -21,9 +21,6 @@ class LevelLoader;
 
 class LevelManager {
 public:
-    static constexpr const char* kLevelKey = "Level";
-    static constexpr const char* kLevelListKey = "LevelList";
-
     // Authored data.
     LevelTypes levelType = LevelTypes::Scene;
     std::vector<Engine::ObjectTemplate> LevelTemplates; // the levels in Template mode

@@ -1,6 +1,7 @@
 #include "game/frame/prefs/SavedValueCheck.hpp"
 
 #include "engine/core/Log.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/match/camera/CameraModeSetting.hpp"
 #include "game/match/teams/PlayerGroupData.hpp"
 
@@ -29,23 +30,23 @@ struct FloatRule {
 
 // Text whose content is its owner's business; only a string row is checked
 // here, and its default is no row at all (the owner builds it afresh).
-const char* const kTextKeys[] = {"LevelList", "LeagueOrders"};
+const char* const kTextKeys[] = {SavedKeys::kLevelList, SavedKeys::kLeagueOrders};
 
 std::vector<IntRule> IntRules(int currencyCount) {
     std::vector<IntRule> rules{
-        {"Level", 0, kLargest, 0},
+        {SavedKeys::kLevel, 0, kLargest, 0},
         // Booleans: only 1 is on, so any whole number is a valid setting.
-        {"SoundFxState", std::numeric_limits<std::int32_t>::min(), kLargest, 1},
-        {"MusicState", std::numeric_limits<std::int32_t>::min(), kLargest, 1},
-        {"VibrationState", std::numeric_limits<std::int32_t>::min(), kLargest, 1},
-        {"isFirstLevel", std::numeric_limits<std::int32_t>::min(), kLargest, 0},
-        {Vond::Dunewave::CameraModeSetting::kKey, 0, Vond::Dunewave::CameraModeSetting::kModeCount - 1, 0},
+        {SavedKeys::kSoundFx, std::numeric_limits<std::int32_t>::min(), kLargest, 1},
+        {SavedKeys::kMusic, std::numeric_limits<std::int32_t>::min(), kLargest, 1},
+        {SavedKeys::kVibration, std::numeric_limits<std::int32_t>::min(), kLargest, 1},
+        {SavedKeys::kFirstLevel, std::numeric_limits<std::int32_t>::min(), kLargest, 0},
+        {SavedKeys::kCameraMode, 0, Vond::Dunewave::CameraModeSetting::kModeCount - 1, 0},
         // Tiers past the last one are read as the last, so only negatives are wrong.
-        {"TournamentLig", 0, kLargest, 0},
-        {"TournamentLevel", 0, kLargest, 0},
+        {SavedKeys::kTournamentTier, 0, kLargest, 0},
+        {SavedKeys::kTournamentLevel, 0, kLargest, 0},
     };
     for (int id = 0; id < currencyCount; ++id) {
-        rules.push_back({"Currency" + std::to_string(id), 0, kLargest, 0});
+        rules.push_back({SavedKeys::CurrencyKey(id), 0, kLargest, 0});
     }
     return rules;
 }
@@ -53,8 +54,9 @@ std::vector<IntRule> IntRules(int currencyCount) {
 std::vector<FloatRule> FloatRules() {
     using Vond::Dunewave::PlayerGroupData;
     return {
-        {"PlayerPartnerDunkHeightDifficulty", 0.0f, 1.0f, PlayerGroupData::kSavedPartnerDunkHeightDefault},
-        {"PlayerPartnerDunkPassPercent", 0.0f, 100.0f, PlayerGroupData::kSavedPartnerDunkPassDefault},
+        {SavedKeys::kPartnerDunkHeightDifficulty, 0.0f, 1.0f,
+         PlayerGroupData::kSavedPartnerDunkHeightDefault},
+        {SavedKeys::kPartnerDunkPassPercent, 0.0f, 100.0f, PlayerGroupData::kSavedPartnerDunkPassDefault},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/store/PrefsStore.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ namespace DevToolsTest {
 
 struct BootedGame {
     explicit BootedGame(std::uint32_t seed, int tier = 0) : runtime(seed) {
-        runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
+        runtime.Get<Engine::PrefsStore>().SetInt(Vond::Managers::SavedKeys::kTournamentTier, tier);
         Vond::Content::RegisterGameScenes(runtime.Scenes());
         runtime.Scenes().LoadSceneNow("ManagerScene");
         Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
