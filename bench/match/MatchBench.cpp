@@ -6,15 +6,11 @@
 // play its matches (one capped, a level that does not start, an error line)
 // stops its benchmark with an error instead of handing in a figure.
 
-#include "content/scenes/GameScenes.hpp"
-#include "content/scenes/LevelScenes.hpp"
+#include "content/scenes/BootedGame.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
-#include "engine/platform/headless/HeadlessPlatform.hpp"
-#include "engine/store/PrefsStore.hpp"
 #include "game/devtools/AutoplayRunner.hpp"
 #include "game/devtools/MatchStats.hpp"
-#include "game/frame/prefs/SavedKeys.hpp"
 #include "tests/support/alloc/AllocationCounter.hpp"
 
 #include <algorithm>
@@ -42,16 +38,7 @@ int Matches(int full, int smoke) {
     return std::getenv("DUNEWAVE_BENCH_SMOKE") ? smoke : full;
 }
 
-struct BootedGame {
-    BootedGame(std::uint32_t seed, int tier) : runtime(seed) {
-        runtime.Get<Engine::PrefsStore>().SetInt(Vond::Managers::SavedKeys::kTournamentTier, tier);
-        Vond::Content::RegisterGameScenes(runtime.Scenes());
-        runtime.Scenes().LoadSceneNow("ManagerScene");
-        Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
-    }
-    Engine::Runtime runtime;
-    Engine::HeadlessPlatform platform;
-};
+using Vond::Content::BootedGame;
 
 AutoplaySettings Settings(int matches, std::uint32_t seed) {
     AutoplaySettings settings;
