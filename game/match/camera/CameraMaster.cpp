@@ -43,69 +43,61 @@ void CameraMaster::SetLookAt(Engine::Object* target) {
 }
 
 void CameraMaster::SetNoiseAmplitude(float amplitude) {
-    noiseTween.Kill();
-    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
-        camera->noiseAmplitudeGain = amplitude;
-    }
+    SetAtOnce(noiseTween, &Engine::VirtualCamera::noiseAmplitudeGain, amplitude);
 }
 
 void CameraMaster::SetNoiseAmplitude(float amplitude, float speed) {
-    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
-        const float t = Engine::Math::Clamp(GetRuntime().GetTime().DeltaTime() * speed, 0.0f, 1.0f);
-        camera->noiseAmplitudeGain = Engine::Math::Lerp(camera->noiseAmplitudeGain, amplitude, t);
-    }
+    StepToward(&Engine::VirtualCamera::noiseAmplitudeGain, amplitude, speed);
 }
 
 void CameraMaster::SetNoiseAmplitude(float amplitude, float duration, Engine::Ease ease) {
-    noiseTween.Kill();
-    Engine::VirtualCamera* camera = currentCamera.Get();
-    if (!camera) {
-        return;
-    }
-    Engine::Ref<Engine::VirtualCamera> target(camera);
-    noiseTween = Tweens::Float(
-                     GetRuntime(), [target] { return target ? target->noiseAmplitudeGain : 0.0f; },
-                     [target](float v) {
-                         if (target) {
-                             target->noiseAmplitudeGain = v;
-                         }
-                     },
-                     amplitude, duration)
-                     .SetEase(ease)
-                     .LinkTo(camera->Owner());
+    TweenTo(noiseTween, &Engine::VirtualCamera::noiseAmplitudeGain, amplitude, duration, ease);
 }
 
 void CameraMaster::SetFov(float fov) {
-    fovTween.Kill();
-    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
-        camera->fieldOfView = fov;
-    }
+    SetAtOnce(fovTween, &Engine::VirtualCamera::fieldOfView, fov);
 }
 
 void CameraMaster::SetFov(float fov, float speed) {
-    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
-        const float t = Engine::Math::Clamp(GetRuntime().GetTime().DeltaTime() * speed, 0.0f, 1.0f);
-        camera->fieldOfView = Engine::Math::Lerp(camera->fieldOfView, fov, t);
-    }
+    StepToward(&Engine::VirtualCamera::fieldOfView, fov, speed);
 }
 
 void CameraMaster::SetFov(float fov, float duration, Engine::Ease ease) {
-    fovTween.Kill();
+    TweenTo(fovTween, &Engine::VirtualCamera::fieldOfView, fov, duration, ease);
+}
+
+void CameraMaster::SetAtOnce(Engine::Tween& tween, CameraValue value, float to) {
+    tween.Kill();
+    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
+        camera->*value = to;
+    }
+}
+
+void CameraMaster::StepToward(CameraValue value, float to, float speed) {
+    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
+        const float t = Engine::Math::Clamp(GetRuntime().GetTime().DeltaTime() * speed, 0.0f, 1.0f);
+        camera->*value = Engine::Math::Lerp(camera->*value, to, t);
+    }
+}
+
+void CameraMaster::TweenTo(Engine::Tween& tween, CameraValue value, float to, float duration,
+                           Engine::Ease ease) {
+    tween.Kill();
     Engine::VirtualCamera* camera = currentCamera.Get();
     if (!camera) {
         return;
     }
     Engine::Ref<Engine::VirtualCamera> target(camera);
-    fovTween = Tweens::Float(
-                   GetRuntime(), [target] { return target ? target->fieldOfView : 0.0f; },
-                   [target](float v) {
-                       if (target) {
-                           target->fieldOfView = v;
-                       }
-                   },
-                   fov, duration)
-                   .SetEase(ease)
-                   .LinkTo(camera->Owner());
+    tween = Tweens::Float(
+                GetRuntime(), [target, value] { return target ? target.Get()->*value : 0.0f; },
+                [target, value](float v) {
+                    if (target) {
+                        target.Get()->*value = v;
+                    }
+                },
+                to, duration)
+                .SetEase(ease)
+                .LinkTo(camera->Owner());
 }
 
 void CameraMaster::JumpFov() {

@@ -55,6 +55,12 @@ public:
     void SetDistance(float distance);
 
 private:
+    // A camera setting the three forms above drive (noise gain, field of view).
+    using CameraValue = float Engine::VirtualCamera::*;
+    void SetAtOnce(Engine::Tween& tween, CameraValue value, float to);
+    void StepToward(CameraValue value, float to, float speed);
+    void TweenTo(Engine::Tween& tween, CameraValue value, float to, float duration, Engine::Ease ease);
+
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::VirtualCamera> currentCamera;
     Engine::Tween fovTween;
