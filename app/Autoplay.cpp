@@ -1,6 +1,7 @@
 #include "app/Autoplay.hpp"
 
 #include "app/GameData.hpp"
+#include "app/RenderQualitySetting.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Log.hpp"
@@ -92,6 +93,7 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     if (options.traceEvents) {
         TraceEventsToStderr(runtime);
     }
+    ApplyRenderQuality(options, runtime);
     Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
     if (options.level) {
@@ -103,6 +105,7 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     settings.Skill = options.skill;
     settings.Seed = PilotSeed(options);
     settings.FrameLimit = options.frames ? static_cast<long long>(*options.frames) : 0;
+    settings.CheckInvariants = options.checkInvariants;
     Totals totals;
     const auto wallStart = std::chrono::steady_clock::now();
     bool ok = false;

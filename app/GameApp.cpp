@@ -1,6 +1,7 @@
 #include "app/GameApp.hpp"
 
 #include "app/GameData.hpp"
+#include "app/RenderQualitySetting.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Log.hpp"
@@ -45,6 +46,7 @@ int RunGame(const Options& options, Engine::Runtime& runtime, Engine::Platform& 
     if (options.traceEvents) {
         InstallEventTrace(runtime);
     }
+    ApplyRenderQuality(options, runtime);
     Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
     if (options.level) {

@@ -3,6 +3,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
+#include "game/league/model/LeagueData.hpp"
+#include "game/league/names/MarkovWordlist.hpp"
 #include "game/match/MatchDataLoader.hpp"
 
 #include <cstdio>
@@ -24,6 +26,10 @@ bool CheckGameData(Engine::Runtime& runtime) {
         usable = Vond::Dunewave::MatchDataLoader::LoadAll(folder).has_value();
         usable = Vond::Dunewave::MatchDataLoader::LoadAthleteAnimator(folder).has_value() && usable;
     }
+    // The league's ladder and the name chain its teams are named from.
+    const std::string league = assets.Folder("league").string();
+    usable = Vond::LeagueSystem::LeagueData::Load(league) != nullptr && usable;
+    usable = Vond::LeaderBoard::Runtime::MarkovWordlist::Load(league) != nullptr && usable;
     if (!usable) {
         std::fprintf(stderr,
                      "dunewave: the game's data in %s (%s) cannot be used (see the error above); "

@@ -1,6 +1,6 @@
 #pragma once
 // The start-up check of the game's data files: one asset root for the whole
-// run, reported, and every match data file read once before anything starts,
+// run, reported, and every match and league data file read once before anything starts,
 // so a file that cannot be used stops the game with a clear error instead of
 // leading into a match that never begins.
 

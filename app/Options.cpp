@@ -39,6 +39,9 @@ std::string UsageText() {
            "                         window or headless; it starts from the main menu unless --level\n"
            "                         is given, and exits 1 if a match cannot be started or played\n"
            "  --matches N            with --autoplay: play N matches in a row\n"
+           "  --check-invariants     with --autoplay: after every match check that it ended 3-x,\n"
+           "                         the time scale is 1 and no listener, pool or object count\n"
+           "                         grows; exit 1 with the broken one named\n"
            "  --tier T               enemy difficulty tier (0 = easiest)\n"
            "  --skill K              autopilot skill from 0 to 1\n"
            "  --window WxH           window size in pixels (default 540x960)\n"
@@ -50,6 +53,15 @@ std::string UsageText() {
            "                         expect-active, screenshot; see game/devtools/UiScript.hpp)\n"
            "                         through the input queue; exits 1 on the first unmet\n"
            "                         expectation, 2 on a malformed line\n"
+           "  --monkey SECONDS       random touches, drags, keys, pauses and focus losses through\n"
+           "                         the input queue for SECONDS of play (simulated headless);\n"
+           "                         exits 1 on an error line, negative coins or a save that\n"
+           "                         disagrees with the game\n"
+           "  --quality low|high     rendering quality, kept in the save (default: high, except low\n"
+           "                         on a software rasteriser)\n"
+           "  --frame-log FILE       on exit, write a line per presented frame to FILE: when it\n"
+           "                         was presented and how long it kept the main thread busy,\n"
+           "                         in µs (bench/window reads it)\n"
            "  --help                 show this text\n";
 }
 
@@ -112,6 +124,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.level = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--check-invariants") {
+            o.checkInvariants = true;
         } else if (a == "--matches") {
             if (!value(v)) {
                 return r;
@@ -174,6 +188,34 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.script = v;
+        } else if (a == "--monkey") {
+            if (!value(v)) {
+                return r;
+            }
+            float seconds = 0.0f;
+            if (!ParseFloat(v, seconds) || !(seconds > 0.0f && seconds <= 1e7f)) {
+                r.error = "--monkey needs a number of seconds above 0, not '" + v + "'";
+                return r;
+            }
+            o.monkeySeconds = seconds;
+        } else if (a == "--frame-log") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v.empty()) {
+                r.error = "--frame-log needs a file";
+                return r;
+            }
+            o.frameLog = v;
+        } else if (a == "--quality") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "low" && v != "high") {
+                r.error = "--quality needs low or high, not '" + v + "'";
+                return r;
+            }
+            o.quality = v;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
@@ -181,12 +223,25 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!o.frameLog.empty() && o.headless) {
+        r.error =
+            "--frame-log times the frames a window presents, which --headless never does: drop one of them";
+        return r;
+    }
     if (!o.screenshot.empty() && o.headless) {
         r.error = "--screenshot draws a frame, which --headless never does: drop one of them";
         return r;
     }
     if (!o.script.empty() && o.autoplay) {
         r.error = "--script and --autoplay both drive the input: drop one of them";
+        return r;
+    }
+    if (o.monkeySeconds > 0.0 && (o.autoplay || !o.script.empty())) {
+        r.error = "--monkey drives the input, as --autoplay and --script do: keep one of them";
+        return r;
+    }
+    if (o.checkInvariants && !o.autoplay) {
+        r.error = "--check-invariants checks autoplay matches: add --autoplay";
         return r;
     }
     if (!o.screenshot.empty() && !o.frames) {

@@ -19,14 +19,18 @@ struct Options {
     bool level = false; // straight into the level loader and the level
     bool autoplay = false;
     int matches = 1;
-    int tier = -1; // -1 = the saved tournament tier
+    bool checkInvariants = false; // with autoplay: stop with exit 1 at the first broken invariant
+    int tier = -1;                // -1 = the saved tournament tier
     float skill = 0.7f;
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
-    std::string screenshot;  // write frame `frames`, as the window shows it, to this PNG
-    std::string recordAudio; // write the run's mixed sound to this WAV (48 kHz mono float)
-    std::string script;      // a UI script to play against the game (game/devtools/UiScript.hpp)
+    std::string screenshot;     // write frame `frames`, as the window shows it, to this PNG
+    std::string recordAudio;    // write the run's mixed sound to this WAV (48 kHz mono float)
+    std::string script;         // a UI script to play against the game (game/devtools/UiScript.hpp)
+    double monkeySeconds = 0.0; // > 0: storm the game with random input for this long (app/Monkey.hpp)
+    std::string frameLog;       // on exit, each presented frame's time and busy time (--frame-log)
+    std::string quality;        // "low", "high", or "" = the saved choice, else the machine's default
     bool help = false;
 };
 

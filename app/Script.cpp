@@ -1,6 +1,7 @@
 #include "app/Script.hpp"
 
 #include "app/GameData.hpp"
+#include "app/RenderQualitySetting.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
 #include "engine/core/Runtime.hpp"
@@ -49,6 +50,7 @@ int RunScript(const Options& options, Engine::Runtime& runtime, Engine::Platform
         std::fprintf(stderr, "dunewave: the save cannot be used (see the error above); not starting\n");
         return 1;
     }
+    ApplyRenderQuality(options, runtime);
     Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
     if (options.level) {

@@ -5,6 +5,7 @@
 #include "app/Autoplay.hpp"
 #include "app/GameApp.hpp"
 #include "app/GameData.hpp"
+#include "app/Monkey.hpp"
 #include "app/Options.hpp"
 #include "app/Script.hpp"
 #include "content/audio/GameSounds.hpp"
@@ -29,6 +30,7 @@ Engine::SdlPlatformOptions WindowOptions(const Vond::App::Options& options) {
     // A screenshot is taken from the window the game runs in, which it does as it would without one.
     sdl.screenshotPath = options.screenshot;
     sdl.screenshotFrame = static_cast<long long>(options.frames.value_or(1));
+    sdl.frameLogPath = options.frameLog;
     return sdl;
 }
 
@@ -65,9 +67,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto run = options.autoplay          ? Vond::App::RunAutoplay
-               : !options.script.empty() ? Vond::App::RunScript
-                                         : Vond::App::RunGame;
+    auto run = options.autoplay              ? Vond::App::RunAutoplay
+               : !options.script.empty()     ? Vond::App::RunScript
+               : options.monkeySeconds > 0.0 ? Vond::App::RunMonkey
+                                             : Vond::App::RunGame;
     if (options.headless) {
         Engine::HeadlessPlatform platform;
         return Vond::App::FinishAudioRecording(runtime, recorder, false, run(options, runtime, platform));

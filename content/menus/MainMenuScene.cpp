@@ -1,5 +1,6 @@
 #include "content/menus/MainMenuScene.hpp"
 
+#include "content/menus/detail/LeaguePage.hpp"
 #include "content/menus/detail/UiKit.hpp"
 #include "content/models/Athlete.hpp"
 #include "content/models/AthleteBob.hpp"
@@ -160,8 +161,7 @@ MainTab& BuildMainPage(Object& page, TopPanel& top) {
 Tab& BuildPage(Object& page, Page which, TopPanel& top) {
     switch (which) {
     case Page::League:
-        ComingSoon(page, "LEAGUE", "Climb the league table against the beach's best pairs.");
-        return page.AddComponent<LeagueTab>();
+        return BuildLeaguePage(page);
     case Page::Team:
         ComingSoon(page, "TEAM", "Train your pair's speed, power and accuracy.");
         return page.AddComponent<TeamTab>();

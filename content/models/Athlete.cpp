@@ -5,6 +5,7 @@
 #include "engine/core/VMath.hpp"
 #include "engine/render/BlobShadow.hpp"
 #include "engine/render/MeshBuilder.hpp"
+#include "engine/render/RigidBatch.hpp"
 
 #include <cmath>
 #include <functional>
@@ -169,6 +170,9 @@ void BuildAthlete(Object& root, const AthleteLook& look) {
     BuildHair(head, look);
 
     root.AddComponent<Engine::BlobShadow>(0.48f, 0.42f);
+    // Two dozen posed parts, one draw. The near pair stands 12 to 15 m from the match camera (some
+    // 300 px tall at 1080 × 1920), the far pair 18 to 25 m: both draw coarse copies, the far one coarser.
+    root.AddComponent<Engine::RigidBatch>().lowDetailDistance = 10.0f;
     root.AddComponent<AthletePoser>();
 }
 

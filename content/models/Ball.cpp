@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/BlobShadow.hpp"
 #include "engine/render/MeshBuilder.hpp"
+#include "engine/render/RigidBatch.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +92,8 @@ Engine::ObjectTemplate MakeBallTemplate() {
             shadow.fadeHeight = 14.0f;
             shadow.minScale = 0.6f;
             root.AddComponent<BallSpin>();
+            // Some 20 px across at 1080 wide from 15 m: there it draws a coarser copy, its panels kept.
+            root.AddComponent<Engine::RigidBatch>().lowDetailDistance = 12.0f;
         }};
 }
 

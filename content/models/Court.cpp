@@ -3,6 +3,7 @@
 #include "content/models/Palette.hpp"
 #include "content/models/Parts.hpp"
 #include "engine/render/MeshBuilder.hpp"
+#include "engine/render/RigidBatch.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -192,6 +193,9 @@ Object& BuildSea(Object& parent) {
 
 Object& BuildCourt(Engine::Scene& scene) {
     Object& court = scene.CreateObject("Court");
+    // Nothing on the beach moves on its own: one draw per material for all of it. The props beyond the
+    // court (palms, umbrellas, boards, 17 m and more from the match camera) and the clouds draw coarse.
+    court.AddComponent<Engine::RigidBatch>().lowDetailDistance = 17.0f;
     BuildSand(court);
     BuildLines(court);
     BuildNet(court);

@@ -4,6 +4,7 @@
 #include "content/currency/CurrencyTemplates.hpp"
 #include "content/match/BallContactFx.hpp"
 #include "content/menus/MenuCanvases.hpp"
+#include "content/scenes/LeagueObjects.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "game/ads/InterstitialSdkManager.hpp"
@@ -61,7 +62,7 @@ void BuildManagerScene(Engine::Scene& scene) {
     hub.audioManager.Reset(&child("AudioManager").AddComponent<AudioManager>());
     InstallGameAudio(*hub.audioManager.Get());
     hub.currencyDropManager.Reset(&child("CurrencyDropManager").AddComponent<CurrencyDropManager>());
-    hub.LeagueManager.Reset(&child("LeagueManager").AddComponent<Vond::LeagueSystem::LeagueManager>());
+    hub.LeagueManager.Reset(&BuildLeagueObjects(child("LeagueManager")));
     hub.UpgradeManager.Reset(&child("UpgradeManager").AddComponent<UpgradeManager>());
     hub.InterstitialSdkManager.Reset(&child("InterstitialSdkManager").AddComponent<InterstitialSdkManager>());
     hub.GameStartController.Reset(

@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/RenderQuality.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/System.hpp"
 #include "engine/core/Time.hpp"
@@ -39,6 +40,7 @@ struct Screen {
 struct ApplicationSettings {
     int targetFrameRate = -1; // -1: platform default
     int vSyncCount = 1;
+    RenderQuality renderQuality = RenderQuality::Automatic; // read by the window back end every frame
 };
 
 class Runtime {

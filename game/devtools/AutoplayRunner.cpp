@@ -8,7 +8,11 @@
 namespace Vond::DevTools {
 
 AutoplayRunner::AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settings)
-    : runtime(runtime), settings(settings), stats(runtime), pilot(runtime, settings.Skill, settings.Seed) {}
+    : runtime(runtime), settings(settings), stats(runtime), pilot(runtime, settings.Skill, settings.Seed) {
+    if (settings.CheckInvariants) {
+        invariants = std::make_unique<InvariantCheck>(runtime);
+    }
+}
 
 void AutoplayRunner::ErrorWatch::Write(Engine::LogLevel level, std::string_view text) {
     if (level != Engine::LogLevel::Error) {
@@ -35,6 +39,10 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
         if (errors.Seen()) {
             // Set-up or play went wrong somewhere: nothing after it counts as played.
             error = "an error was logged after " + std::to_string(done) + " matches: " + errors.First();
+            return false;
+        }
+        if (invariants && !invariants->Broken().empty()) {
+            error = "invariant broken " + invariants->Broken();
             return false;
         }
         if (settings.FrameLimit > 0 && frames >= settings.FrameLimit) {
@@ -89,12 +97,19 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
             continue;
         }
         onMatch(stats.Current());
+        if (invariants) {
+            invariants->AfterMatch(stats.Current());
+        }
         ++done;
         endedAt = -1.0;
         // The autopilot takes it from here: the end panel's button, then the start tap.
         startedBefore = stats.MatchesStarted();
         waitingForStart = true;
         waitingSince = now;
+    }
+    if (invariants && !invariants->Broken().empty()) {
+        error = "invariant broken " + invariants->Broken();
+        return false;
     }
     return true;
 }

@@ -4,17 +4,19 @@
 // frames on the platform and hands each finished match's record to the caller.
 // Between matches the autopilot taps the end panel's buttons like a player;
 // the runner itself touches nothing in the game. A match that passes the
-// safety cap of game time, a level that does not start, or an error line in
-// the log ends the run with an error, so a broken build can neither hang a CI
+// safety cap of game time, a level that does not start, an error line in the
+// log or (when asked) a broken invariant ends the run with an error, so a broken build can neither hang a CI
 // job nor pass as played.
 
 #include "engine/core/Log.hpp"
 #include "game/devtools/Autopilot.hpp"
+#include "game/devtools/InvariantCheck.hpp"
 #include "game/devtools/MatchRecord.hpp"
 #include "game/devtools/MatchStats.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -32,13 +34,14 @@ struct AutoplaySettings {
     double StartTimeoutSeconds = 60.0;    // real s from a (re)load until LevelStart
     double RestartDelaySeconds = 1.0;     // real s after a match ends before the record is final
     long long FrameLimit = 0;             // stop after this many frames (0: no limit), e.g. for a screenshot
+    bool CheckInvariants = false;         // stop at the first broken InvariantCheck
 };
 
 class AutoplayRunner {
 public:
     AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settings);
 
-    // Runs frames until `settings.matches` matches are over (or the frame
+    // Runs frames until `settings.Matches` matches are over (or the frame
     // limit is reached), calling `onMatch` once per match, in order, and
     // `afterFrame` (when set) after every frame. False when the run had to
     // stop (see Error()); a capped match is handed to `onMatch` first.
@@ -76,6 +79,7 @@ private:
     AutoplaySettings settings;
     MatchStats stats;
     Autopilot pilot;
+    std::unique_ptr<InvariantCheck> invariants; // with settings.CheckInvariants
     std::string error;
     int done = 0;
     int capped = 0;

@@ -68,16 +68,19 @@ TEST(BadData, TheAssetRootIsReportedAtStartUp) {
 // with all the others from the source tree.
 TEST(BadData, DataThatCannotBeUsedStopsEveryKindOfRunBeforeItStarts) {
     struct Case {
-        const char* file;
+        const char* file; // in the assets folder
         const char* text; // nullptr: the file is removed
         const char* error;
     };
     const Case cases[] = {
-        {"CharacterMoveData.json", "{ \"ServicesGoSpeed\": 1e400 }",
+        {"match/CharacterMoveData.json", "{ \"ServicesGoSpeed\": 1e400 }",
          "[error] CharacterMoveData.json: ServicesGoSpeed: "},
-        {"PlayerMoveData.json", nullptr, "[error] PlayerMoveData.json: (file): cannot be read from "},
-        {"ServiceInfos.json", "{ \"Services\": [] }", "[error] ServiceInfos.json: Services: "},
-        {"AthleteAnimator.json", "{", "[error] AthleteAnimator.json: "},
+        {"match/PlayerMoveData.json", nullptr, "[error] PlayerMoveData.json: (file): cannot be read from "},
+        {"match/ServiceInfos.json", "{ \"Services\": [] }", "[error] ServiceInfos.json: Services: "},
+        {"match/AthleteAnimator.json", "{", "[error] AthleteAnimator.json: "},
+        {"league/LeagueData.json", "{ \"SetGoalCount\": 15 }",
+         "[error] LeagueData.json: NextLeagueOrder: missing"},
+        {"league/NameChain.json", nullptr, "[error] NameChain.json: (file): cannot be read from "},
     };
     const char* const runs[] = {"--headless --level --frames 300", "--headless --autoplay --level",
                                 "--level --frames 300"}; // the window game: no display here, and none needed
@@ -85,9 +88,9 @@ TEST(BadData, DataThatCannotBeUsedStopsEveryKindOfRunBeforeItStarts) {
     for (const Case& c : cases) {
         const fs::path assets = scratch.Assets();
         if (c.text) {
-            std::ofstream(assets / "match" / c.file) << c.text;
+            std::ofstream(assets / c.file) << c.text;
         } else {
-            fs::remove(assets / "match" / c.file);
+            fs::remove(assets / c.file);
         }
         for (const char* mode : runs) {
             SCOPED_TRACE(std::string(c.file) + " with " + mode);

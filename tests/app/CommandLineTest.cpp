@@ -1,13 +1,18 @@
 // The command line as a user meets it: every kind of bad value is refused
-// with a message and exit code 2 before anything starts, and --autoplay's
-// stdout is the documented JSON, one line per match and a summary.
+// with a message and exit code 2 before anything starts, --autoplay's
+// stdout is the documented JSON, one line per match and a summary, and
+// --quality is saved.
 
+#include "engine/core/Runtime.hpp"
+#include "engine/store/PrefsStore.hpp"
 #include "tests/app/GameRun.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -24,6 +29,8 @@ TEST(CommandLine, EachKindOfBadValueExitsTwoWithAMessage) {
         "--skill nan",        "--window 10x10",
         "--window 540",       "--data-dir ''",
         "--no-such-option",   "--headless --screenshot shot.png",
+        "--quality medium",   "--quality",
+        "--frame-log ''",     "--headless --frame-log frames.txt",
     };
     for (const char* arguments : cases) {
         SCOPED_TRACE(arguments);
@@ -56,6 +63,38 @@ TEST(CommandLine, AutoplayPrintsOneJsonLinePerMatchThenTheSummary) {
     EXPECT_EQ(lines[2].rfind("{\"summary\":true,\"matches\":2,", 0), 0u) << lines[2];
     const GameRun again = RunGame("--headless --level --autoplay --matches 2 --seed 3", "", true);
     EXPECT_EQ(Lines(again.output)[0], lines[0]) << "a seeded run replays";
+}
+
+// --quality is the player's choice and stays in the save for the runs after it; the keys that were
+// there stay too.
+TEST(CommandLine, QualityIsKeptInTheSaveUnderItsOwnKey) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("dunewave-quality-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    {
+        Engine::Runtime runtime;
+        auto& store = runtime.Get<Engine::PrefsStore>();
+        ASSERT_TRUE(store.Open(data));
+        ASSERT_TRUE(store.SetInt("Level", 7));
+    }
+    const std::string dir = " --data-dir '" + data.string() + "'";
+    ASSERT_EQ(RunGame("--headless --frames 1 --quality low" + dir).code, 0);
+    ASSERT_EQ(RunGame("--headless --frames 1" + dir).code, 0) << "a run without the switch leaves it";
+    {
+        Engine::Runtime runtime;
+        auto& store = runtime.Get<Engine::PrefsStore>();
+        ASSERT_TRUE(store.Open(data));
+        EXPECT_EQ(store.GetString("GraphicsQuality"), "low");
+        EXPECT_EQ(store.GetInt("Level"), 7);
+    }
+    ASSERT_EQ(RunGame("--headless --frames 1 --quality high" + dir).code, 0);
+    {
+        Engine::Runtime runtime;
+        auto& store = runtime.Get<Engine::PrefsStore>();
+        ASSERT_TRUE(store.Open(data));
+        EXPECT_EQ(store.GetString("GraphicsQuality"), "high");
+    }
+    std::filesystem::remove_all(data);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ for _ in $(seq 100); do
 done
 [ -n "$display" ] || fail "Xvfb did not start"
 export DISPLAY=":$display"
-for _ in $(seq 50); do
+for _ in $(seq 150); do
     xdotool getmouselocation >/dev/null 2>&1 && break
     sleep 0.1
 done

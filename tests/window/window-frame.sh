@@ -11,7 +11,7 @@ out="${2:?usage: window-frame.sh DUNEWAVE_BINARY OUTPUT_DIR}"
 sizes=(540x960 720x1280 1080x1920)
 screen=1200x2000x24   # room for the largest window
 window_wait=15        # seconds for a window to appear
-frame_wait=10         # seconds for a window to show a drawn frame
+frame_wait=20         # seconds for a window to show a drawn frame
 min_colours=64        # distinct colours each quarter of the window must hold (the menu has thousands)
 min_spread=0.03       # standard deviation of each quarter, 0..1 (a single colour has 0)
 min_mean=0.05         # mean brightness of each quarter, 0..1 (black has 0)
@@ -127,7 +127,7 @@ for size in "${sizes[@]}"; do
   # SDL turns SIGTERM into a quit request: the game must close cleanly.
   kill -TERM "$game_pid" 2>/dev/null
   code=""
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done

@@ -11,6 +11,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshBuilder.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RigidBatch.hpp"
 #include "game/match/aim/BallTrajectory.hpp"
 #include "game/match/aim/BallTrajectoryDots.hpp"
 #include "game/match/camera/CameraMaster.hpp"
@@ -156,6 +157,7 @@ void BuildBallTrajectory(Engine::Scene& scene) {
                                   dot.AddComponent<BallTrajectoryDots>().ScreenDiameter = kDotScreenDiameter;
                               }};
     Object& dots = root.CreateChild("Dots");
+    dots.AddComponent<Engine::RigidBatch>(); // a dozen copies of two meshes: two draws
     Object& first = dots.CreateChild("Dot");
     trajectory.DotTemplate.build(first);
     trajectory.Dot.Reset(&first);

@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.hpp"
 #include "engine/graphics/LineRenderer.hpp"
 #include "engine/graphics/ParticleEmitter.hpp"
+#include "engine/platform/sdl/detail/GlBatchCache.hpp"
 #include "engine/platform/sdl/detail/GlMeshCache.hpp"
 #include "engine/platform/sdl/detail/GlProgram.hpp"
 #include "engine/platform/sdl/detail/Shaders.hpp"
@@ -12,8 +13,9 @@
 #include "engine/platform/sdl/detail/UiRenderer.hpp"
 #include "engine/render/BlobShadow.hpp"
 #include "engine/render/CameraBackground.hpp"
-#include "engine/render/MeshBuilder.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/MeshSimplifier.hpp"
+#include "engine/render/RigidBatch.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -23,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -34,6 +37,7 @@ struct GlRenderer::Impl {
         detail::GlProgram program;
         bool tried = false;
         std::uint64_t frameSet = 0; // the frame whose shared uniforms it holds
+        bool bonesSet = false;      // uBones[0] is not the identity: a batch was drawn with it
     };
     std::array<LitVariant, 8> lit;
     detail::GlProgram* current = nullptr;
@@ -42,8 +46,9 @@ struct GlRenderer::Impl {
     detail::SpriteBatch sprites;
     detail::UiRenderer ui;
     detail::GlMeshCache meshes;
+    detail::GlBatchCache batches;
+    int maxBones = 1; // parts per batched draw, from the GL's room for vertex uniforms
     GLuint emptyVao = 0;
-    MeshPtr shadowDisc;
     std::uint64_t frame = 0;
 
     // Per frame.
@@ -55,13 +60,43 @@ struct GlRenderer::Impl {
     glm::vec3 skyBottom{0.0f};
     bool drawSky = false;
 
+    // One draw: a renderer on its own, or (renderer null) the batch group `group`.
     struct Draw {
         const MeshRenderer* renderer;
+        const Material* material;
         glm::mat4 model;
         float distance;
+        int group = -1;
     };
     std::vector<Draw> opaque;
     std::vector<Draw> transparent;
+    // The parts of one RigidBatch that share a material, at most maxBones of them (a larger set
+    // takes several chunks).
+    struct Group {
+        const RigidBatch* batch;
+        const MeshRenderer* first;
+        int chunk;
+        std::vector<MeshPtr> meshes;
+        std::vector<glm::mat4> bones;
+    };
+    std::vector<Group> groups; // this frame's; kept to reuse their room
+    std::size_t groupCount = 0;
+    // Renderers that ask for a shadow of their bounds (see DrawShadows), with their world transforms.
+    std::vector<std::pair<const MeshRenderer*, glm::mat4>> shadowCasters;
+
+    // Adds a part to its batch's group for its material, opening a group (or chunk) when needed.
+    void AddToGroup(const RigidBatch& batch, const MeshRenderer& renderer, const glm::mat4& model);
+    void DrawGroup(const Group& group, RenderStats& stats);
+    // The coarse copy of `mesh` for far parts, made once per mesh version and cell size.
+    const MeshPtr& Coarse(const MeshPtr& mesh, float cell);
+    struct CoarseMesh {
+        std::weak_ptr<Mesh> source;
+        std::uint64_t version = 0;
+        float cell = 0.0f;
+        MeshPtr mesh;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    std::unordered_map<const Mesh*, CoarseMesh> coarse;
 
     static int VariantOf(const Material& material) {
         return (material.lit ? 1 : 0) | (material.grain > 0.0f ? 2 : 0) |
@@ -89,7 +124,8 @@ bool GlRenderer::Impl::BuildVariant(int index, std::string& error) {
         const std::string defines = std::string("#define LIT ") + ((index & 1) ? "1" : "0") +
                                     "\n#define GRAIN " + ((index & 2) ? "1" : "0") +
                                     "\n#define VERTEX_LIGHT " + ((index & 4) ? "1" : "0") + "\n";
-        if (!v.program.Build(detail::Shaders::kLitVertex, detail::Shaders::kLitFragment, defines)) {
+        if (!v.program.Build(detail::Shaders::kLitVertex, detail::Shaders::kLitFragment,
+                             defines + "#define MAX_BONES " + std::to_string(maxBones) + "\n")) {
             error = "lit program: " + v.program.Error();
             if (index != 1) {
                 Log::Error("Lit program variant " + std::to_string(index) +
@@ -124,11 +160,21 @@ detail::GlProgram* GlRenderer::Impl::UseLit(const Material& material) {
         p.Set("uCameraPosition", eye);
         p.Set("uFogColour", fogColour);
         p.Set("uFog", fog);
+        v.bonesSet = true; // not known yet in this program: set below
+    }
+    if (v.bonesSet) {
+        v.program.Set("uBones[0]", glm::mat4(1.0f));
+        v.bonesSet = false;
     }
     return current;
 }
 
 bool GlRenderer::Init(std::string& error) {
+    // Room for the bones next to the lit program's other uniforms (some 20 vectors), 4 vectors each;
+    // ES 3.0 promises 256 vectors, so at least 48 bones.
+    GLint vectors = 0;
+    glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
+    impl->maxBones = std::clamp((static_cast<int>(vectors) - 48) / 4, 1, 64);
     // The plain lit program is the fall-back of the others: it must build here.
     if (!impl->BuildVariant(1, error)) {
         return false;
@@ -141,11 +187,6 @@ bool GlRenderer::Init(std::string& error) {
         return false;
     }
     glGenVertexArrays(1, &impl->emptyVao);
-    // Soft-edged disc: a solid core fading out over the outer half.
-    auto disc = std::make_shared<Mesh>(MeshBuilder::Disc(0.45f, 32, glm::vec4(1.0f), glm::vec4(1.0f)));
-    disc->Append(MeshBuilder::Ring(0.45f, 0.75f, 32, glm::vec4(1.0f), glm::vec4(1, 1, 1, 0.55f)));
-    disc->Append(MeshBuilder::Ring(0.75f, 1.0f, 32, glm::vec4(1, 1, 1, 0.55f), glm::vec4(1, 1, 1, 0.0f)));
-    impl->shadowDisc = disc;
     return true;
 }
 
@@ -176,18 +217,95 @@ void GlRenderer::Impl::DrawMesh(const MeshPtr& mesh, const Material& material, c
     stats.triangles += gl->indexCount / 3;
 }
 
+void GlRenderer::Impl::AddToGroup(const RigidBatch& batch, const MeshRenderer& renderer,
+                                  const glm::mat4& model) {
+    Group* group = nullptr;
+    int chunk = 0;
+    for (std::size_t i = 0; i < groupCount; ++i) {
+        Group& g = groups[i];
+        if (g.batch == &batch && g.first->material == renderer.material) {
+            if (static_cast<int>(g.meshes.size()) < maxBones) {
+                group = &g;
+                break;
+            }
+            chunk = std::max(chunk, g.chunk + 1);
+        }
+    }
+    if (!group) {
+        if (groupCount == groups.size()) {
+            groups.emplace_back();
+        }
+        group = &groups[groupCount++];
+        group->batch = &batch;
+        group->first = &renderer;
+        group->chunk = chunk;
+        group->meshes.clear();
+        group->bones.clear();
+    }
+    // Each part picks its detail by its own distance, so a far palm of the beach's batch is coarse
+    // while the near net stays fine; the buffer is rebuilt when a part crosses the line.
+    const float cell = batch.CellAt(glm::length(glm::vec3(model[3]) - eye));
+    group->meshes.push_back(cell > 0.0f ? Coarse(renderer.mesh, cell) : renderer.mesh);
+    group->bones.push_back(model);
+}
+
+const MeshPtr& GlRenderer::Impl::Coarse(const MeshPtr& mesh, float cell) {
+    CoarseMesh& c = coarse[mesh.get()];
+    if (c.source.lock() != mesh || c.version != mesh->Version() || c.cell != cell || !c.mesh) {
+        c.source = mesh;
+        c.version = mesh->Version();
+        c.cell = cell;
+        c.mesh = std::make_shared<Mesh>(SimplifyByClustering(*mesh, cell));
+    }
+    c.lastUsedFrame = frame;
+    return c.mesh;
+}
+
+void GlRenderer::Impl::DrawGroup(const Group& group, RenderStats& stats) {
+    const detail::GlBatch* gl =
+        batches.Get(group.batch, group.first->material.get(), group.chunk, group.meshes, frame);
+    if (!gl) {
+        return;
+    }
+    const Material& material = *group.first->material;
+    LitVariant& v = lit[static_cast<std::size_t>(VariantOf(material))];
+    detail::GlProgram& program = *UseLit(material);
+    program.Set("uModel", glm::mat4(1.0f));
+    program.Set("uNormalMatrix", glm::mat3(1.0f));
+    glUniformMatrix4fv(program.Location("uBones[0]"), static_cast<GLsizei>(group.bones.size()), GL_FALSE,
+                       &group.bones[0][0][0]);
+    if (&program == &v.program) {
+        v.bonesSet = true;
+    } else {
+        lit[1].bonesSet = true; // drawn with the fall-back program
+    }
+    program.Set("uColour", material.color);
+    program.Set("uUseFog", material.fog ? 1 : 0);
+    program.Set("uEmission", material.emission);
+    program.Set("uGrain", material.grain);
+    if (material.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW); // mirrored parts are drawn on their own
+    }
+    glBindVertexArray(gl->vao);
+    glDrawElements(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += gl->indexCount / 3;
+}
+
 void GlRenderer::Impl::DrawShadows(Runtime& runtime, RenderStats& stats) {
-    Material shade;
-    shade.lit = false;
-    shade.fog = true;
+    // Every shadow is a flat square whose pixels shape the soft disc: all of them in one draw of two
+    // triangles each, where a disc mesh per shadow took a draw and 160 triangles.
+    sprites.Begin();
     auto draw = [&](glm::vec3 at, float ground, float radius, float opacity) {
         if (opacity <= 0.003f || radius <= 0.0f) {
             return;
         }
-        shade.color = glm::vec4(0.22f, 0.14f, 0.08f, opacity); // warm brown reads better on sand than black
-        const glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(at.x, ground + 0.004f, at.z)) *
-                                glm::scale(glm::mat4(1.0f), glm::vec3(radius, 1.0f, radius));
-        DrawMesh(shadowDisc, shade, model, stats);
+        // Warm brown reads better on sand than black.
+        sprites.AddGroundQuad(glm::vec3(at.x, ground + 0.004f, at.z), radius,
+                              glm::vec4(0.22f, 0.14f, 0.08f, opacity));
     };
     for (BlobShadow* s : runtime.FindAll<BlobShadow>()) {
         if (!s->enabled) {
@@ -198,20 +316,27 @@ void GlRenderer::Impl::DrawShadows(Runtime& runtime, RenderStats& stats) {
         draw(p, s->groundHeight, s->RadiusAt(h), s->OpacityAt(h));
     }
     // Renderers that ask for a shadow without configuring one get one sized to their bounds.
-    for (const Draw& d : opaque) {
-        if (!d.renderer->castBlobShadow || d.renderer->Owner().GetComponentInParent<BlobShadow>()) {
-            continue;
-        }
-        const Bounds b = d.renderer->mesh->ComputeBounds();
-        const glm::vec3 centre = glm::vec3(d.model * glm::vec4(b.Center(), 1.0f));
-        const glm::vec3 extent = glm::vec3(d.model * glm::vec4(b.Size() * 0.5f, 0.0f));
+    for (const auto& [renderer, model] : shadowCasters) {
+        const Bounds b = renderer->mesh->ComputeBounds();
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(b.Center(), 1.0f));
+        const glm::vec3 extent = glm::vec3(model * glm::vec4(b.Size() * 0.5f, 0.0f));
         BlobShadow fallback(std::max(std::abs(extent.x), std::abs(extent.z)) * 1.1f);
         const float bottom = centre.y - std::abs(extent.y);
         draw(centre, 0.0f, fallback.RadiusAt(bottom), fallback.OpacityAt(bottom));
     }
+    if (!sprites.Empty()) {
+        ++stats.drawCalls;
+        stats.triangles += sprites.Flush(viewProj, 3, eye, fogColour, fog);
+        current = nullptr;
+    }
 }
 
 void GlRenderer::Render(Runtime& runtime, int width, int height) {
+    RenderScene(runtime, width, height);
+    RenderOverlays(runtime, width, height);
+}
+
+void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
     Impl& d = *impl;
     ++d.frame;
     stats = RenderStats{};
@@ -247,26 +372,50 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
 
         d.opaque.clear();
         d.transparent.clear();
+        d.groupCount = 0;
+        d.shadowCasters.clear();
+        const auto distanceTo = [&d](const glm::mat4& model) {
+            const float distance = glm::length(glm::vec3(model[3]) - d.eye);
+            return std::isfinite(distance) ? distance : 0.0f; // a broken transform must not break the sort
+        };
         for (MeshRenderer* r : runtime.FindAll<MeshRenderer>()) {
             if (!r->enabled || !r->mesh || !r->material) {
                 continue;
             }
+            ++stats.meshRenderers;
+            if (r->mesh->indices.empty()) {
+                continue;
+            }
             const glm::mat4 model = r->Owner().LocalToWorld();
-            const glm::vec3 at(model[3]);
-            const float distance = glm::length(at - d.eye);
-            // A broken transform must not break the sort's ordering.
-            Impl::Draw draw{r, model, std::isfinite(distance) ? distance : 0.0f};
+            if (r->castBlobShadow && !r->Owner().GetComponentInParent<BlobShadow>()) {
+                d.shadowCasters.emplace_back(r, model);
+            }
+            const float determinant = glm::determinant(glm::mat3(model));
+            if (determinant == 0.0f) {
+                continue; // scaled to nothing (a hidden dot or ring): there is nothing to see
+            }
+            const RigidBatch* batch = r->Owner().GetComponentInParent<RigidBatch>();
+            if (batch && batch->enabled && determinant > 0.0f) {
+                d.AddToGroup(*batch, *r, model);
+                continue;
+            }
+            Impl::Draw draw{r, r->material.get(), model, distanceTo(model)};
             (r->material->transparent ? d.transparent : d.opaque).push_back(draw);
         }
-        stats.meshRenderers = static_cast<int>(d.opaque.size() + d.transparent.size());
+        for (std::size_t i = 0; i < d.groupCount; ++i) {
+            const Impl::Group& g = d.groups[i];
+            const glm::mat4 root = g.batch->Owner().LocalToWorld();
+            Impl::Draw draw{nullptr, g.first->material.get(), root, distanceTo(root), static_cast<int>(i)};
+            (draw.material->transparent ? d.transparent : d.opaque).push_back(draw);
+        }
 
         d.lighting = lighting;
         d.current = nullptr;
         // Nearest first, so what stands in front hides the pixels behind before they are shaded;
         // a material's queue goes before distance (the sand draws after all that stands on it).
         std::sort(d.opaque.begin(), d.opaque.end(), [](const Impl::Draw& a, const Impl::Draw& b) {
-            if (a.renderer->material->renderQueue != b.renderer->material->renderQueue) {
-                return a.renderer->material->renderQueue < b.renderer->material->renderQueue;
+            if (a.material->renderQueue != b.material->renderQueue) {
+                return a.material->renderQueue < b.material->renderQueue;
             }
             return a.distance < b.distance;
         });
@@ -274,8 +423,15 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
+        const auto drawOne = [&d, this](const Impl::Draw& draw) {
+            if (draw.renderer) {
+                d.DrawMesh(draw.renderer->mesh, *draw.material, draw.model, stats);
+            } else {
+                d.DrawGroup(d.groups[static_cast<std::size_t>(draw.group)], stats);
+            }
+        };
         for (const Impl::Draw& draw : d.opaque) {
-            d.DrawMesh(draw.renderer->mesh, *draw.renderer->material, draw.model, stats);
+            drawOne(draw);
         }
         if (d.drawSky) {
             // After the opaque scene, at the far plane: only the pixels nothing covers pay for the sky.
@@ -305,13 +461,13 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
 
         std::stable_sort(d.transparent.begin(), d.transparent.end(),
                          [](const Impl::Draw& a, const Impl::Draw& b) {
-                             if (a.renderer->material->renderQueue != b.renderer->material->renderQueue) {
-                                 return a.renderer->material->renderQueue < b.renderer->material->renderQueue;
+                             if (a.material->renderQueue != b.material->renderQueue) {
+                                 return a.material->renderQueue < b.material->renderQueue;
                              }
                              return a.distance > b.distance;
                          });
         for (const Impl::Draw& draw : d.transparent) {
-            d.DrawMesh(draw.renderer->mesh, *draw.renderer->material, draw.model, stats);
+            drawOne(draw);
         }
 
         glDisable(GL_CULL_FACE);
@@ -335,6 +491,31 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
         stats.triangles += d.sprites.Flush(d.viewProj, 1, d.eye, d.fogColour, d.fog);
     }
 
+    DrawCanvases(runtime, camera, width, height, true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::RenderOverlays(Runtime& runtime, int width, int height) {
+    Impl& d = *impl;
+    glViewport(0, 0, width, height);
+    DrawCanvases(runtime, Camera::Main(runtime), width, height, false);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    if (d.frame % 120 == 0) {
+        d.meshes.Collect(d.frame);
+        d.batches.Collect(d.frame);
+        std::erase_if(d.coarse, [&d](const auto& entry) {
+            return entry.second.source.expired() || d.frame - entry.second.lastUsedFrame > 300;
+        });
+        d.ui.Text().Collect(d.frame);
+    }
+}
+
+void GlRenderer::DrawCanvases(Runtime& runtime, Camera* camera, int width, int height, bool worldSpace) {
+    Impl& d = *impl;
     // Canvases, in the UI system's order: world-space ones inside the scene's depth, then overlays on top.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -345,7 +526,7 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
     const Ui::UiSystem* uiSystem = runtime.Find<Ui::UiSystem>();
     const std::vector<Ui::UiDrawItem> items = uiSystem ? uiSystem->DrawList() : std::vector<Ui::UiDrawItem>{};
     for (const Ui::UiDrawItem& item : items) {
-        if (!item.canvas) {
+        if (!item.canvas || (item.canvas->renderMode == Ui::RenderMode::WorldSpace) != worldSpace) {
             continue;
         }
         if (item.canvas->renderMode == Ui::RenderMode::WorldSpace) {
@@ -370,14 +551,6 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
             d.ui.Draw(item, corners, pixels, item.pixelsPerUnit, d.frame, stats,
                       glm::vec2(static_cast<float>(width), static_cast<float>(height)));
         }
-    }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
-
-    if (d.frame % 120 == 0) {
-        d.meshes.Collect(d.frame);
-        d.ui.Text().Collect(d.frame);
     }
 }
 

@@ -44,11 +44,18 @@ public:
     bool Init(std::string& error);
     // Draws one frame into the bound framebuffer of `width` × `height` pixels.
     void Render(Runtime& runtime, int width, int height);
+    // The same in two steps, for a scene drawn at another size than the window: the 3D scene
+    // with its world-space canvases, then (into the window, at its size) the screen canvases.
+    // The scene step starts the frame and resets Stats; the overlay step adds to them.
+    void RenderScene(Runtime& runtime, int width, int height);
+    void RenderOverlays(Runtime& runtime, int width, int height);
 
     Lighting lighting;
     const RenderStats& Stats() const { return stats; }
 
 private:
+    void DrawCanvases(Runtime& runtime, Camera* camera, int width, int height, bool worldSpace);
+
     struct Impl;
     std::unique_ptr<Impl> impl;
     RenderStats stats;

@@ -14,10 +14,13 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace Engine {
 
@@ -34,6 +37,10 @@ struct SdlPlatform::Devices {
     bool softwareGl = false;     // the rasteriser runs on the CPU (Mesa llvmpipe and the like)
     bool windowHasDepth = false; // the window's framebuffer got the depth buffer asked for
     detail::FrameThrottle throttle;
+    // With a frame log: per presented frame, µs since the epoch when the swap returned, and the µs the
+    // frame kept the main thread busy (from the end of the previous frame's pacing to the swap's return).
+    std::vector<std::pair<std::int64_t, std::int64_t>> presentTimes;
+    std::chrono::steady_clock::time_point frameBegan{};
 
     SDL_AudioDeviceID audio = 0;
     SDL_AudioSpec audioSpec{};
@@ -61,6 +68,48 @@ struct SdlPlatform::Devices {
             d->audioCallback(reinterpret_cast<float*>(stream), frames, channels);
         }
     }
+
+    // Without working vertical sync, holds the frame cap (the display's refresh, see FrameCapHz) by
+    // sleeping until the frame's slot on a fixed schedule, so the rate neither drifts nor jitters with
+    // the sleep's rounding. A driver that claims vertical sync but returns from the swap at once (a
+    // virtual X server's) is found out by the rate it lets through and paced here too.
+    void PaceFrame(int targetFps) {
+        using Clock = std::chrono::steady_clock;
+        const auto now = Clock::now();
+        const double capHz = detail::FrameCapHz(refreshHz, targetFps);
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / capHz));
+        if (vsyncActive) {
+            if (++vsyncFrames == 1) {
+                vsyncProbeStart = now;
+            } else if (vsyncFrames == kVsyncProbeFrames) {
+                // Real vertical sync cannot go faster than the refresh; allow for a refresh rate misreported
+                // by a fifth.
+                if (now - vsyncProbeStart < period * (kVsyncProbeFrames - 1) * 8 / 10) {
+                    vsyncActive = false;
+                    Log::Info("The swap does not wait for the display; frames are paced by sleeping");
+                }
+            }
+            return;
+        }
+        nextFrame += period;
+        if (nextFrame < now - period || nextFrame > now + period * 2) {
+            nextFrame = now + period; // a stall, or the first frame: start the schedule again from here
+        }
+        std::this_thread::sleep_until(nextFrame);
+    }
+
+    // The window's display's refresh rate in Hz, 0 when SDL does not know it.
+    void ReadRefreshRate() {
+        SDL_DisplayMode mode{};
+        refreshHz = window && SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
+    }
+
+    static constexpr int kVsyncProbeFrames = 120;
+    int refreshHz = 0;
+    int vsyncFrames = 0;
+    std::chrono::steady_clock::time_point vsyncProbeStart{};
+    std::chrono::steady_clock::time_point nextFrame{};
 
     // Logs a fault once while it lasts; an empty one clears it, so it is logged again if it comes back.
     void ReportFault(const std::string& fault) {
@@ -191,6 +240,7 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
                                           &windowDepthBits);
     d.windowHasDepth = glGetError() == GL_NO_ERROR && windowDepthBits >= 16;
+    d.ReadRefreshRate();
     d.vsyncActive = !options.offscreen && options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!d.vsyncActive) {
         SDL_GL_SetSwapInterval(0);
@@ -221,11 +271,23 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
             Log::Warning(std::string("No audio: ") + SDL_GetError());
         }
     }
+    if (!options.frameLogPath.empty()) {
+        d.presentTimes.reserve(1 << 16); // some 18 minutes at 60 fps before the log reallocates
+    }
     lastCounter = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
     Devices& d = *devices;
+    if (!options.frameLogPath.empty()) {
+        std::ofstream log(options.frameLogPath, std::ios::trunc);
+        for (const auto& [at, busy] : d.presentTimes) {
+            log << at << ' ' << busy << '\n';
+        }
+        if (!log) {
+            Log::Error("Could not write the frame log to " + options.frameLogPath);
+        }
+    }
     if (d.audio != 0) {
         SDL_CloseAudioDevice(d.audio);
     }
@@ -317,6 +379,9 @@ bool SdlPlatform::PumpEvents(Runtime& runtime) {
                 SetSuspended(false);
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 UpdateScreen(runtime);
+                d.ReadRefreshRate();
+            } else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                d.ReadRefreshRate();
             }
             break;
         case SDL_KEYDOWN:
@@ -462,9 +527,15 @@ void SdlPlatform::Present(Runtime& runtime) {
     UpdateScreen(runtime);
     const int w = d.drawableWidth;
     const int h = d.drawableHeight;
-    const int samples = detail::ChooseSamples(options.msaaSamples, w, h, d.softwareGl);
+    const detail::FrameBudget budget =
+        detail::ChooseBudget(runtime.Application().renderQuality, options.msaaSamples, w, h, d.softwareGl,
+                             options.softwareScenePixels);
+    const int samples = budget.samples;
+    const bool scaled = budget.sceneScale < 1.0f;
+    const int sceneW = scaled ? std::max(1, static_cast<int>(std::lround(w * budget.sceneScale))) : w;
+    const int sceneH = scaled ? std::max(1, static_cast<int>(std::lround(h * budget.sceneScale))) : h;
     std::string fault;
-    if (samples == 0 && d.windowHasDepth) {
+    if (samples == 0 && !scaled && d.windowHasDepth) {
         // Nothing to resolve: drawing into the window itself saves a full-screen copy per frame and
         // the target's memory (8 MB at 1080 × 1920).
         if (!d.drawsDirect) {
@@ -476,7 +547,7 @@ void SdlPlatform::Present(Runtime& runtime) {
     } else {
         d.drawsDirect = false;
         std::string targetError;
-        d.framebufferOk = d.framebuffer->Ensure(w, h, samples, targetError);
+        d.framebufferOk = d.framebuffer->Ensure(sceneW, sceneH, samples, targetError);
         if (!d.framebufferOk) {
             // The window may lack the depth buffer, so the picture can be wrong; hence an error.
             fault =
@@ -504,17 +575,31 @@ void SdlPlatform::Present(Runtime& runtime) {
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    renderer->Render(runtime, w, h);
-    checkStep("while drawing the frame");
-    ++framesPresented;
-    if (d.framebufferOk) {
+    const bool stretch = d.framebufferOk && scaled;
+    if (stretch) {
+        // The scene at its internal size, stretched over the window; text and panels at full size on top.
+        renderer->RenderScene(runtime, sceneW, sceneH);
+        checkStep("while drawing the scene");
         d.framebuffer->Resolve();
         checkStep("in the multisample resolve");
-        d.framebuffer->CopyToWindow();
-        checkStep("in the copy to the window");
+        d.framebuffer->StretchToWindow(w, h);
+        checkStep("in the stretch to the window");
+        renderer->RenderOverlays(runtime, w, h);
+        checkStep("while drawing the screen canvases");
+    } else {
+        renderer->Render(runtime, w, h);
+        checkStep("while drawing the frame");
+        if (d.framebufferOk) {
+            d.framebuffer->Resolve();
+            checkStep("in the multisample resolve");
+            d.framebuffer->CopyToWindow();
+            checkStep("in the copy to the window");
+        }
     }
+    ++framesPresented;
     lastFrameSamples = d.framebufferOk ? d.framebuffer->Samples() : 0;
     lastFrameDirect = !d.framebufferOk;
+    lastFrameSceneScale = stretch ? static_cast<float>(sceneW) / static_cast<float>(w) : 1.0f;
 
     // A screenshot is read from the window itself, after the copy and before the swap: it shows what
     // the window was given, so a copy that loses the frame loses it in the picture too.
@@ -544,26 +629,33 @@ void SdlPlatform::Present(Runtime& runtime) {
     }
     SDL_GL_SwapWindow(d.window);
     d.throttle.FrameSubmitted();
+    if (!options.frameLogPath.empty()) {
+        using std::chrono::microseconds;
+        const auto busy = std::chrono::steady_clock::now() - d.frameBegan;
+        d.presentTimes.emplace_back(
+            std::chrono::duration_cast<microseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count(),
+            d.frameBegan.time_since_epoch().count() == 0
+                ? 0
+                : std::chrono::duration_cast<microseconds>(busy).count());
+    }
     const std::uint64_t end = SDL_GetPerformanceCounter();
     lastRenderMs =
         static_cast<double>(end - start) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
 
-    // Without vertical sync, hold the target frame rate by sleeping off the rest of the frame.
-    const int target = runtime.Application().targetFrameRate;
-    if (!options.offscreen && !d.vsyncActive && target > 0) {
-        const double frameMs = 1000.0 / target;
-        const double spent = static_cast<double>(end - frameStartCounter) * 1000.0 /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
-        if (frameStartCounter != 0 && spent < frameMs) {
-            SDL_Delay(static_cast<Uint32>(frameMs - spent));
-        }
+    if (!options.offscreen) {
+        d.PaceFrame(runtime.Application().targetFrameRate);
     }
-    frameStartCounter = SDL_GetPerformanceCounter();
+    d.frameBegan = std::chrono::steady_clock::now();
 }
 
 void SdlPlatform::SetAudioCallback(AudioCallback callback) {
     std::lock_guard<std::mutex> lock(devices->audioMutex);
     devices->audioCallback = std::move(callback);
+}
+
+bool SdlPlatform::SoftwareGl() const {
+    return devices->softwareGl;
 }
 
 bool SdlPlatform::HasAudio() const {

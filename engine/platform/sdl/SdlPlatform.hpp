@@ -70,6 +70,11 @@ public:
     // and whether it was drawn straight into the window rather than copied there from a target.
     int LastFrameSamples() const { return lastFrameSamples; }
     bool LastFrameDirect() const { return lastFrameDirect; }
+    // The 3D scene's size relative to the window in the last frame (1: full size; below 1 it was drawn
+    // smaller and stretched, the screen canvases drawn at full size over it).
+    float LastFrameSceneScale() const { return lastFrameSceneScale; }
+    // The rasteriser runs on the CPU (Mesa's llvmpipe and the like).
+    bool SoftwareGl() const;
 
     // Frames presented so far, and the CPU time the last one took to render and present.
     long long FramesPresented() const { return framesPresented; }
@@ -95,9 +100,9 @@ private:
     long long framesPresented = 0;
     int lastFrameSamples = 0;
     bool lastFrameDirect = false;
+    float lastFrameSceneScale = 1.0f;
     double lastRenderMs = 0.0;
     std::uint64_t lastCounter = 0;
-    std::uint64_t frameStartCounter = 0;
 };
 
 } // namespace Engine

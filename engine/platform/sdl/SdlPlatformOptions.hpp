@@ -21,6 +21,9 @@ struct SdlPlatformOptions {
     bool vsync = true;
     bool audio = true; // open a 48 kHz float stereo device (ignored off-screen)
     int msaaSamples = 4;
+    // At low quality on a software rasteriser the 3D scene is drawn with at most this many pixels
+    // and stretched over the window (see detail/Multisampling.hpp); tests lower it to see that path.
+    long long softwareScenePixels = 1080LL * 1920LL;
     std::string title = "Dunewave";
     // > 0: every frame stands for exactly this many seconds instead of the real
     // time it took, so off-screen runs are repeatable.
@@ -34,6 +37,12 @@ struct SdlPlatformOptions {
     // seconds (0: real time), so the same seed draws the same picture however
     // fast the machine draws; after it the game runs on real time.
     double screenshotFrameSeconds = 1.0 / 60.0;
+    // Non-empty: when the platform closes, write one line per presented frame to this file: the
+    // wall-clock time (microseconds since the Unix epoch, CLOCK_REALTIME, so a script outside the
+    // process can set it against its own clock) at which the swap returned, and the microseconds
+    // the frame kept the main thread busy (events, game step, drawing, swap; not the sleep that
+    // paces frames; 0 for the first frame). bench/window reads it.
+    std::string frameLogPath;
 };
 
 } // namespace Engine

@@ -29,6 +29,9 @@ public:
     // Copies the plain frame to the window's framebuffer (0; a test may stand in one of its own);
     // call after Resolve.
     void CopyToWindow(GLuint windowFramebuffer = 0) const;
+    // The same, stretched (bilinear) over `windowWidth` × `windowHeight` pixels of the window: a scene
+    // drawn at a lower internal scale.
+    void StretchToWindow(int windowWidth, int windowHeight, GLuint windowFramebuffer = 0) const;
     int Width() const { return width; }
     int Height() const { return height; }
     int Samples() const { return samples; }

@@ -10,9 +10,13 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aUv;
+// A batched part's index into uBones; a plain mesh has no such array, reads the default 0 and
+// finds the identity there.
+layout(location = 4) in float aBone;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+uniform mat4 uBones[MAX_BONES];
 uniform vec3 uCameraPosition;
 uniform vec3 uFog; // start (m), end (m), strength 0..1
 uniform int uUseFog;
@@ -30,9 +34,11 @@ out vec3 vLight;
 out vec3 vGlow;
 #endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 bone = uBones[int(aBone + 0.5)];
+    vec4 world = uModel * (bone * vec4(aPosition, 1.0));
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    // Parts are rotated and evenly scaled, so the bone's own 3 × 3 turns their normals.
+    vNormal = uNormalMatrix * (mat3(bone) * aNormal);
     vColour = aColour;
 #if VERTEX_LIGHT
     vec3 n = normalize(vNormal);
@@ -157,7 +163,7 @@ void main() {
 )";
 
 // Particles and line ribbons: world-space quads built on the CPU each frame.
-// uShape 0 draws the colour as is, 1 a soft round dot, 2 a ribbon soft at its edges.
+// uShape 0 draws the colour as is, 1 a soft round dot, 2 a ribbon soft at its edges, 3 a blob shadow.
 inline constexpr const char* kSpriteVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -192,6 +198,10 @@ void main() {
     } else if (uShape == 2) {
         float e = abs(vUv.y * 2.0 - 1.0);
         alpha = 1.0 - smoothstep(0.7, 1.0, e);
+    } else if (uShape == 3) {
+        // A blob shadow: solid to 0.45 of the radius, 0.55 at 0.75, gone at the edge.
+        float r = length(vUv * 2.0 - 1.0);
+        alpha = r < 0.75 ? 1.0 - 0.45 * clamp((r - 0.45) / 0.3, 0.0, 1.0) : 0.55 * clamp((1.0 - r) / 0.25, 0.0, 1.0);
     }
     vec3 colour = vColour.rgb;
     float distance = length(vWorld - uCameraPosition);

@@ -85,6 +85,16 @@ void SpriteBatch::AddParticle(const Particle& p, glm::vec3 right, glm::vec3 up) 
     vertices.insert(vertices.end(), {a, b, c, a, c, d});
 }
 
+void SpriteBatch::AddGroundQuad(glm::vec3 centre, float radius, glm::vec4 colour) {
+    const glm::vec3 x(radius, 0.0f, 0.0f);
+    const glm::vec3 z(0.0f, 0.0f, radius);
+    const Vertex a{centre - x - z, {0, 0}, colour};
+    const Vertex b{centre - x + z, {0, 1}, colour};
+    const Vertex c{centre + x + z, {1, 1}, colour};
+    const Vertex d{centre + x - z, {1, 0}, colour};
+    vertices.insert(vertices.end(), {a, b, c, a, c, d});
+}
+
 int SpriteBatch::Flush(const glm::mat4& viewProj, int shape, glm::vec3 eye, glm::vec3 fogColour,
                        glm::vec3 fog) {
     if (vertices.empty()) {

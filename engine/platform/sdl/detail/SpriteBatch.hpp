@@ -27,8 +27,10 @@ public:
     void AddLine(const LineRenderer& line, glm::vec3 eye);
     // A square of the particle's size facing the camera (`right`, `up` are its axes).
     void AddParticle(const Particle& p, glm::vec3 right, glm::vec3 up);
+    // A square lying flat (in x and z) around `centre`, `radius` metres from its centre to its sides.
+    void AddGroundQuad(glm::vec3 centre, float radius, glm::vec4 colour);
     bool Empty() const { return vertices.empty(); }
-    // shape: 1 soft dots, 2 soft-edged ribbons. Returns the triangles drawn.
+    // shape: 1 soft dots, 2 soft-edged ribbons, 3 blob shadows (ground quads). Returns the triangles drawn.
     int Flush(const glm::mat4& viewProj, int shape, glm::vec3 eye, glm::vec3 fogColour, glm::vec3 fog);
 
 private:

@@ -8,6 +8,10 @@
 #include "engine/graphics/LineRenderer.hpp"
 #include "engine/graphics/ParticleEmitter.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshBuilder.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RigidBatch.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
@@ -30,16 +34,20 @@ using namespace Engine;
 
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
+const long long kSoftwareScenePixels = SdlPlatformOptions{}.softwareScenePixels;
 
 struct Rgb8 {
     int r, g, b;
 };
 
-// The two ways a frame reaches the window: drawn multisampled into a target of its own, resolved and
-// copied to the window; or drawn straight into the window.
+// The ways a frame reaches the window: drawn multisampled into a target of its own, resolved and
+// copied to the window; drawn straight into the window; or (low quality on a software rasteriser)
+// the scene drawn smaller, stretched over the window, the screen canvases on top at full size.
 struct FramePath {
     const char* name;
     int msaaSamples;
+    RenderQuality quality;
+    long long softwareScenePixels;
 };
 
 void PrintTo(const FramePath& path, std::ostream* out) {
@@ -54,12 +62,14 @@ protected:
         SdlPlatformOptions options;
         options.offscreen = true;
         options.msaaSamples = GetParam().msaaSamples;
+        options.softwareScenePixels = GetParam().softwareScenePixels;
         options.windowWidth = kWidth;
         options.windowHeight = kHeight;
         options.fixedFrameSeconds = 1.0 / 60.0;
         options.screenshotPath = screenshotPath;
         options.screenshotFrame = 2;
         runtime = std::make_unique<Runtime>();
+        runtime->Application().renderQuality = GetParam().quality;
         platform = std::make_unique<SdlPlatform>(options);
         if (!platform->Ok()) {
             SKIP_OR_FAIL_IN_CI("no off-screen GL here (SDL offscreen driver with EGL and Mesa needed): "
@@ -88,10 +98,15 @@ protected:
         }
         ASSERT_EQ(platform->CapturedWidth(), kWidth);
         ASSERT_EQ(platform->CapturedHeight(), kHeight);
-        // The frame went the way this case is about (a small frame is multisampled even on a CPU).
+        // The frame went the way this case is about (a small frame is multisampled even on a CPU when
+        // asked for; a smaller scene is a software rasteriser's alone).
         if (GetParam().msaaSamples > 0) {
             ASSERT_GT(platform->LastFrameSamples(), 0);
             ASSERT_FALSE(platform->LastFrameDirect());
+        } else if (GetParam().quality == RenderQuality::Low && platform->SoftwareGl()) {
+            ASSERT_EQ(platform->LastFrameSamples(), 0);
+            ASSERT_FALSE(platform->LastFrameDirect());
+            ASSERT_NEAR(platform->LastFrameSceneScale(), 0.5f, 0.01f);
         } else {
             ASSERT_EQ(platform->LastFrameSamples(), 0);
             ASSERT_TRUE(platform->LastFrameDirect());
@@ -358,8 +373,48 @@ TEST_P(OffscreenRender, LinesParticlesAndWorldCanvasesDrawInTheScene) {
     EXPECT_GT(panel.b, 200) << "world-space canvas at its object";
 }
 
+// A batch draws its parts in one call, each where its own object is this frame: a part that moves is
+// drawn where it went, a hidden one is gone, and a mirrored one (drawn on its own) still shows.
+TEST_P(OffscreenRender, BatchedPartsFollowTheirObjects) {
+    runtime->Scenes().Register("Batch", "Scenes/Batch.scene", [](Scene& s) {
+        s.CreateObject("Camera").AddComponent<Camera>().backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+        Object& root = s.CreateObject("Props");
+        root.SetPosition({0.0f, 0.0f, 10.0f});
+        root.AddComponent<RigidBatch>();
+        const auto white = Material::Unlit(glm::vec4(1.0f));
+        const auto cube = [&](const char* name, glm::vec3 at, glm::vec4 colour) -> Object& {
+            Object& part = root.CreateChild(name);
+            part.SetLocalPosition(at);
+            part.AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Box(glm::vec3(1.0f), colour)),
+                                            white);
+            return part;
+        };
+        cube("Red", {-1.5f, 0.0f, 0.0f}, {1, 0, 0, 1});
+        cube("Green", {1.5f, 0.0f, 0.0f}, {0, 1, 0, 1});
+        cube("Blue", {0.0f, -2.0f, 0.0f}, {0, 0, 1, 1}).SetLocalScale({-1.0f, 1.0f, 1.0f});
+    });
+    runtime->Scenes().LoadSceneNow("Batch");
+    RunFrames(1);
+    EXPECT_EQ(platform->Renderer().Stats().drawCalls, 2) << "red and green together, the mirrored blue alone";
+    EXPECT_GT(AtWorld({-1.5f, 0.0f, 9.5f}).r, 200);
+    EXPECT_GT(AtWorld({1.5f, 0.0f, 9.5f}).g, 200);
+    EXPECT_GT(AtWorld({0.0f, -2.0f, 9.5f}).b, 200);
+
+    runtime->FindObject("Green")->SetLocalPosition({1.5f, 2.0f, 0.0f});
+    runtime->FindObject("Red")->SetActive(false);
+    RunFrames(1);
+    EXPECT_LT(AtWorld({-1.5f, 0.0f, 9.5f}).r, 40) << "hidden";
+    EXPECT_LT(AtWorld({1.5f, 0.0f, 9.5f}).g, 40) << "moved away";
+    EXPECT_GT(AtWorld({1.5f, 2.0f, 9.5f}).g, 200) << "moved here";
+    EXPECT_GT(AtWorld({0.0f, -2.0f, 9.5f}).b, 200);
+}
+
 INSTANTIATE_TEST_SUITE_P(FramePaths, OffscreenRender,
-                         ::testing::Values(FramePath{"Multisampled", 4}, FramePath{"Direct", 0}),
+                         ::testing::Values(FramePath{"Multisampled", 4, RenderQuality::High,
+                                                     kSoftwareScenePixels},
+                                           FramePath{"Direct", 0, RenderQuality::High, kSoftwareScenePixels},
+                                           FramePath{"SmallerScene", 0, RenderQuality::Low,
+                                                     static_cast<long long>(kWidth) * kHeight / 4}),
                          [](const ::testing::TestParamInfo<FramePath>& info) { return info.param.name; });
 
 TEST(SdlPlatform, NoDisplayIsAReportedErrorNotACrash) {

@@ -10,6 +10,7 @@
 #include "engine/store/detail/Sqlite.hpp"
 #include "game/frame/currency/CurrencyManager.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
+#include "game/league/model/LeagueStoreFormat.hpp"
 
 #include <filesystem>
 #include <string>
@@ -114,7 +115,8 @@ TEST_F(BootedSave, EveryBadValueIsNamedOnceAndPutBackToItsDefault) {
     PrefsStore& store = runtime.Get<PrefsStore>();
     EXPECT_EQ(store.FindInt("Level"), 0);
     EXPECT_FALSE(store.HasKey("LevelList")); // rebuilt by the level flow at the next load
-    EXPECT_FALSE(store.HasKey("LeagueOrders"));
+    // Removed before the league started, which then made and saved a new ladder.
+    EXPECT_TRUE(Vond::LeagueSystem::LeagueStoreFormat::Read(store.GetString("LeagueOrders")));
     EXPECT_EQ(store.FindInt("CameraMode"), 0);
     EXPECT_EQ(store.FindInt("TournamentLig"), 0);
     EXPECT_EQ(store.FindInt("TournamentLevel"), 0);
