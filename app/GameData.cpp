@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
+#include "game/ads/AdsSettings.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
 #include "game/league/model/LeagueData.hpp"
 #include "game/league/names/MarkovWordlist.hpp"
@@ -30,6 +31,8 @@ bool CheckGameData(Engine::Runtime& runtime) {
     const std::string league = assets.Folder("league").string();
     usable = Vond::LeagueSystem::LeagueData::Load(league) != nullptr && usable;
     usable = Vond::LeaderBoard::Runtime::MarkovWordlist::Load(league) != nullptr && usable;
+    // Checked in every run, adverts on or off, so a broken file is found before a player meets it.
+    usable = usable && Vond::Ads::AdsSettings::Load(assets.Folder("ads")).has_value();
     if (!usable) {
         std::fprintf(stderr,
                      "dunewave: the game's data in %s (%s) cannot be used (see the error above); "

@@ -10,6 +10,7 @@
 #include "game/devtools/Monkey.hpp"
 #include "game/frame/currency/CurrencyManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 
 #include <cstdio>
 #include <mutex>
@@ -113,7 +114,8 @@ int RunMonkey(const Options& options, Engine::Runtime& runtime, Engine::Platform
                 "\"coins\":%d}\n",
                 seconds, static_cast<unsigned long long>(frames), done.taps, done.buttonTaps,
                 monkey.ButtonsTapped().size(), done.drags, done.keys, done.pauses, done.focusLosses,
-                store.GetInt("Level", 0), store.GetInt("Currency0", 0));
+                store.GetInt(Vond::Managers::SavedKeys::kLevel, 0),
+                store.GetInt(Vond::Managers::SavedKeys::CurrencyKey(0), 0));
     std::string buttons;
     for (const std::string& name : monkey.ButtonsTapped()) {
         buttons += (buttons.empty() ? "" : " ") + name;

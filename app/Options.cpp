@@ -62,7 +62,17 @@ std::string UsageText() {
            "  --frame-log FILE       on exit, write a line per presented frame to FILE: when it\n"
            "                         was presented and how long it kept the main thread busy,\n"
            "                         in µs (bench/window reads it)\n"
+           "  --ads on|off           show adverts (default: on in a window a person plays in,\n"
+           "                         off in --headless, --autoplay, --script and --screenshot runs)\n"
            "  --help                 show this text\n";
+}
+
+bool AdsEnabled(const Options& options) {
+    if (!options.ads.empty()) {
+        return options.ads == "on";
+    }
+    return !options.headless && !options.autoplay && options.script.empty() && options.screenshot.empty() &&
+           options.monkeySeconds <= 0.0;
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -118,6 +128,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.assetsDir = v;
+        } else if (a == "--ads") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "on" && v != "off") {
+                r.error = "--ads needs on or off, not '" + v + "'";
+                return r;
+            }
+            o.ads = v;
         } else if (a == "--trace-events") {
             o.traceEvents = true;
         } else if (a == "--level") {

@@ -31,8 +31,14 @@ struct Options {
     double monkeySeconds = 0.0; // > 0: storm the game with random input for this long (app/Monkey.hpp)
     std::string frameLog;       // on exit, each presented frame's time and busy time (--frame-log)
     std::string quality;        // "low", "high", or "" = the saved choice, else the machine's default
+    std::string ads;            // "on", "off", or "" for the default (see AdsEnabled)
     bool help = false;
 };
+
+// Adverts show in a window a person plays in; headless, autoplay, script,
+// screenshot and monkey runs have none unless `--ads on` asks (nobody would answer the
+// consent dialog or close an advert, and the picture would change).
+bool AdsEnabled(const Options& options);
 
 // Returns the options, or an error message (the caller prints it and exits 2).
 struct ParseResult {

@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#include "game/ads/AdsSetup.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
 
 #include <chrono>
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     if (!Vond::App::CheckGameData(runtime)) {
         return 1;
     }
+    runtime.Get<Vond::Ads::AdsSetup>().Enabled = Vond::App::AdsEnabled(options);
     if (!Vond::App::StartAudioRecording(options, runtime, recorder)) {
         return 1;
     }

@@ -17,7 +17,7 @@ cxx=$(command -v clang++-14 || command -v clang++) || { echo "fuzz: clang++ is n
 out=build/fuzz
 mkdir -p "$out/obj"
 
-sources=(tests/fuzz/DataFuzz.cpp game/match/MatchDataLoader.cpp game/match/detail/JsonFields.cpp
+sources=(tests/fuzz/DataFuzz.cpp game/match/MatchDataLoader.cpp game/frame/utility/JsonFields.cpp
          game/frame/audio/AssetRoot.cpp engine/core/Log.cpp engine/animation/AnimatorControllerData.cpp
          game/frame/audio/AudioMixData.cpp game/frame/level/LevelList.cpp game/match/detail/EaseNames.cpp)
 flags=(-std=c++20 -O1 -g -I. -fno-omit-frame-pointer -ffunction-sections -fsanitize=address,undefined -fno-sanitize-recover=undefined)

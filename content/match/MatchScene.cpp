@@ -50,7 +50,7 @@ namespace {
 void WireStartScreen(StartScreenControl& control) {
     // Found, not made: Instance() would create a hub where there is none.
     auto* hub = Engine::Runtime::Current().FindFirst<Vond::Managers::MainManager>();
-    GameStartController* start = hub ? hub->GameStartController.Get() : nullptr;
+    GameStartController* start = hub ? hub->gameStartController.Get() : nullptr;
     if (!start) {
         return;
     }

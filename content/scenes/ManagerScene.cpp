@@ -1,15 +1,19 @@
 #include "content/scenes/ManagerScene.hpp"
 
+#include "content/ads/AdsInstaller.hpp"
 #include "content/audio/GameAudio.hpp"
 #include "content/currency/CurrencyTemplates.hpp"
 #include "content/match/BallContactFx.hpp"
 #include "content/menus/MenuCanvases.hpp"
+#include "content/scenes/InterstitialRewardedAdvert.hpp"
 #include "content/scenes/LeagueObjects.hpp"
+#include "content/scenes/ManagerStartUp.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "game/ads/InterstitialSdkManager.hpp"
 #include "game/ads/SDKManager.hpp"
 #include "game/customisation/UpgradeManager.hpp"
+#include "game/devtools/FPSDisplay.hpp"
 #include "game/frame/audio/AssetManager.hpp"
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/currency/CurrencyDropManager.hpp"
@@ -37,6 +41,8 @@ void BuildManagerScene(Engine::Scene& scene) {
     Engine::Object& hubObject = scene.CreateObject("MainManager");
     MainManager& hub = hubObject.AddComponent<MainManager>();
 
+    hub.startUp = std::make_shared<ManagerStartUp>();
+    hub.rewardedAdvert = std::make_shared<InterstitialRewardedAdvert>();
     hub.editorGameSettings = std::make_shared<EditorGameSettings>();
     hub.assetManager = std::make_shared<AssetManager>();
     hub.settingsManager = std::make_shared<SettingsManager>();
@@ -52,7 +58,7 @@ void BuildManagerScene(Engine::Scene& scene) {
     auto& input = inputObject.AddComponent<InputManager>();
     input.ControlSystem.Reset(&Vond::InputSystem::TouchControlBuilder::BuildTouchJoystick(inputObject));
     hub.inputManager.Reset(&input);
-    hub.SdkManager.Reset(&child("SDKManager").AddComponent<SDKManager>());
+    hub.sdkManager.Reset(&child("SDKManager").AddComponent<SDKManager>());
     Engine::Object& poolObject = child("PoolingManager");
     auto& pools = poolObject.AddComponent<PoolingManager>();
     pools.PoolingData = std::make_shared<Pool::ScriptablePooling>();
@@ -62,12 +68,15 @@ void BuildManagerScene(Engine::Scene& scene) {
     hub.audioManager.Reset(&child("AudioManager").AddComponent<AudioManager>());
     InstallGameAudio(*hub.audioManager.Get());
     hub.currencyDropManager.Reset(&child("CurrencyDropManager").AddComponent<CurrencyDropManager>());
-    hub.LeagueManager.Reset(&BuildLeagueObjects(child("LeagueManager")));
-    hub.UpgradeManager.Reset(&child("UpgradeManager").AddComponent<UpgradeManager>());
-    hub.InterstitialSdkManager.Reset(&child("InterstitialSdkManager").AddComponent<InterstitialSdkManager>());
-    hub.GameStartController.Reset(
+    hub.leagueManager.Reset(&BuildLeagueObjects(child("LeagueManager")));
+    hub.upgradeManager.Reset(&child("UpgradeManager").AddComponent<UpgradeManager>());
+    hub.interstitialSdkManager.Reset(&child("InterstitialSdkManager").AddComponent<InterstitialSdkManager>());
+    hub.gameStartController.Reset(
         &child("GameStartController").AddComponent<Vond::Dunewave::GameStartController>());
     InstallMenus(hubObject);
+    InstallAds(hubObject);
+    // The frame-time read-out, hidden until F3.
+    child("FrameTime").AddComponent<Vond::DevTools::FPSDisplay>();
 }
 
 } // namespace Vond::Content

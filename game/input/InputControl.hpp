@@ -4,15 +4,15 @@
 // touches on its screen area into the bus's hold events (OnHoldStart, the fast
 // OnStationary list, OnHoldFinish). The base itself takes no touches.
 
-#include "engine/core/Behaviour.hpp"
+#include "game/frame/hub/TouchControl.hpp"
 
 namespace Vond::InputSystem {
 
-class InputControl : public Engine::Behaviour {
+class InputControl : public Vond::Managers::TouchControl {
 public:
-    virtual void Initialize() {}
+    void Initialize() override {}
     // Off: the control's area takes no new touches (a touch already down still finishes).
-    virtual void SetInput(bool /*enabled*/) {}
+    void SetInput(bool /*enabled*/) override {}
 };
 
 } // namespace Vond::InputSystem

@@ -6,6 +6,7 @@
 // of them; they belong to the scene.
 
 #include "engine/core/Behaviour.hpp"
+#include "game/frame/level/LevelRegistry.hpp"
 
 #include <cstdint>
 #include <string>
@@ -31,7 +32,7 @@ class ServeManager;
 class ServeIndicatorController;
 class ShakeController;
 
-class MatchClassesReferences : public Engine::Behaviour {
+class MatchClassesReferences : public Engine::Behaviour, public Vond::Managers::LevelRegistry {
 public:
     Engine::Ref<Vond::Dunewave::MatchDataClassesReferences> MatchDataClassesReferences;
     Engine::Ref<Vond::Dunewave::BallReactionManager> BallReactionManager;
@@ -57,7 +58,7 @@ public:
     // The twelve set-up steps in their fixed order. A missing reference stops
     // the set-up at that step with one logged error naming it; the steps after
     // it do not run.
-    void RegisterAllClass();
+    void RegisterAllClass() override;
     // Names of the steps that ran in the last RegisterAllClass, in order (for tools and tests).
     const std::vector<std::string>& StepsRun() const { return stepsRun; }
 

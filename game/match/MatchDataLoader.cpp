@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
 #include "game/match/detail/EaseNames.hpp"
-#include "game/match/detail/JsonFields.hpp"
+#include "game/frame/utility/JsonFields.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +12,7 @@
 
 namespace Vond::Dunewave {
 
-using detail::JsonFields;
+using Utility::JsonFields;
 using nlohmann::json;
 
 namespace {

@@ -88,7 +88,14 @@ void WinPanel::RewardedButtonClick() {
         button->SetActive(false);
     }
     InterstitialSdkManager* ads = MainManager::Instance()->GetInterstitialSdkManager();
-    if (!ads || !ads->ShowRewardedAd()) {
+    // The advert may report its reward after this panel is gone.
+    Engine::Ref<WinPanel> self(this);
+    auto reward = [self] {
+        if (WinPanel* panel = self.Get()) {
+            panel->RewardGranted();
+        }
+    };
+    if (!ads || !ads->ShowRewardedAd(reward)) {
         Engine::Log::Info("No rewarded advert to show");
     }
 }

@@ -71,7 +71,7 @@ xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no clie
 # check in sanitizer builds (Mesa leaks a little per context from modules unloaded by then).
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$game" --window "$size" --data-dir "$work/save" --seed 11 --trace-events \
+"$game" --window "$size" --data-dir "$work/save" --seed 11 --trace-events --ads off \
     >"$trace" 2>"$out/stderr.txt" &
 game_pid=$!
 

@@ -1,7 +1,5 @@
 #include "game/frame/hub/InputManager.hpp"
 
-#include "game/input/InputControl.hpp"
-
 namespace Vond::Managers {
 
 void InputManager::Initialize() {

@@ -3,16 +3,13 @@
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
-
-namespace Vond::InputSystem {
-class InputControl;
-}
+#include "game/frame/hub/TouchControl.hpp"
 
 namespace Vond::Managers {
 
 class InputManager : public Engine::Behaviour {
 public:
-    Engine::Ref<Vond::InputSystem::InputControl> ControlSystem;
+    Engine::Ref<TouchControl> ControlSystem;
     void Initialize();
 };
 

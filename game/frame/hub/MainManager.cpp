@@ -1,30 +1,23 @@
 #include "game/frame/hub/MainManager.hpp"
 
 #include "engine/core/Runtime.hpp"
-#include "game/ads/InterstitialSdkManager.hpp"
-#include "game/ads/SDKManager.hpp"
 #include "game/frame/audio/AssetManager.hpp"
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/currency/CurrencyManager.hpp"
 #include "game/frame/events/EventManager.hpp"
+#include "game/frame/hub/HubStartUp.hpp"
 #include "game/frame/hub/InputManager.hpp"
 #include "game/frame/level/GameManager.hpp"
 #include "game/frame/pool/PoolingManager.hpp"
 #include "game/frame/prefs/RemoteConfigManager.hpp"
 #include "game/frame/prefs/SavedValueCheck.hpp"
 #include "game/frame/prefs/SettingsManager.hpp"
-#include "game/league/LeagueManager.hpp"
-#include "game/match/rally/GameStartController.hpp"
-#include "game/menus/MenuManager.hpp"
 
 namespace Vond::Managers {
 
 MainManager::MainManager() : remoteConfigManager(std::make_unique<Vond::Utility::RemoteConfigManager>()) {}
 MainManager::~MainManager() = default;
 
-void MainManager::SetMenuManager(Menu::MenuManager* value) {
-    menuManager.Reset(value);
-}
 void MainManager::SetLastLoadedSceneTemplate(Engine::Object* value) {
     lastLoadedSceneTemplate.Reset(value);
 }
@@ -46,24 +39,25 @@ void MainManager::Initialize() {
     // Before any manager reads a saved value: a damaged one goes back to its
     // default here, once, instead of in every reader.
     SavedValueCheck::Run(runtime.Get<Engine::PrefsStore>(),
-                         currencyManager ? static_cast<int>(currencyManager->Currencies.size()) : 0);
+                         currencyManager ? static_cast<int>(currencyManager->Currencies.size()) : 0,
+                         startUp ? startUp->SavedValueRules() : SavedValueCheck::Rules{});
     if (assetManager) {
         assetManager->Initialize();
     }
     eventManager = std::make_unique<Events::EventManager>();
     eventManager->Initialize();
-    menuManager.Reset(runtime.FindFirst<Menu::MenuManager>());
+    if (startUp) {
+        startUp->FindMenus(*this);
+    }
     if (currencyManager) {
         currencyManager->Initialize();
     }
     if (settingsManager) {
         settingsManager->Initialize();
     }
-    if (auto* menus = menuManager.Get()) {
-        menus->Initialize();
-    }
-    if (auto* sdk = SdkManager.Get()) {
-        sdk->Initialize();
+    if (startUp) {
+        startUp->StartMenus(*this);
+        startUp->StartSdk(*this);
     }
     if (auto* pools = poolingManager.Get()) {
         pools->Initialize();
@@ -77,14 +71,10 @@ void MainManager::Initialize() {
     if (auto* input = inputManager.Get()) {
         input->Initialize();
     }
-    if (auto* league = LeagueManager.Get()) {
-        league->Initialize();
-    }
-    if (auto* start = GameStartController.Get()) {
-        start->Initialize();
-    }
-    if (auto* interstitial = runtime.FindFirst<Ads::InterstitialSdkManager>()) {
-        interstitial->Initialized();
+    if (startUp) {
+        startUp->StartLeague(*this);
+        startUp->StartGameStart(*this);
+        startUp->StartInterstitials(*this);
     }
     runtime.Scenes().LoadSceneAsync("GameMainMenu");
 }
@@ -96,8 +86,8 @@ void MainManager::UnloadScene(const std::string& sceneName) {
 void MainManager::Update() {
     double now = GetRuntime().GetTime().GameTimeD();
     for (std::size_t i = 0; i < pendingUnloads.size();) {
-        if (now >= pendingUnloads[i].At - 1e-9) {
-            std::string scene = pendingUnloads[i].Scene;
+        if (now >= pendingUnloads[i].at - 1e-9) {
+            std::string scene = pendingUnloads[i].scene;
             pendingUnloads.erase(pendingUnloads.begin() + static_cast<std::ptrdiff_t>(i));
             GetRuntime().Scenes().UnloadSceneAsync(scene);
         } else {

@@ -7,10 +7,10 @@
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/hub/VondBehaviour.hpp"
 #include "game/frame/level/LevelManager.hpp"
+#include "game/frame/level/LevelRegistry.hpp"
 #include "game/frame/level/detail/LevelOrder.hpp"
 #include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
-#include "game/match/MatchClassesReferences.hpp"
 
 #include <cstdint>
 #include <limits>
@@ -65,7 +65,7 @@ void GameManager::LevelLoaded(const Events::EventArgs* args) {
     } else {
         StartLevel();
     }
-    if (auto* registry = GetRuntime().FindFirst<Vond::Dunewave::MatchClassesReferences>()) {
+    if (auto* registry = GetRuntime().FindFirst<LevelRegistry>()) {
         registry->RegisterAllClass();
     }
 }

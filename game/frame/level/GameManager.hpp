@@ -2,7 +2,8 @@
 // The level counter and the start of each level, in the manager scene. It reloads
 // the level on restart and finish, counts wins (rebuilding the play order at the
 // end of each pass), and on LevelLoaded initialises the level's behaviours and
-// starts the level on the first touch (or at once without a control scheme).
+// starts the level on the first touch (or at once without a control scheme); then
+// the level's registry (a LevelRegistry, the match's) wires the level up.
 //
 // Starting a level has one path, StartLevel: the level flow's own start (at once,
 // or on the frame control's first touch through StartGame) and the start

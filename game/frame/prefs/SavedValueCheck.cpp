@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.hpp"
 #include "game/frame/prefs/SavedKeys.hpp"
-#include "game/match/camera/CameraModeSetting.hpp"
-#include "game/match/teams/PlayerGroupData.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -18,21 +16,14 @@ namespace {
 
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 
-struct IntRule {
-    std::string Key;
-    std::int32_t Minimum, Maximum, Fallback;
-};
-
-struct FloatRule {
-    std::string Key;
-    float Minimum, Maximum, Fallback;
-};
+using IntRule = SavedValueCheck::IntRule;
+using FloatRule = SavedValueCheck::FloatRule;
 
 // Text whose content is its owner's business; only a string row is checked
 // here, and its default is no row at all (the owner builds it afresh).
 const char* const kTextKeys[] = {SavedKeys::kLevelList, SavedKeys::kLeagueOrders};
 
-std::vector<IntRule> IntRules(int currencyCount) {
+std::vector<IntRule> IntRules(int currencyCount, const std::vector<IntRule>& above) {
     std::vector<IntRule> rules{
         {SavedKeys::kLevel, 0, kLargest, 0},
         // Booleans: only 1 is on, so any whole number is a valid setting.
@@ -40,24 +31,12 @@ std::vector<IntRule> IntRules(int currencyCount) {
         {SavedKeys::kMusic, std::numeric_limits<std::int32_t>::min(), kLargest, 1},
         {SavedKeys::kVibration, std::numeric_limits<std::int32_t>::min(), kLargest, 1},
         {SavedKeys::kFirstLevel, std::numeric_limits<std::int32_t>::min(), kLargest, 0},
-        {SavedKeys::kCameraMode, 0, Vond::Dunewave::CameraModeSetting::kModeCount - 1, 0},
-        // Tiers past the last one are read as the last, so only negatives are wrong.
-        {SavedKeys::kTournamentTier, 0, kLargest, 0},
-        {SavedKeys::kTournamentLevel, 0, kLargest, 0},
     };
+    rules.insert(rules.end(), above.begin(), above.end());
     for (int id = 0; id < currencyCount; ++id) {
         rules.push_back({SavedKeys::CurrencyKey(id), 0, kLargest, 0});
     }
     return rules;
-}
-
-std::vector<FloatRule> FloatRules() {
-    using Vond::Dunewave::PlayerGroupData;
-    return {
-        {SavedKeys::kPartnerDunkHeightDifficulty, 0.0f, 1.0f,
-         PlayerGroupData::kSavedPartnerDunkHeightDefault},
-        {SavedKeys::kPartnerDunkPassPercent, 0.0f, 100.0f, PlayerGroupData::kSavedPartnerDunkPassDefault},
-    };
 }
 
 template <typename T> std::string Shown(T value) {
@@ -94,18 +73,18 @@ bool Repair(Engine::PrefsStore& store, const std::string& key, T minimum, T maxi
 
 } // namespace
 
-int SavedValueCheck::Run(Engine::PrefsStore& store, int currencyCount) {
+int SavedValueCheck::Run(Engine::PrefsStore& store, int currencyCount, const Rules& above) {
     int repaired = 0;
-    for (const IntRule& rule : IntRules(currencyCount)) {
+    for (const IntRule& rule : IntRules(currencyCount, above.ints)) {
         repaired += Repair<std::int32_t>(
-            store, rule.Key, rule.Minimum, rule.Maximum, rule.Fallback,
+            store, rule.key, rule.minimum, rule.maximum, rule.fallback,
             [&store](const std::string& key) { return store.FindInt(key); },
             [&store](const std::string& key, std::int32_t value) { store.SetInt(key, value); });
     }
-    for (const FloatRule& rule : FloatRules()) {
+    for (const FloatRule& rule : above.floats) {
         // NaN fails both comparisons, so it is out of range too.
         repaired += Repair<float>(
-            store, rule.Key, rule.Minimum, rule.Maximum, rule.Fallback,
+            store, rule.key, rule.minimum, rule.maximum, rule.fallback,
             [&store](const std::string& key) { return store.FindFloat(key); },
             [&store](const std::string& key, float value) { store.SetFloat(key, value); });
     }

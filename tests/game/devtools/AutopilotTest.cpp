@@ -53,7 +53,7 @@ TEST(Autopilot, AimsThePlayersServeWithADragOnTheScreen) {
     // Made after the level loaded, so it does not tap to start it: no enemy serve gets in the way.
     // The unstarted level's start screen would take the drag, so it is put away by hand.
     Autopilot pilot(game.runtime, 1.0f, 4u);
-    game.runtime.FindFirst<Vond::Managers::MainManager>()->GameStartController->Tutorial->SetActive(false);
+    game.runtime.FindFirst<Vond::Managers::MainManager>()->gameStartController->Tutorial->SetActive(false);
     auto* player = registry->PlayerCharacterManager->PlayerCharacter.Get();
     registry->ServeManager->GoServices(*player, Vond::Dunewave::ServeKind::EpicJump);
     for (int frame = 0; frame < 1200 && !served; ++frame) {

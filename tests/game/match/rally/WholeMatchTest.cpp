@@ -60,7 +60,7 @@ struct WholeMatch : ::testing::Test {
         auto* hub = Runtime().FindFirst<Vond::Managers::MainManager>();
         ASSERT_NE(hub, nullptr);
         auto waiting = [&] {
-            const Engine::Object* screen = hub->GameStartController->Tutorial.Get();
+            const Engine::Object* screen = hub->gameStartController->Tutorial.Get();
             return MatchClassesReferences::Instance() && screen && screen->ActiveInHierarchy();
         };
         for (int frame = 0; frame < 600 && !waiting(); ++frame) {

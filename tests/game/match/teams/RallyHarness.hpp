@@ -60,7 +60,7 @@ public:
     MatchTally Play() {
         auto* hub = game.runtime.FindFirst<Vond::Managers::MainManager>();
         auto waiting = [&] {
-            const Engine::Object* screen = hub ? hub->GameStartController->Tutorial.Get() : nullptr;
+            const Engine::Object* screen = hub ? hub->gameStartController->Tutorial.Get() : nullptr;
             return MatchClassesReferences::Instance() && screen && screen->ActiveInHierarchy();
         };
         for (int frame = 0; frame < 600 && !waiting(); ++frame) {

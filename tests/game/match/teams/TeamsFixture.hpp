@@ -55,10 +55,10 @@ struct TeamsFixture : MatchTest::MatchFixture {
     // The hub's upgrade manager, created on first use (the bare hub has none).
     UpgradeManager& Upgrades() {
         auto* hub = Vond::Managers::MainManager::Instance();
-        if (!hub->UpgradeManager) {
-            hub->UpgradeManager.Reset(&W().runtime.CreateObject("Upgrades").AddComponent<UpgradeManager>());
+        if (!hub->upgradeManager) {
+            hub->upgradeManager.Reset(&W().runtime.CreateObject("Upgrades").AddComponent<UpgradeManager>());
         }
-        return *hub->UpgradeManager.Get();
+        return *hub->upgradeManager.Get();
     }
 
     static void Put(Character& athlete, glm::vec3 at) { athlete.Owner().SetPosition(at); }

@@ -1,8 +1,8 @@
-#include "game/match/detail/JsonFields.hpp"
+#include "game/frame/utility/JsonFields.hpp"
 
 #include <cmath>
 
-namespace Vond::Dunewave::detail {
+namespace Vond::Utility {
 
 JsonFields::JsonFields(const nlohmann::json& object, std::string file, std::string prefix)
     : object(object), file(std::move(file)), prefix(std::move(prefix)) {
@@ -128,4 +128,4 @@ void JsonFields::RejectUnknown() {
     }
 }
 
-} // namespace Vond::Dunewave::detail
+} // namespace Vond::Utility

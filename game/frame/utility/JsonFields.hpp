@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-namespace Vond::Dunewave::detail {
+namespace Vond::Utility {
 
 class JsonFields {
 public:
@@ -57,4 +57,4 @@ private:
     std::optional<std::string> error;
 };
 
-} // namespace Vond::Dunewave::detail
+} // namespace Vond::Utility

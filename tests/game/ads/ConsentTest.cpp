@@ -1,0 +1,89 @@
+// The consent step before adverts start: the dialog comes once, its answer is
+// kept in the saved settings, and each failure ends where it should.
+
+#include "AdsFixture.hpp"
+
+#include "tests/support/main/ExpectLog.hpp"
+
+#include <optional>
+
+namespace AdsTests {
+
+using Engine::LogLevel;
+
+TEST_F(AdsFixture, TheConsentDialogAsksOnceAndItsAllowStartsTheAdverts) {
+    BootWithAds(-1);
+    ASSERT_TRUE(Get("ConsentDialog").ActiveInHierarchy());
+    EXPECT_FALSE(Ads().AdsInitialized());
+
+    // The dialog takes the screen: the menu's PLAY under it is not reached.
+    Click("PlayButton");
+    Seconds(1.5);
+    EXPECT_FALSE(Loaded("DeveloperTavik"));
+
+    Click("AllowAdsButton");
+    EXPECT_FALSE(Get("ConsentDialog").ActiveInHierarchy());
+    EXPECT_EQ(Store().GetInt(HouseAdSdk::kConsentKey, -1), 1);
+    EXPECT_TRUE(Ads().AdsInitialized());
+    EXPECT_EQ(log.Count(LogLevel::Info, "InitAds-- Consent has been gathered"), 1);
+    Seconds(1.0);
+    EXPECT_TRUE(InterstitialReady());
+    EXPECT_TRUE(RewardedReady());
+    EXPECT_EQ(Ads().interstitial->AdUnitId(), settings.Interstitial.TestIDAndroid) << "TestAds is on";
+}
+
+struct ConsentCase {
+    const char* name;
+    int stored;              // the saved answer before start-up; -1: never asked
+    const char* updateError; // the consent update's failure, "" for none
+    const char* formError;   // the consent form's failure, "" for none
+    bool dialog;             // the dialog comes up (and is answered with "no")
+    bool adverts;            // adverts are initialised
+    int storedAfter;
+};
+
+class Consent : public AdsFixture, public ::testing::WithParamInterface<ConsentCase> {};
+
+TEST_P(Consent, EndsAsItShould) {
+    const ConsentCase& c = GetParam();
+    settings.House.ConsentUpdateError = c.updateError;
+    settings.House.ConsentFormError = c.formError;
+    std::optional<TestSupport::ExpectLog> updateLine;
+    std::optional<TestSupport::ExpectLog> formLine;
+    if (*c.updateError) {
+        updateLine.emplace(LogLevel::Error, c.updateError);
+    }
+    if (*c.formError) {
+        formLine.emplace(LogLevel::Error, c.formError);
+    }
+    BootWithAds(c.stored);
+    EXPECT_EQ(Get("ConsentDialog").ActiveInHierarchy(), c.dialog);
+    if (c.dialog) {
+        Click("RefuseAdsButton");
+        EXPECT_FALSE(Get("ConsentDialog").ActiveInHierarchy());
+    }
+    Seconds(1.0);
+    EXPECT_EQ(Ads().AdsInitialized(), c.adverts);
+    EXPECT_EQ(InterstitialReady(), c.adverts);
+    EXPECT_EQ(Store().GetInt(HouseAdSdk::kConsentKey, -1), c.storedAfter);
+    EXPECT_EQ(log.Count(LogLevel::Info, "InitAds-- Error"), *c.formError ? 1 : 0);
+    // Without adverts the rewarded offer cannot pay, and says so by returning false.
+    bool paid = false;
+    EXPECT_EQ(Schedule().ShowRewardedAd([&] { paid = true; }), c.adverts);
+    EXPECT_FALSE(paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Consent,
+    ::testing::Values(ConsentCase{"AllowedBefore", 1, "", "", false, true, 1},
+                      ConsentCase{"RefusedBefore", 0, "", "", false, false, 0},
+                      ConsentCase{"RefusedNow", -1, "", "", true, false, 0},
+                      // An update that fails stops before any dialog: no adverts this run.
+                      ConsentCase{"UpdateFails", -1, "Consent service unreachable", "", false, false, -1},
+                      ConsentCase{"UpdateFailsAfterAllowing", 1, "Consent service unreachable", "", false,
+                                  false, 1},
+                      // A form that fails is logged, and adverts start anyway.
+                      ConsentCase{"FormFails", -1, "", "Consent form could not load", false, true, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace AdsTests
