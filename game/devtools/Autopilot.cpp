@@ -92,34 +92,22 @@ float Autopilot::AimError(float skill) {
 Autopilot::Autopilot(Engine::Runtime& runtime, float skill, std::uint32_t seed)
     : runtime(runtime), random(seed), skill(std::clamp(skill, 0.0f, 1.0f)) {
     Managers::MainManager* hub = Managers::MainManager::Instance();
-    hubRef.Reset(hub);
     bus = hub->GetEventManager();
-    bus->Register(EventTypes::LevelLoaded, Listener::Of<&Autopilot::LevelLoaded>(this));
-    bus->Register(EventTypes::LevelStart, Listener::Of<&Autopilot::LevelStart>(this));
-    bus->Register(EventTypes::LevelSuccess, Listener::Of<&Autopilot::LevelSuccess>(this));
-    bus->Register(EventTypes::LevelFail, Listener::Of<&Autopilot::LevelFail>(this));
-    bus->Register(EventTypes::PlayerGoingToUseServiceReached, Listener::Of<&Autopilot::ServeReady>(this));
-    bus->Register(EventTypes::DunkStart, Listener::Of<&Autopilot::DunkStart>(this));
-    bus->Register(EventTypes::PlayerGroupBallContact, Listener::Of<&Autopilot::PlayerGroupBallContact>(this));
-    bus->Register(EventTypes::EnemyBallContact, Listener::Of<&Autopilot::EnemyBall>(this));
-    bus->Register(EventTypes::EnemyServicesBallContact, Listener::Of<&Autopilot::EnemyBall>(this));
+    listeners.push_back(bus->Listen(EventTypes::LevelLoaded, Listener::Of<&Autopilot::LevelLoaded>(this)));
+    listeners.push_back(bus->Listen(EventTypes::LevelStart, Listener::Of<&Autopilot::LevelStart>(this)));
+    listeners.push_back(bus->Listen(EventTypes::LevelSuccess, Listener::Of<&Autopilot::LevelSuccess>(this)));
+    listeners.push_back(bus->Listen(EventTypes::LevelFail, Listener::Of<&Autopilot::LevelFail>(this)));
+    listeners.push_back(
+        bus->Listen(EventTypes::PlayerGoingToUseServiceReached, Listener::Of<&Autopilot::ServeReady>(this)));
+    listeners.push_back(bus->Listen(EventTypes::DunkStart, Listener::Of<&Autopilot::DunkStart>(this)));
+    listeners.push_back(bus->Listen(EventTypes::PlayerGroupBallContact,
+                                    Listener::Of<&Autopilot::PlayerGroupBallContact>(this)));
+    listeners.push_back(bus->Listen(EventTypes::EnemyBallContact, Listener::Of<&Autopilot::EnemyBall>(this)));
+    listeners.push_back(
+        bus->Listen(EventTypes::EnemyServicesBallContact, Listener::Of<&Autopilot::EnemyBall>(this)));
 }
 
-Autopilot::~Autopilot() {
-    if (!hubRef || hubRef->GetEventManager() != bus) {
-        return;
-    }
-    bus->Unregister(EventTypes::LevelLoaded, Listener::Of<&Autopilot::LevelLoaded>(this));
-    bus->Unregister(EventTypes::LevelStart, Listener::Of<&Autopilot::LevelStart>(this));
-    bus->Unregister(EventTypes::LevelSuccess, Listener::Of<&Autopilot::LevelSuccess>(this));
-    bus->Unregister(EventTypes::LevelFail, Listener::Of<&Autopilot::LevelFail>(this));
-    bus->Unregister(EventTypes::PlayerGoingToUseServiceReached, Listener::Of<&Autopilot::ServeReady>(this));
-    bus->Unregister(EventTypes::DunkStart, Listener::Of<&Autopilot::DunkStart>(this));
-    bus->Unregister(EventTypes::PlayerGroupBallContact,
-                    Listener::Of<&Autopilot::PlayerGroupBallContact>(this));
-    bus->Unregister(EventTypes::EnemyBallContact, Listener::Of<&Autopilot::EnemyBall>(this));
-    bus->Unregister(EventTypes::EnemyServicesBallContact, Listener::Of<&Autopilot::EnemyBall>(this));
-}
+Autopilot::~Autopilot() = default;
 
 double Autopilot::Now() const {
     return runtime.GetTime().UnscaledTimeD();

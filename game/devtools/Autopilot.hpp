@@ -19,10 +19,12 @@
 #include "engine/core/Ref.hpp"
 #include "game/frame/events/EventArgs.hpp"
 #include "game/frame/events/Listener.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace Vond::Dunewave {
 class DynamicJoystick;
@@ -117,7 +119,7 @@ private:
 
     Engine::Runtime& runtime;
     Managers::Events::EventManager* bus = nullptr;
-    Engine::Ref<Managers::MainManager> hubRef;
+    std::vector<Managers::Events::ListenerHandle> listeners; // dropped with the pilot, or with the bus
     Engine::Random random;
     float skill;
 

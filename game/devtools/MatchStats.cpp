@@ -54,14 +54,14 @@ bool IsDunk(const BallContactArgs* args) {
 
 MatchStats::MatchStats(Engine::Runtime& runtime) : runtime(runtime) {
     bus = Hub()->GetEventManager();
-    hubRef.Reset(Hub());
-    bus->Register(EventTypes::LevelLoaded, Listener::Of<&MatchStats::LevelLoaded>(this));
-    bus->Register(EventTypes::LevelStart, Listener::Of<&MatchStats::LevelStart>(this));
-    bus->Register(EventTypes::LevelSuccess, Listener::Of<&MatchStats::LevelSuccess>(this));
-    bus->Register(EventTypes::LevelFail, Listener::Of<&MatchStats::LevelFail>(this));
-    bus->Register(EventTypes::PlayerGroupBallContact,
-                  Listener::Of<&MatchStats::PlayerGroupBallContactBefore>(this));
-    bus->Register(EventTypes::EnemyBallContact, Listener::Of<&MatchStats::EnemyBallContactBefore>(this));
+    listeners.push_back(bus->Listen(EventTypes::LevelLoaded, Listener::Of<&MatchStats::LevelLoaded>(this)));
+    listeners.push_back(bus->Listen(EventTypes::LevelStart, Listener::Of<&MatchStats::LevelStart>(this)));
+    listeners.push_back(bus->Listen(EventTypes::LevelSuccess, Listener::Of<&MatchStats::LevelSuccess>(this)));
+    listeners.push_back(bus->Listen(EventTypes::LevelFail, Listener::Of<&MatchStats::LevelFail>(this)));
+    listeners.push_back(bus->Listen(EventTypes::PlayerGroupBallContact,
+                                    Listener::Of<&MatchStats::PlayerGroupBallContactBefore>(this)));
+    listeners.push_back(
+        bus->Listen(EventTypes::EnemyBallContact, Listener::Of<&MatchStats::EnemyBallContactBefore>(this)));
     // A level already wired before the recorder was made (tests that build the
     // match scene themselves) is watched from now on.
     if (MatchClassesReferences::Instance()) {
@@ -69,19 +69,7 @@ MatchStats::MatchStats(Engine::Runtime& runtime) : runtime(runtime) {
     }
 }
 
-MatchStats::~MatchStats() {
-    if (!hubRef || hubRef->GetEventManager() != bus) {
-        return;
-    }
-    bus->Unregister(EventTypes::LevelLoaded, Listener::Of<&MatchStats::LevelLoaded>(this));
-    bus->Unregister(EventTypes::LevelStart, Listener::Of<&MatchStats::LevelStart>(this));
-    bus->Unregister(EventTypes::LevelSuccess, Listener::Of<&MatchStats::LevelSuccess>(this));
-    bus->Unregister(EventTypes::LevelFail, Listener::Of<&MatchStats::LevelFail>(this));
-    bus->Unregister(EventTypes::PlayerGroupBallContact,
-                    Listener::Of<&MatchStats::PlayerGroupBallContactBefore>(this));
-    bus->Unregister(EventTypes::EnemyBallContact, Listener::Of<&MatchStats::EnemyBallContactBefore>(this));
-    UnregisterLevelListeners();
-}
+MatchStats::~MatchStats() = default;
 
 std::array<MatchStats::LevelListener, MatchStats::kLevelListenerCount> MatchStats::LevelListeners() {
     return {{
@@ -102,14 +90,12 @@ void MatchStats::RegisterLevelListeners() {
     UnregisterLevelListeners();
     for (const LevelListener& entry : LevelListeners()) {
         // Swept with the level's own listeners on LevelRestart and LevelFinish.
-        bus->Register(entry.Event, entry.Listener, true);
+        levelListeners.push_back(bus->Listen(entry.Event, entry.Listener, true));
     }
 }
 
 void MatchStats::UnregisterLevelListeners() {
-    for (const LevelListener& entry : LevelListeners()) {
-        bus->Unregister(entry.Event, entry.Listener);
-    }
+    levelListeners.clear();
 }
 
 void MatchStats::AfterFrame() {

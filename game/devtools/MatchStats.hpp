@@ -23,10 +23,12 @@
 #include "game/frame/events/EventArgs.hpp"
 #include "game/frame/events/EventTypes.hpp"
 #include "game/frame/events/Listener.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace Engine {
 class Runtime;
@@ -111,7 +113,9 @@ private:
 
     Engine::Runtime& runtime;
     Managers::Events::EventManager* bus = nullptr;
-    Engine::Ref<Managers::MainManager> hubRef; // the bus lives as long as the hub
+    // Dropped with the recorder, or with the bus.
+    std::vector<Managers::Events::ListenerHandle> listeners;
+    std::vector<Managers::Events::ListenerHandle> levelListeners; // swept with the level's own
     MatchRecord current;
     bool inMatch = false;
     bool ended = false;

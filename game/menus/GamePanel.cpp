@@ -54,10 +54,10 @@ void GamePanel::Initialize() {
     listening = true;
     MainManager* hub = MainManager::Instance();
     auto* bus = hub->GetEventManager();
-    bus->Register(EventTypes::CurrencySpent, Listener::Of<&GamePanel::SpendMoney>(this));
-    bus->Register(EventTypes::CurrencyEarned, Listener::Of<&GamePanel::SpendMoney>(this));
-    bus->Register(EventTypes::LevelLoaded, Listener::Of<&GamePanel::LevelLoaded>(this));
-    bus->Register(EventTypes::LevelStart, Listener::Of<&GamePanel::LevelStart>(this));
+    listeners.push_back(bus->Listen(EventTypes::CurrencySpent, Listener::Of<&GamePanel::SpendMoney>(this)));
+    listeners.push_back(bus->Listen(EventTypes::CurrencyEarned, Listener::Of<&GamePanel::SpendMoney>(this)));
+    listeners.push_back(bus->Listen(EventTypes::LevelLoaded, Listener::Of<&GamePanel::LevelLoaded>(this)));
+    listeners.push_back(bus->Listen(EventTypes::LevelStart, Listener::Of<&GamePanel::LevelStart>(this)));
 
     CurrencyManager* currencies = hub->GetCurrencyManager();
     AssetManager* assets = hub->GetAssetManager();

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frame/currency/CurrencyUI.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/menus/PanelManager.hpp"
 
 #include <vector>
@@ -46,6 +47,7 @@ public:
 
 private:
     bool listening = false;
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
 };
 
 } // namespace Vond::Managers::Menu

@@ -16,10 +16,12 @@ void TutorialPanel::Initialize() {
     if (!listening) {
         listening = true;
         auto* bus = hub->GetEventManager();
-        bus->Register(EventTypes::LevelStart, Listener::Of<&TutorialPanel::LevelStart>(this));
-        bus->Register(EventTypes::LevelFinish, Listener::Of<&TutorialPanel::Show>(this));
-        bus->Register(EventTypes::LevelRestart, Listener::Of<&TutorialPanel::Show>(this));
-        bus->Register(EventTypes::LevelLoaded, Listener::Of<&TutorialPanel::LevelLoaded>(this));
+        listeners.push_back(
+            bus->Listen(EventTypes::LevelStart, Listener::Of<&TutorialPanel::LevelStart>(this)));
+        listeners.push_back(bus->Listen(EventTypes::LevelFinish, Listener::Of<&TutorialPanel::Show>(this)));
+        listeners.push_back(bus->Listen(EventTypes::LevelRestart, Listener::Of<&TutorialPanel::Show>(this)));
+        listeners.push_back(
+            bus->Listen(EventTypes::LevelLoaded, Listener::Of<&TutorialPanel::LevelLoaded>(this)));
     }
 
     const EditorGameSettings* settings = hub->GetEditorGameSettings();

@@ -5,6 +5,7 @@
 // touches: the first tap must reach the control that starts the level.
 
 #include "engine/core/Ref.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/menus/PanelManager.hpp"
 
 #include <vector>
@@ -26,6 +27,7 @@ public:
 
 private:
     bool listening = false;
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
 };
 
 } // namespace Vond::Managers::Menu

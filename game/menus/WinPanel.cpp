@@ -27,8 +27,8 @@ void WinPanel::Initialize() {
         return;
     }
     listening = true;
-    MainManager::Instance()->GetEventManager()->Register(EventTypes::LevelLoaded,
-                                                         Listener::Of<&WinPanel::LevelLoaded>(this));
+    listeners.push_back(MainManager::Instance()->GetEventManager()->Listen(
+        EventTypes::LevelLoaded, Listener::Of<&WinPanel::LevelLoaded>(this)));
 }
 
 void WinPanel::LevelLoaded() {

@@ -8,8 +8,11 @@
 #include "engine/routine/Routine.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frame/currency/IncrementText.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/menus/IInitializable.hpp"
 #include "game/menus/PanelManager.hpp"
+
+#include <vector>
 
 namespace Vond::Managers::Menu {
 
@@ -52,6 +55,7 @@ private:
     Engine::Routine DoubleAfterDelay();
 
     bool listening = false;
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     bool paid = false;
 };
 

@@ -14,11 +14,10 @@ using Vond::Managers::Events::Listener;
 
 void CurrencyPanel::Initialize() {
     UpdateCurrency();
-    StopListening();
+    listener.Reset();
     if (auto* bus = MainManager::Instance()->GetEventManager()) {
-        bus->Register(EventTypes::CurrencyUpdate, Listener::Of<&CurrencyPanel::UpdateCurrency>(this),
-                      OutoUnregister);
-        listening = true;
+        listener = bus->Listen(EventTypes::CurrencyUpdate, Listener::Of<&CurrencyPanel::UpdateCurrency>(this),
+                               OutoUnregister);
     }
 }
 
@@ -28,22 +27,6 @@ void CurrencyPanel::UpdateCurrency(const Vond::Managers::Events::EventArgs* /*ar
             Vond::Managers::SavedSettings::Store().GetInt(SavedKeys::CurrencyKey(CurrencyID), 0);
         text->text = std::to_string(amount);
     }
-}
-
-void CurrencyPanel::StopListening() {
-    if (!listening || MainManager::ShuttingDown()) {
-        listening = false;
-        return;
-    }
-    if (auto* bus = MainManager::Instance()->GetEventManager()) {
-        // Removing one the sweep already dropped does nothing.
-        bus->Unregister(EventTypes::CurrencyUpdate, Listener::Of<&CurrencyPanel::UpdateCurrency>(this));
-    }
-    listening = false;
-}
-
-void CurrencyPanel::OnDestroy() {
-    StopListening();
 }
 
 } // namespace Vond::Managers

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frame/events/EventArgs.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 
 namespace Vond::Managers {
 
@@ -22,12 +23,9 @@ public:
     void Initialize();
     void UpdateCurrency(const Vond::Managers::Events::EventArgs* args = nullptr);
 
-    // A panel that goes away takes its listener with it, whatever outoUnregister says.
-    void OnDestroy() override;
-
 private:
-    void StopListening();
-    bool listening = false;
+    // A panel that goes away takes its listener with it, whatever outoUnregister says.
+    Events::ListenerHandle listener;
 };
 
 } // namespace Vond::Managers

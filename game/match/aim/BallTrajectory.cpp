@@ -34,13 +34,13 @@ float BallTrajectory::Steps() const {
 }
 
 void BallTrajectory::Initialize() {
-    Match::detail::Listen(EventTypes::PlayerGoingToUseServiceReached,
+    Match::detail::Listen(listeners, EventTypes::PlayerGoingToUseServiceReached,
                           Listener::Of<&BallTrajectory::TrajectoryOpen>(this));
-    Match::detail::Listen(EventTypes::PlayerGoingToUseServiceReached,
+    Match::detail::Listen(listeners, EventTypes::PlayerGoingToUseServiceReached,
                           Listener::Of<&BallTrajectory::UseMiddle>(this));
-    Match::detail::Listen(EventTypes::PlayerServicesStart,
+    Match::detail::Listen(listeners, EventTypes::PlayerServicesStart,
                           Listener::Of<&BallTrajectory::TrajectoryClose>(this));
-    Match::detail::Listen(EventTypes::TrajectoryDrawing,
+    Match::detail::Listen(listeners, EventTypes::TrajectoryDrawing,
                           Listener::Of<&BallTrajectory::TrajectoryUpdate>(this));
 
     // Both buffers the arc and its line swap between get their room now, not mid-aim.

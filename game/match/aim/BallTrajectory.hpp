@@ -12,6 +12,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/routine/RoutineHandle.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 
 #include <glm/vec3.hpp>
 #include <vector>
@@ -83,6 +84,7 @@ public:
     float Steps() const;
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     // Swapped with the line's points on each update, so a held aim allocates nothing.
     std::vector<glm::vec3> curveScratch;
     Engine::Routine DotRoutine(bool value);

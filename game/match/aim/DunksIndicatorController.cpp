@@ -14,8 +14,9 @@ using Vond::Managers::Events::Listener;
 using Vond::Managers::Events::Vector3Args;
 
 void DunksIndicatorController::Initialize() {
-    detail::Listen(EventTypes::DunkStart, Listener::Of<&DunksIndicatorController::DunkStart>(this));
-    detail::Listen(EventTypes::DunkStop, Listener::Of<&DunksIndicatorController::DunkStop>(this));
+    detail::Listen(listeners, EventTypes::DunkStart,
+                   Listener::Of<&DunksIndicatorController::DunkStart>(this));
+    detail::Listen(listeners, EventTypes::DunkStop, Listener::Of<&DunksIndicatorController::DunkStop>(this));
 }
 
 void DunksIndicatorController::DunkEnabled() {

@@ -7,7 +7,10 @@
 
 #include "engine/routine/Routine.hpp"
 #include "engine/routine/RoutineHandle.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/aim/AimIndicator.hpp"
+
+#include <vector>
 
 namespace Engine::Ui {
 class Image;
@@ -38,6 +41,7 @@ protected:
     void Released(glm::vec3 aim) override { Buttonup(aim); }
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void DunkStart() { DunkEnabled(); }
     void DunkStop() { DunkClose(); }
     Engine::Routine FillProgressBar();

@@ -11,7 +11,7 @@ using Vond::Managers::Events::Listener;
 using Vond::Managers::Events::Vector3Args;
 
 void ServeIndicatorController::Initialize() {
-    detail::Listen(EventTypes::PlayerGoingToUseServiceReached,
+    detail::Listen(listeners, EventTypes::PlayerGoingToUseServiceReached,
                    Listener::Of<&ServeIndicatorController::PlayerGoingToUseServiceReached>(this));
 }
 

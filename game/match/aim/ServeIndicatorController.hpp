@@ -5,9 +5,11 @@
 // accuracy upgrade and published once (PlayerServicesStart), which starts the
 // serve. The aim is measured from the court's centre, not from the server.
 
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/aim/AimIndicator.hpp"
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace Vond::Dunewave {
 
@@ -34,6 +36,7 @@ protected:
     void Released(glm::vec3 aim) override;
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void PlayerGoingToUseServiceReached() { ServicesEnabled(); }
 };
 

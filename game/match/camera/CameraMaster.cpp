@@ -12,7 +12,7 @@ using Engine::Tweens;
 void CameraMaster::Initialize() {
     animator.Reset(Owner().GetComponent<Engine::Animator>());
     for (CameraState& state : Cameras) {
-        state.Initialize(*this);
+        state.Initialize(listeners);
     }
 }
 

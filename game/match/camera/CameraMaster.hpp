@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/tween/Tween.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/camera/CameraState.hpp"
 #include "game/match/camera/CameraStates.hpp"
 #include "game/match/camera/FramingTransposerData.hpp"
@@ -61,6 +62,7 @@ private:
     void StepToward(CameraValue value, float to, float speed);
     void TweenTo(Engine::Tween& tween, CameraValue value, float to, float duration, Engine::Ease ease);
 
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::VirtualCamera> currentCamera;
     Engine::Tween fovTween;

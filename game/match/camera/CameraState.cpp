@@ -11,7 +11,7 @@ namespace {
 void StateCalled() {}
 } // namespace
 
-bool CameraState::Initialize(CameraMaster& /*master*/) {
+bool CameraState::Initialize(std::vector<Vond::Managers::Events::ListenerHandle>& listeners) {
     if (!RegisterToEvent) {
         return true;
     }
@@ -20,7 +20,7 @@ bool CameraState::Initialize(CameraMaster& /*master*/) {
         Engine::Log::Error("CameraMaster: \"" + Name + "\" names no camera state");
         return false;
     }
-    detail::Listen(TargetEvent, Vond::Managers::Events::Listener::Of<&StateCalled>());
+    detail::Listen(listeners, TargetEvent, Vond::Managers::Events::Listener::Of<&StateCalled>());
     return true;
 }
 

@@ -5,14 +5,14 @@
 #include "engine/camera/VirtualCamera.hpp"
 #include "engine/core/Ref.hpp"
 #include "game/frame/events/EventTypes.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/camera/CameraStates.hpp"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vond::Dunewave {
-
-class CameraMaster;
 
 struct CameraState {
     std::string Name; // a CameraStates value, blanks allowed ("Match Cam")
@@ -25,7 +25,8 @@ struct CameraState {
 
     // False (with one error line) when the name spells no state; nothing is
     // registered then. A record that does not register is not checked.
-    bool Initialize(CameraMaster& master);
+    // The registration is held in `listeners`, which belongs to the camera director.
+    bool Initialize(std::vector<Vond::Managers::Events::ListenerHandle>& listeners);
 };
 
 } // namespace Vond::Dunewave

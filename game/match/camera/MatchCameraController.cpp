@@ -11,9 +11,10 @@ namespace Vond::Dunewave {
 using Vond::Managers::Events::Listener;
 
 void MatchCameraController::Initialize() {
-    detail::Listen(EventTypes::PlayerGoingToUseService,
+    detail::Listen(listeners, EventTypes::PlayerGoingToUseService,
                    Listener::Of<&MatchCameraController::SetServicesCamera>(this));
-    detail::Listen(EventTypes::PlayerShotService, Listener::Of<&MatchCameraController::SetMatchCamera>(this));
+    detail::Listen(listeners, EventTypes::PlayerShotService,
+                   Listener::Of<&MatchCameraController::SetMatchCamera>(this));
 }
 
 const MatchCameraData* MatchCameraController::Timing() const {

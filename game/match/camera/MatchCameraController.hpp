@@ -9,6 +9,9 @@
 #include "engine/core/Ref.hpp"
 #include "engine/tween/Ease.hpp"
 #include "engine/tween/Tween.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
+
+#include <vector>
 
 namespace Vond::Dunewave {
 
@@ -29,6 +32,7 @@ public:
     bool IsMoving() const { return positionTween.IsActive() || rotationTween.IsActive(); }
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void MoveTo(const Engine::Object& placement, float seconds, Engine::Ease ease, bool fixedStep);
     const MatchCameraData* Timing() const;
 

@@ -4,8 +4,8 @@
 
 namespace Vond::Dunewave {
 
-void ShakeData::RegisterToEvent() {
-    detail::Listen(EventType, Vond::Managers::Events::Listener::Of<&ShakeData::Fire>(this));
+void ShakeData::RegisterToEvent(std::vector<Vond::Managers::Events::ListenerHandle>& listeners) {
+    detail::Listen(listeners, EventType, Vond::Managers::Events::Listener::Of<&ShakeData::Fire>(this));
 }
 
 void ShakeData::Fire() {
@@ -16,7 +16,7 @@ void ShakeData::Fire() {
 
 void ShakeController::SetEvent() {
     for (ShakeData& record : ShakeDatas) {
-        record.RegisterToEvent();
+        record.RegisterToEvent(listeners);
     }
 }
 

@@ -3,6 +3,7 @@
 // landing, a serve strike...). Each record fires its own impulse source.
 
 #include "engine/core/Behaviour.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/camera/ShakeData.hpp"
 
 #include <vector>
@@ -16,6 +17,9 @@ public:
 
     void SetEvent();
     void Initialize() { SetEvent(); }
+
+private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
 };
 
 } // namespace Vond::Dunewave

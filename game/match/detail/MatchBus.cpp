@@ -23,9 +23,10 @@ void Raise(EventTypes type, const Vond::Managers::Events::EventArgs* args) {
     }
 }
 
-void Listen(EventTypes type, Vond::Managers::Events::Listener listener) {
+void Listen(std::vector<Vond::Managers::Events::ListenerHandle>& owner, EventTypes type,
+            Vond::Managers::Events::Listener listener) {
     if (auto* bus = Bus()) {
-        bus->Register(type, listener, true);
+        owner.push_back(bus->Listen(type, listener, true));
     }
 }
 

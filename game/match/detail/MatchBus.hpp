@@ -4,6 +4,8 @@
 
 #include "game/frame/events/EventManager.hpp"
 
+#include <vector>
+
 namespace Vond::Managers {
 class MainManager;
 }
@@ -14,7 +16,9 @@ namespace Vond::Dunewave::detail {
 Vond::Managers::MainManager* Hub();
 Vond::Managers::Events::EventManager* Bus();
 void Raise(EventTypes type, const Vond::Managers::Events::EventArgs* args = nullptr);
-// Registers with automatic removal: match listeners go when the level ends.
-void Listen(EventTypes type, Vond::Managers::Events::Listener listener);
+// Registers with automatic removal, held by `owner` (a member of the listener's
+// object): match listeners go when the level ends, or with their object if it goes first.
+void Listen(std::vector<Vond::Managers::Events::ListenerHandle>& owner, EventTypes type,
+            Vond::Managers::Events::Listener listener);
 
 } // namespace Vond::Dunewave::detail

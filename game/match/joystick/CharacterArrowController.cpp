@@ -11,23 +11,19 @@ using Vond::Managers::Events::Listener;
 void CharacterArrowController::Start() {
     StartScale = Owner().LocalScale();
     if (auto* bus = detail::JoystickBus(GetRuntime())) {
-        bus->Register(EventTypes::CharacterIndicatorOpen,
-                      Listener::Of<&CharacterArrowController::CharacterIndicatorOpen>(this), true);
-        bus->Register(EventTypes::CharacterIndicatorClose,
-                      Listener::Of<&CharacterArrowController::CharacterIndicatorClose>(this), true);
-        listening = true;
+        listeners.push_back(bus->Listen(EventTypes::CharacterIndicatorOpen,
+                                        Listener::Of<&CharacterArrowController::CharacterIndicatorOpen>(this),
+                                        true));
+        listeners.push_back(
+            bus->Listen(EventTypes::CharacterIndicatorClose,
+                        Listener::Of<&CharacterArrowController::CharacterIndicatorClose>(this), true));
     }
 }
 
 void CharacterArrowController::OnDestroy() {
     OpenTween.Kill();
     // A marker destroyed before the level's sweep must not be called afterwards.
-    if (auto* bus = listening ? detail::JoystickBus(GetRuntime()) : nullptr) {
-        bus->Unregister(EventTypes::CharacterIndicatorOpen,
-                        Listener::Of<&CharacterArrowController::CharacterIndicatorOpen>(this));
-        bus->Unregister(EventTypes::CharacterIndicatorClose,
-                        Listener::Of<&CharacterArrowController::CharacterIndicatorClose>(this));
-    }
+    listeners.clear();
 }
 
 void CharacterArrowController::CharacterIndicatorOpen() {

@@ -6,8 +6,10 @@
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/tween/Tween.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace Vond::Dunewave {
 
@@ -27,7 +29,7 @@ public:
     void CharacterIndicatorClose();
 
 private:
-    bool listening = false;
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
 };
 
 } // namespace Vond::Dunewave

@@ -57,27 +57,29 @@ void MatchStreamManager::Initialize() {
     FindByName(EnemyScoreText, GetRuntime(), "EnemyScoreText");
     FindByName(EnemyFlag, GetRuntime(), "EnemyFlag");
     WriteScores();
-    detail::Listen(EventTypes::LevelStart, Listener::Of<&MatchStreamManager::LevelStart>(this));
-    detail::Listen(EventTypes::LevelSuccess, Listener::Of<&MatchStreamManager::LevelSuccess>(this));
-    detail::Listen(EventTypes::LevelFail, Listener::Of<&MatchStreamManager::LevelFail>(this));
-    detail::Listen(EventTypes::PlayerServicesBallContact,
+    detail::Listen(listeners, EventTypes::LevelStart, Listener::Of<&MatchStreamManager::LevelStart>(this));
+    detail::Listen(listeners, EventTypes::LevelSuccess,
+                   Listener::Of<&MatchStreamManager::LevelSuccess>(this));
+    detail::Listen(listeners, EventTypes::LevelFail, Listener::Of<&MatchStreamManager::LevelFail>(this));
+    detail::Listen(listeners, EventTypes::PlayerServicesBallContact,
                    Listener::Of<&MatchStreamManager::PlayerServicesBallContact>(this));
-    detail::Listen(EventTypes::EnemyServicesBallContact,
+    detail::Listen(listeners, EventTypes::EnemyServicesBallContact,
                    Listener::Of<&MatchStreamManager::EnemyServicesBallContact>(this));
-    detail::Listen(EventTypes::PlayerGroupBallContact,
+    detail::Listen(listeners, EventTypes::PlayerGroupBallContact,
                    Listener::Of<&MatchStreamManager::PlayerGroupBallContact>(this));
-    detail::Listen(EventTypes::EnemyBallContact, Listener::Of<&MatchStreamManager::EnemyBallContact>(this));
-    detail::Listen(EventTypes::EnemyShotToPlayerArea,
+    detail::Listen(listeners, EventTypes::EnemyBallContact,
+                   Listener::Of<&MatchStreamManager::EnemyBallContact>(this));
+    detail::Listen(listeners, EventTypes::EnemyShotToPlayerArea,
                    Listener::Of<&MatchStreamManager::EnemyShotToPlayerArea>(this));
-    detail::Listen(EventTypes::PlayerShotToEnemyArea,
+    detail::Listen(listeners, EventTypes::PlayerShotToEnemyArea,
                    Listener::Of<&MatchStreamManager::PlayerShotToEnemyArea>(this));
-    detail::Listen(EventTypes::CharacterBallContact,
+    detail::Listen(listeners, EventTypes::CharacterBallContact,
                    Listener::Of<&MatchStreamManager::CharacterBallContact>(this));
-    detail::Listen(EventTypes::ScoreCheck, Listener::Of<&MatchStreamManager::ScoreCheck>(this));
-    detail::Listen(EventTypes::PlayerServicesStart,
+    detail::Listen(listeners, EventTypes::ScoreCheck, Listener::Of<&MatchStreamManager::ScoreCheck>(this));
+    detail::Listen(listeners, EventTypes::PlayerServicesStart,
                    Listener::Of<&MatchStreamManager::PlayerServicesStart>(this));
-    detail::Listen(EventTypes::DunkStart, Listener::Of<&MatchStreamManager::DunkStart>(this));
-    detail::Listen(EventTypes::DunkStop, Listener::Of<&MatchStreamManager::DunkStop>(this));
+    detail::Listen(listeners, EventTypes::DunkStart, Listener::Of<&MatchStreamManager::DunkStart>(this));
+    detail::Listen(listeners, EventTypes::DunkStop, Listener::Of<&MatchStreamManager::DunkStop>(this));
 }
 
 float MatchStreamManager::ServiceHeight() const {

@@ -9,11 +9,13 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/timer/Subscription.hpp"
 #include "game/frame/events/EventArgs.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/ball/BallContactInfo.hpp"
 #include "game/match/ball/BallStatus.hpp"
 #include "game/match/ball/CourtTargetData.hpp"
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace Engine::Ui {
 class Image;
@@ -55,6 +57,7 @@ public:
     bool ScorePending() const { return ScoreWaitDisposable.Active(); }
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void LevelStart();
     void LevelSuccess() {}
     void LevelFail() {}

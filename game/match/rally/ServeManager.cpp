@@ -45,7 +45,8 @@ float ServicesGoSpeed() {
 } // namespace
 
 void ServeManager::Initialize() {
-    detail::Listen(EventTypes::PlayerServicesStart, Listener::Of<&ServeManager::PlayerServicesStart>(this));
+    detail::Listen(listeners, EventTypes::PlayerServicesStart,
+                   Listener::Of<&ServeManager::PlayerServicesStart>(this));
 }
 
 std::shared_ptr<ServeInfo> ServeManager::FindServeInfo(Vond::Dunewave::ServeKind kind) const {

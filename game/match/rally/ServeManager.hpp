@@ -12,6 +12,7 @@
 #include "engine/routine/RoutineHandle.hpp"
 #include "engine/tween/Tween.hpp"
 #include "game/frame/events/EventArgs.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/rally/ServeInfo.hpp"
 
 #include <glm/vec3.hpp>
@@ -67,6 +68,7 @@ public:
     Phase CurrentPhase() const { return phase; }
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void GoToServicesPoint(Character& server, std::shared_ptr<ServeInfo> record);
     void Arrived();
     void Turned();

@@ -36,9 +36,10 @@ void After(Engine::Behaviour& owner, float seconds, Engine::Callback<void()> cal
 } // namespace
 
 void BallReactionManager::Initialize() {
-    detail::Listen(EventTypes::LevelStart, Listener::Of<&BallReactionManager::LevelStart>(this));
-    detail::Listen(EventTypes::LevelSuccess, Listener::Of<&BallReactionManager::LevelSuccess>(this));
-    detail::Listen(EventTypes::LevelFail, Listener::Of<&BallReactionManager::LevelFail>(this));
+    detail::Listen(listeners, EventTypes::LevelStart, Listener::Of<&BallReactionManager::LevelStart>(this));
+    detail::Listen(listeners, EventTypes::LevelSuccess,
+                   Listener::Of<&BallReactionManager::LevelSuccess>(this));
+    detail::Listen(listeners, EventTypes::LevelFail, Listener::Of<&BallReactionManager::LevelFail>(this));
     if (Vond::Dunewave::ReactionCircle* circle = ReactionCircle.Get()) {
         circle->Initialized();
     }

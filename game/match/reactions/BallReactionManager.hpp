@@ -14,11 +14,13 @@
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/tween/Tween.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/ball/BallContactInfo.hpp"
 #include "game/match/ball/LaunchData.hpp"
 #include "game/match/reactions/BallReactionInfo.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class Object;
@@ -67,6 +69,7 @@ public:
     const BallContactInfo& LastContact() const { return contactInfo; }
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void LevelStart() {}
     void LevelSuccess() {}
     void LevelFail() {}

@@ -24,11 +24,11 @@ void PlayerControl(bool on) {
 } // namespace
 
 void DunkManager::Initialize() {
-    detail::Listen(EventTypes::DunkJump, Listener::Of<&DunkManager::DunkJump>(this));
-    detail::Listen(EventTypes::DunkStart, Listener::Of<&DunkManager::DunkStart>(this));
-    detail::Listen(EventTypes::DunkDrawing, Listener::Of<&DunkManager::DunkDrawing>(this));
-    detail::Listen(EventTypes::DunkDrawEnd, Listener::Of<&DunkManager::DunkDrawEnd>(this));
-    detail::Listen(EventTypes::DunkStop, Listener::Of<&DunkManager::DunkStop>(this));
+    detail::Listen(listeners, EventTypes::DunkJump, Listener::Of<&DunkManager::DunkJump>(this));
+    detail::Listen(listeners, EventTypes::DunkStart, Listener::Of<&DunkManager::DunkStart>(this));
+    detail::Listen(listeners, EventTypes::DunkDrawing, Listener::Of<&DunkManager::DunkDrawing>(this));
+    detail::Listen(listeners, EventTypes::DunkDrawEnd, Listener::Of<&DunkManager::DunkDrawEnd>(this));
+    detail::Listen(listeners, EventTypes::DunkStop, Listener::Of<&DunkManager::DunkStop>(this));
 }
 
 void DunkManager::Dunk(glm::vec3 shotTargetPosition, float targetHeight, bool dunkStatus,

@@ -7,8 +7,10 @@
 
 #include "engine/core/Behaviour.hpp"
 #include "game/frame/events/EventArgs.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace Vond::Dunewave {
 
@@ -33,6 +35,7 @@ public:
     void OnDisable() override;
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void DunkJump();
     void DunkStart();
     void DunkDrawing(const Vond::Managers::Events::Vector3Args* args);

@@ -22,7 +22,7 @@ void ReactionCircle::Initialized() {
     if (auto* registry = MatchClassesReferences::Instance()) {
         ballReactionManager = registry->BallReactionManager;
     }
-    detail::Listen(EventTypes::EnemyScore, Listener::Of<&ReactionCircle::EnemyScore>(this));
+    detail::Listen(listeners, EventTypes::EnemyScore, Listener::Of<&ReactionCircle::EnemyScore>(this));
 }
 
 void ReactionCircle::SetReactionCircle(bool emptyValue, bool newDunkStatus,

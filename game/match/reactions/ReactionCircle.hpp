@@ -8,8 +8,10 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/timer/Subscription.hpp"
 #include "engine/tween/Tween.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace Engine {
 class Object;
@@ -51,6 +53,7 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void EnemyScore();
     void CloseCircle();
     Engine::Subscription closeTimer;

@@ -14,9 +14,9 @@ using Vond::Managers::Events::Listener;
 void Character::Initialize() {
     CharacterAnimation.Reset(Owner().GetComponentInChildren<Engine::Animator>(true));
     CharacterGoTargetPositionController.Reset(Owner().GetComponent<CharacterGoTargetPosition>());
-    detail::Listen(EventTypes::LevelStart, Listener::Of<&Character::LevelStartListener>(this));
-    detail::Listen(EventTypes::LevelSuccess, Listener::Of<&Character::LevelSuccessListener>(this));
-    detail::Listen(EventTypes::LevelFail, Listener::Of<&Character::LevelFailListener>(this));
+    detail::Listen(listeners, EventTypes::LevelStart, Listener::Of<&Character::LevelStartListener>(this));
+    detail::Listen(listeners, EventTypes::LevelSuccess, Listener::Of<&Character::LevelSuccessListener>(this));
+    detail::Listen(listeners, EventTypes::LevelFail, Listener::Of<&Character::LevelFailListener>(this));
 }
 
 Engine::Animator* Character::Animation() {

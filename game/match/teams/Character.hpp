@@ -8,11 +8,13 @@
 #include "engine/core/Callback.hpp"
 #include "engine/tween/Tween.hpp"
 #include "game/frame/events/EventArgs.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/teams/CharacterType.hpp"
 #include "game/match/teams/MoveControllerStatus.hpp"
 
 #include <glm/vec3.hpp>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Animator;
@@ -57,6 +59,7 @@ public:
     CharacterGoTargetPosition* Mover();
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void LevelStartListener(const Vond::Managers::Events::EventArgs* args) { LevelStart(args); }
     void LevelSuccessListener(const Vond::Managers::Events::EventArgs* args) { LevelSuccess(args); }
     void LevelFailListener(const Vond::Managers::Events::EventArgs* args) { LevelFail(args); }

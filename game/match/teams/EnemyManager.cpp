@@ -36,7 +36,7 @@ void FillSpots(std::vector<Engine::Ref<Engine::Object>>& spots, const Engine::Re
 } // namespace
 
 void EnemyManager::Initialize() {
-    detail::Listen(EventTypes::ScoreCheck, Listener::Of<&EnemyManager::ScoreCheck>(this));
+    detail::Listen(listeners, EventTypes::ScoreCheck, Listener::Of<&EnemyManager::ScoreCheck>(this));
     if (auto* enemy = EnemyCharacter1.Get()) {
         enemy->Initialize();
     }

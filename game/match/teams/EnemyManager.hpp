@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Callback.hpp"
 #include "engine/timer/Subscription.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 
 #include <glm/vec3.hpp>
 #include <memory>
@@ -67,6 +68,7 @@ public:
     std::shared_ptr<EnemyDifficultyData> Difficulty() const;
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void CancelWalkBacks();
     void GoToWaitPosition(EnemyCharacterController& enemy,
                           const std::vector<Engine::Ref<Engine::Object>>& spots);

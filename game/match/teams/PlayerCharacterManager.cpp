@@ -42,11 +42,13 @@ void PlayerCharacterManager::Initialize() {
             reactionCircle = reactions->ReactionCircle;
         }
     }
-    detail::Listen(EventTypes::EnemyScore, Listener::Of<&PlayerCharacterManager::EnemyScore>(this));
-    detail::Listen(EventTypes::LevelSuccess, Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
-    detail::Listen(EventTypes::LevelFail, Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
-    detail::Listen(EventTypes::OnPause, Listener::Of<&PlayerCharacterManager::Paused>(this));
-    detail::Listen(EventTypes::OnResume, Listener::Of<&PlayerCharacterManager::Resumed>(this));
+    detail::Listen(listeners, EventTypes::EnemyScore,
+                   Listener::Of<&PlayerCharacterManager::EnemyScore>(this));
+    detail::Listen(listeners, EventTypes::LevelSuccess,
+                   Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
+    detail::Listen(listeners, EventTypes::LevelFail, Listener::Of<&PlayerCharacterManager::MatchEnd>(this));
+    detail::Listen(listeners, EventTypes::OnPause, Listener::Of<&PlayerCharacterManager::Paused>(this));
+    detail::Listen(listeners, EventTypes::OnResume, Listener::Of<&PlayerCharacterManager::Resumed>(this));
 }
 
 DynamicJoystick* PlayerCharacterManager::FindJoystick() {

@@ -8,12 +8,14 @@
 
 #include "engine/core/Behaviour.hpp"
 #include "game/frame/events/EventArgs.hpp"
+#include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/teams/AreaController.hpp"
 #include "game/match/teams/PlacementData.hpp"
 
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Vond::Dunewave {
 class DynamicJoystick;
@@ -72,6 +74,7 @@ public:
     int PartnerCircleRuns() const { return partnerCircleRuns; }
 
 private:
+    std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     void EnemyScore();
     // The match is over: the joystick goes at once, so it never shows under the win or fail panel.
     void MatchEnd();

@@ -1,4 +1,5 @@
 #include "game/frame/events/EventManager.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -63,7 +64,12 @@ TEST_F(BusTest, ListenersRunInRegistrationOrderWithTheSameRecord) {
     IntArgs args(7);
     bus.InvokeEvent(EventTypes::LevelStart, &args);
     BoolArgs wrongKind(true);
-    bus.InvokeEvent(EventTypes::LevelStart, &wrongKind);
+    {
+#ifndef NDEBUG
+        TestSupport::ExpectLog expect(Engine::LogLevel::Error, "a listener expects IntArgs");
+#endif
+        bus.InvokeEvent(EventTypes::LevelStart, &wrongKind);
+    }
     EXPECT_EQ(log, (std::vector<std::string>{"a7", "b7", "a-", "b-"}));
 }
 
