@@ -3,8 +3,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
-#include "game/match/detail/EaseNames.hpp"
 #include "game/frame/utility/JsonFields.hpp"
+#include "game/match/detail/EaseNames.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -12,8 +12,8 @@
 
 namespace Vond::Dunewave {
 
-using Utility::JsonFields;
 using nlohmann::json;
+using Utility::JsonFields;
 
 namespace {
 
