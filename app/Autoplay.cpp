@@ -11,6 +11,7 @@
 #include "game/devtools/AutoplayRunner.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/menus/Mainmenu.hpp"
 #include "game/menus/MenuManager.hpp"
 
@@ -28,7 +29,7 @@ using Vond::DevTools::MatchRecord;
 using Vond::DevTools::MatchWinner;
 
 // The tournament tier the match reads its opponents' difficulty from.
-constexpr const char* kTierKey = "TournamentLig";
+constexpr const char* kTierKey = Vond::Managers::SavedKeys::kTournamentTier;
 
 // The coins the game pays out, as the bus shows them (CurrencyEarned of the
 // coins), so a session's line tells what a match paid without reading the game.
@@ -47,8 +48,8 @@ public:
     CoinWatch(const CoinWatch&) = delete;
     CoinWatch& operator=(const CoinWatch&) = delete;
     void Earned(const Vond::Managers::Events::CurrencyArgs* args) {
-        if (args && args->currencyId == 0) {
-            paid += args->changeAmount;
+        if (args && args->CurrencyId == 0) {
+            paid += args->ChangeAmount;
         }
     }
     // The coins paid since the last call.
@@ -84,11 +85,11 @@ struct Totals {
 
     void Add(const MatchRecord& record) {
         ++matches;
-        playerWins += record.winner == MatchWinner::Player ? 1 : 0;
-        touchesPlayer += record.touchesPlayer;
-        touchesEnemy += record.touchesEnemy;
-        rallies += record.rallies;
-        gameSeconds += record.gameSeconds;
+        playerWins += record.Winner == MatchWinner::Player ? 1 : 0;
+        touchesPlayer += record.TouchesPlayer;
+        touchesEnemy += record.TouchesEnemy;
+        rallies += record.Rallies;
+        gameSeconds += record.GameSeconds;
     }
     std::string SummaryJson(double wallSeconds, bool sessions) const {
         std::string line = SummaryJson(wallSeconds);
@@ -153,17 +154,17 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     } // else the autopilot taps PLAY in the main menu
 
     Vond::DevTools::AutoplaySettings settings;
-    settings.matches = options.matches;
-    settings.skill = options.skill;
-    settings.seed = PilotSeed(options);
-    settings.frameLimit = options.frames ? static_cast<long long>(*options.frames) : 0;
+    settings.Matches = options.matches;
+    settings.Skill = options.skill;
+    settings.Seed = PilotSeed(options);
+    settings.FrameLimit = options.frames ? static_cast<long long>(*options.frames) : 0;
     const bool sessions = options.autoplaySessions > 0;
     if (sessions) {
-        settings.sessions = true;
-        settings.rewarded = options.autoplayRewarded;
-        settings.settled = BackAtTheMenu;
+        settings.Sessions = true;
+        settings.Rewarded = options.autoplayRewarded;
+        settings.Settled = BackAtTheMenu;
     }
-    settings.checkInvariants = options.checkInvariants;
+    settings.CheckInvariants = options.checkInvariants;
     Totals totals;
     std::optional<CoinWatch> coins;
     if (sessions) {

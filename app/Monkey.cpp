@@ -10,6 +10,7 @@
 #include "game/devtools/Monkey.hpp"
 #include "game/frame/currency/CurrencyManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 
 #include <cstdio>
 #include <mutex>
@@ -49,14 +50,14 @@ std::string CheckCurrencies(const Engine::PrefsStore* store) {
     if (!hub || !hub->currencyManager) {
         return "the currency table is gone";
     }
-    for (const auto& currency : hub->currencyManager->currencies) {
-        if (currency.currencyAmount < 0) {
-            return currency.Key() + " is " + std::to_string(currency.currencyAmount);
+    for (const auto& currency : hub->currencyManager->Currencies) {
+        if (currency.CurrencyAmount < 0) {
+            return currency.Key() + " is " + std::to_string(currency.CurrencyAmount);
         }
         if (store) {
             const auto saved = store->FindInt(currency.Key());
-            if (saved.value_or(0) != currency.currencyAmount) {
-                return currency.Key() + " is " + std::to_string(currency.currencyAmount) +
+            if (saved.value_or(0) != currency.CurrencyAmount) {
+                return currency.Key() + " is " + std::to_string(currency.CurrencyAmount) +
                        " in the game and " + (saved ? std::to_string(*saved) : std::string("missing")) +
                        " in the save";
             }
@@ -113,7 +114,8 @@ int RunMonkey(const Options& options, Engine::Runtime& runtime, Engine::Platform
                 "\"coins\":%d}\n",
                 seconds, static_cast<unsigned long long>(frames), done.taps, done.buttonTaps,
                 monkey.ButtonsTapped().size(), done.drags, done.keys, done.pauses, done.focusLosses,
-                store.GetInt("Level", 0), store.GetInt("Currency0", 0));
+                store.GetInt(Vond::Managers::SavedKeys::kLevel, 0),
+                store.GetInt(Vond::Managers::SavedKeys::CurrencyKey(0), 0));
     std::string buttons;
     for (const std::string& name : monkey.ButtonsTapped()) {
         buttons += (buttons.empty() ? "" : " ") + name;

@@ -38,7 +38,7 @@ int RunScript(const Options& options, Engine::Runtime& runtime, Engine::Platform
     for (const UiScript::Command& c : commands) {
         if (c.kind == UiScript::Kind::Screenshot && !window) {
             std::fprintf(stderr, "dunewave: %s:%d: a screenshot needs a window, and this run is headless\n",
-                         options.script.c_str(), c.line);
+                         options.script.c_str(), c.Line);
             return 2;
         }
     }

@@ -13,6 +13,7 @@
 #include "engine/store/PrefsStore.hpp"
 #include "game/devtools/AutoplayRunner.hpp"
 #include "game/devtools/CameraViewCounter.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/match/camera/CameraModeSetting.hpp"
 
 #include <benchmark/benchmark.h>
@@ -49,15 +50,15 @@ CameraViewCounts PlayMatches(int tier, int matches, int cameraMode, std::string&
     const std::uint32_t seed = 2000u + static_cast<std::uint32_t>(tier);
     Engine::Runtime runtime(seed);
     Engine::HeadlessPlatform platform;
-    runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
-    runtime.Get<Engine::PrefsStore>().SetInt(Vond::Dunewave::CameraModeSetting::kKey, cameraMode);
+    runtime.Get<Engine::PrefsStore>().SetInt(Vond::Managers::SavedKeys::kTournamentTier, tier);
+    runtime.Get<Engine::PrefsStore>().SetInt(Vond::Managers::SavedKeys::kCameraMode, cameraMode);
     Vond::Content::RegisterGameScenes(runtime.Scenes());
     runtime.Scenes().LoadSceneNow("ManagerScene");
     Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
 
     AutoplaySettings settings;
-    settings.matches = matches;
-    settings.seed = seed * 7919u + 3u;
+    settings.Matches = matches;
+    settings.Seed = seed * 7919u + 3u;
     AutoplayRunner runner(runtime, settings);
     CameraViewCounter counter(runtime, CourtNet());
     if (!runner.Run(
@@ -81,14 +82,14 @@ void BM_BallOutOfSight(benchmark::State& state) {
             break;
         }
         auto percent = [&](long n) {
-            return counts.frames ? 100.0 * static_cast<double>(n) / static_cast<double>(counts.frames) : 0.0;
+            return counts.Frames ? 100.0 * static_cast<double>(n) / static_cast<double>(counts.Frames) : 0.0;
         };
-        state.counters["play_frames"] = static_cast<double>(counts.frames);
+        state.counters["play_frames"] = static_cast<double>(counts.Frames);
         state.counters["unseen_%"] = 100.0 * counts.UnseenShare();
-        state.counters["outside_view_%"] = percent(counts.outsideView);
-        state.counters["behind_athlete_%"] = percent(counts.behindAthlete);
-        state.counters["behind_net_%"] = percent(counts.behindNet);
-        state.counters["at_athlete_%"] = percent(counts.atAthlete);
+        state.counters["outside_view_%"] = percent(counts.OutsideView);
+        state.counters["behind_athlete_%"] = percent(counts.BehindAthlete);
+        state.counters["behind_net_%"] = percent(counts.BehindNet);
+        state.counters["at_athlete_%"] = percent(counts.AtAthlete);
     }
 }
 BENCHMARK(BM_BallOutOfSight)

@@ -14,7 +14,7 @@ namespace {
 
 struct Sink {
     int hits = 0;
-    void Hit(const IntArgs* a) { hits += a ? a->value : 0; }
+    void Hit(const IntArgs* a) { hits += a ? a->Value : 0; }
 };
 
 void BM_RaiseWithEightListeners(benchmark::State& state) {

@@ -44,14 +44,14 @@ int Clips(const char* dir) {
         const auto& clip = *entry.clip;
         std::vector<float> played(clip.Samples());
         for (float& s : played) {
-            s *= entry.volume;
+            s *= entry.Volume;
         }
         const bool loop = clip.Length() > 4.0f;
         const Loudness l = LoudnessMeter::Measure(played);
         std::printf("%-13s %5.2f %8.1f %8.1f %8.1f %7.2f %5.0f%%%s\n", entry.audioName.c_str(),
-                    static_cast<double>(entry.volume), loop ? l.integrated : l.maxMomentary,
-                    loop ? l.phoneIntegrated : l.phoneMaxMomentary, l.peakDb,
-                    static_cast<double>(clip.Length()), 100.0 * l.highShare,
+                    static_cast<double>(entry.Volume), loop ? l.Integrated : l.MaxMomentary,
+                    loop ? l.PhoneIntegrated : l.PhoneMaxMomentary, l.PeakDb,
+                    static_cast<double>(clip.Length()), 100.0 * l.HighShare,
                     loop ? "  (loop: integrated)" : "");
         if (dir) {
             Vond::Content::WriteWav(std::filesystem::path(dir) / (entry.audioName + ".wav"), clip.Samples(),
@@ -138,8 +138,8 @@ bool MeasureWav(const char* path) {
     const Loudness l = meter.Result();
     std::printf("%s: %.1f s, integrated %.1f LUFS, loudest 400 ms %.1f LUFS, peak %.2f dBFS, "
                 "within 1 dB of full scale %.4f %%, phone integrated %.1f LUFS\n",
-                path, static_cast<double>(frames) / 48000.0, l.integrated, l.maxMomentary, l.peakDb,
-                100.0 * l.nearFullScale, l.phoneIntegrated);
+                path, static_cast<double>(frames) / 48000.0, l.Integrated, l.MaxMomentary, l.PeakDb,
+                100.0 * l.NearFullScale, l.PhoneIntegrated);
     return true;
 }
 
@@ -208,7 +208,7 @@ int Loops(const char* dir) {
             samples = Vond::Content::GameSounds::Shared().Get(id)->Samples();
         }
         const Loudness l = LoudnessMeter::Measure(samples);
-        std::printf("%-10s integrated %6.1f LUFS  ", name.c_str(), l.integrated);
+        std::printf("%-10s integrated %6.1f LUFS  ", name.c_str(), l.Integrated);
         Repeats(samples, gen::MusicLoopTempo(i), 180.0);
     }
     return 0;

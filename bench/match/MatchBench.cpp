@@ -6,12 +6,9 @@
 // play its matches (one capped, a level that does not start, an error line)
 // stops its benchmark with an error instead of handing in a figure.
 
-#include "content/scenes/GameScenes.hpp"
-#include "content/scenes/LevelScenes.hpp"
+#include "content/scenes/BootedGame.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
-#include "engine/platform/headless/HeadlessPlatform.hpp"
-#include "engine/store/PrefsStore.hpp"
 #include "game/devtools/AutoplayRunner.hpp"
 #include "game/devtools/MatchStats.hpp"
 #include "tests/support/alloc/AllocationCounter.hpp"
@@ -41,21 +38,12 @@ int Matches(int full, int smoke) {
     return std::getenv("DUNEWAVE_BENCH_SMOKE") ? smoke : full;
 }
 
-struct BootedGame {
-    BootedGame(std::uint32_t seed, int tier) : runtime(seed) {
-        runtime.Get<Engine::PrefsStore>().SetInt("TournamentLig", tier);
-        Vond::Content::RegisterGameScenes(runtime.Scenes());
-        runtime.Scenes().LoadSceneNow("ManagerScene");
-        Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
-    }
-    Engine::Runtime runtime;
-    Engine::HeadlessPlatform platform;
-};
+using Vond::Content::BootedGame;
 
 AutoplaySettings Settings(int matches, std::uint32_t seed) {
     AutoplaySettings settings;
-    settings.matches = matches;
-    settings.seed = seed * 7919u + 3u;
+    settings.Matches = matches;
+    settings.Seed = seed * 7919u + 3u;
     return settings;
 }
 
@@ -88,7 +76,7 @@ void BM_AutopilotMatch(benchmark::State& state) {
         double mark = cpuStart;
         bool playing = false;
         const bool played = runner.Run(
-            game.platform, [&](const MatchRecord& record) { gameSeconds += record.gameSeconds; },
+            game.platform, [&](const MatchRecord& record) { gameSeconds += record.GameSeconds; },
             [&] {
                 const bool now = runner.Stats().InMatch();
                 if (now != playing) {
@@ -180,24 +168,24 @@ void BM_PlayQuality(benchmark::State& state) {
              over60 = 0, over120 = 0, over30 = 0, throughNet = 0;
         double longest = 0.0, gameSeconds = 0.0;
         const bool played = runner.Run(game.platform, [&](const MatchRecord& r) {
-            rallies += r.rallies;
-            touchesPlayer += r.touchesPlayer;
-            touchesEnemy += r.touchesEnemy;
-            wins += r.winner == Vond::DevTools::MatchWinner::Player ? 1 : 0;
-            partnerRuns += r.partnerRuns;
-            partnerReached += r.partnerReached;
-            enemyRuns += r.enemyRuns;
-            enemyReached += r.enemyReached;
-            dunksPlayer += r.dunksPlayer;
-            dunksEnemy += r.dunksEnemy;
-            servesOut += r.servesOut;
-            serves += r.servesPlayer;
-            longest = std::max(longest, r.longestRallySeconds);
-            over60 += r.longestRallySeconds > 60.0 ? 1 : 0;
-            over120 += r.longestRallySeconds > 120.0 ? 1 : 0;
-            over30 += r.ralliesOver30Seconds;
-            throughNet += r.throughNet;
-            gameSeconds += r.gameSeconds;
+            rallies += r.Rallies;
+            touchesPlayer += r.TouchesPlayer;
+            touchesEnemy += r.TouchesEnemy;
+            wins += r.Winner == Vond::DevTools::MatchWinner::Player ? 1 : 0;
+            partnerRuns += r.PartnerRuns;
+            partnerReached += r.PartnerReached;
+            enemyRuns += r.EnemyRuns;
+            enemyReached += r.EnemyReached;
+            dunksPlayer += r.DunksPlayer;
+            dunksEnemy += r.DunksEnemy;
+            servesOut += r.ServesOut;
+            serves += r.ServesPlayer;
+            longest = std::max(longest, r.LongestRallySeconds);
+            over60 += r.LongestRallySeconds > 60.0 ? 1 : 0;
+            over120 += r.LongestRallySeconds > 120.0 ? 1 : 0;
+            over30 += r.RalliesOver30Seconds;
+            throughNet += r.ThroughNet;
+            gameSeconds += r.GameSeconds;
         });
         if (!played) {
             state.SkipWithError(runner.Error().c_str());

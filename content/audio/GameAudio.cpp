@@ -14,7 +14,7 @@ AudioData Entry(const GameSounds& sounds, AudioID id, float volume) {
     AudioData data;
     data.audioName = std::string(AudioIDName(id));
     data.clip = sounds.Get(id);
-    data.volume = volume;
+    data.Volume = volume;
     return data;
 }
 
@@ -36,15 +36,15 @@ std::shared_ptr<Vond::Managers::Audio::ScriptableAudio> MakeGameAudioTable(const
     entries[static_cast<std::size_t>(AudioID::MenuMusic)].isMusic = true;
     // Coins picked up in a quick run climb up to a fifth.
     AudioData& collect = entries[static_cast<std::size_t>(AudioID::Collect)];
-    collect.pitchIncreaseMode = true;
-    collect.minPitch = 1.0f;
-    collect.maxPitch = 1.5f;
-    collect.pitchIncrementValue = 0.1f;
+    collect.PitchIncreaseMode = true;
+    collect.MinPitch = 1.0f;
+    collect.MaxPitch = 1.5f;
+    collect.PitchIncrementValue = 0.1f;
     return table;
 }
 
 void InstallGameAudio(Vond::Managers::AudioManager& audio) {
-    audio.scriptableAudio = MakeGameAudioTable(GameSounds::Shared());
+    audio.ScriptableAudio = MakeGameAudioTable(GameSounds::Shared());
 }
 
 } // namespace Vond::Content

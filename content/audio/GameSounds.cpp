@@ -26,12 +26,12 @@ void Level(AudioID id, double targetLufs, std::vector<float>& samples) {
     constexpr float kPeakCeiling = 0.84f;
     const bool loop = id >= AudioID::MenuMusic && id <= AudioID::Music3;
     const Loudness l = LoudnessMeter::MeasureLevel(samples);
-    const double now = loop ? l.integrated : l.maxMomentary;
-    if (l.peakDb < -150.0) {
+    const double now = loop ? l.Integrated : l.MaxMomentary;
+    if (l.PeakDb < -150.0) {
         return;
     }
     double gain = std::pow(10.0, (targetLufs - now) / 20.0);
-    gain = std::min(gain, kPeakCeiling / std::pow(10.0, l.peakDb / 20.0));
+    gain = std::min(gain, kPeakCeiling / std::pow(10.0, l.PeakDb / 20.0));
     for (float& s : samples) {
         s = static_cast<float>(s * gain);
     }

@@ -25,7 +25,7 @@ auto HighPass(double hz, double q) {
     const double c = std::cos(w);
     const double a0 = 1.0 + alpha;
     struct Coefficients {
-        double b0, b1, b2, a1, a2;
+        double B0, B1, B2, A1, A2;
     };
     return Coefficients{(1.0 + c) / 2.0 / a0, -(1.0 + c) / a0, (1.0 + c) / 2.0 / a0, -2.0 * c / a0,
                         (1.0 - alpha) / a0};
@@ -80,15 +80,15 @@ double MaxOf(const std::vector<double>& windows) {
 
 LoudnessMeter::LoudnessMeter(bool speakerToo) : speaker(speakerToo) {
     // The K filter at 48 kHz: a +4 dB shelf above ~1.5 kHz (the head), then a 38 Hz high-pass.
-    k.stages = {{1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585},
+    k.Stages = {{1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585},
                 {1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621}};
     // Fourth-order Butterworth high-pass at 500 Hz: what a phone's speaker leaves of the bass.
     for (double q : {0.5411961, 1.3065630}) {
         const auto c = HighPass(500.0, q);
-        highPass.stages.push_back({c.b0, c.b1, c.b2, c.a1, c.a2});
+        highPass.Stages.push_back({c.B0, c.B1, c.B2, c.A1, c.A2});
     }
-    phone.stages = highPass.stages;
-    phone.stages.insert(phone.stages.end(), k.stages.begin(), k.stages.end());
+    phone.Stages = highPass.Stages;
+    phone.Stages.insert(phone.Stages.end(), k.Stages.begin(), k.Stages.end());
 }
 
 void LoudnessMeter::Add(std::span<const float> samples) {
@@ -133,13 +133,13 @@ Loudness LoudnessMeter::Result() const {
     const auto windows = Windows(b);
     const auto phoneWindows = Windows(p);
     Loudness r;
-    r.integrated = Integrated(windows);
-    r.maxMomentary = MaxOf(windows);
-    r.phoneIntegrated = Integrated(phoneWindows);
-    r.phoneMaxMomentary = MaxOf(phoneWindows);
-    r.peakDb = peak > 0.0 ? 20.0 * std::log10(peak) : -200.0;
-    r.nearFullScale = count > 0 ? static_cast<double>(near) / static_cast<double>(count) : 0.0;
-    r.highShare = energy > 0.0 ? highEnergy / energy : 0.0;
+    r.Integrated = Integrated(windows);
+    r.MaxMomentary = MaxOf(windows);
+    r.PhoneIntegrated = Integrated(phoneWindows);
+    r.PhoneMaxMomentary = MaxOf(phoneWindows);
+    r.PeakDb = peak > 0.0 ? 20.0 * std::log10(peak) : -200.0;
+    r.NearFullScale = count > 0 ? static_cast<double>(near) / static_cast<double>(count) : 0.0;
+    r.HighShare = energy > 0.0 ? highEnergy / energy : 0.0;
     return r;
 }
 

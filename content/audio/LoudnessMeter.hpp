@@ -14,13 +14,13 @@
 namespace Vond::Content {
 
 struct Loudness {
-    double integrated = -70.0;   // LUFS, gated (-70 absolute, -10 relative); -70 for silence
-    double maxMomentary = -70.0; // LUFS, the loudest 400 ms window (one-shots are judged by this)
-    double peakDb = -200.0;      // dBFS of the largest sample
-    double nearFullScale = 0.0;  // share of samples within 1 dB of full scale, 0..1
-    double phoneIntegrated = -70.0;
-    double phoneMaxMomentary = -70.0;
-    double highShare = 0.0; // share of the energy above the 500 Hz high-pass, 0..1
+    double Integrated = -70.0;   // LUFS, gated (-70 absolute, -10 relative); -70 for silence
+    double MaxMomentary = -70.0; // LUFS, the loudest 400 ms window (one-shots are judged by this)
+    double PeakDb = -200.0;      // dBFS of the largest sample
+    double NearFullScale = 0.0;  // share of samples within 1 dB of full scale, 0..1
+    double PhoneIntegrated = -70.0;
+    double PhoneMaxMomentary = -70.0;
+    double HighShare = 0.0; // share of the energy above the 500 Hz high-pass, 0..1
 };
 
 class LoudnessMeter {
@@ -39,21 +39,21 @@ public:
 
 private:
     struct Biquad {
-        double b0, b1, b2, a1, a2;
-        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double B0, B1, B2, A1, A2;
+        double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
         double Process(double x) {
-            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-            x2 = x1;
-            x1 = x;
-            y2 = y1;
-            y1 = y;
+            const double y = B0 * x + B1 * X1 + B2 * X2 - A1 * Y1 - A2 * Y2;
+            X2 = X1;
+            X1 = x;
+            Y2 = Y1;
+            Y1 = y;
             return y;
         }
     };
     struct Chain {
-        std::vector<Biquad> stages;
+        std::vector<Biquad> Stages;
         double Process(double x) {
-            for (Biquad& b : stages) {
+            for (Biquad& b : Stages) {
                 x = b.Process(x);
             }
             return x;

@@ -19,9 +19,9 @@ namespace MB = Engine::MeshBuilder;
 
 namespace {
 struct Visual {
-    const char* name;
-    Engine::MeshPtr mesh;
-    Engine::MaterialPtr material;
+    const char* Name;
+    Engine::MeshPtr Mesh;
+    Engine::MaterialPtr Material;
 };
 
 // Upright coin (face toward ±z, 0.36 m across) with a raised lighter face and a bright rim.
@@ -67,10 +67,10 @@ Engine::ObjectTemplate CurrencyDropElementTemplate() {
     return {"CurrencyDropElement", [visuals](Engine::Object& root) {
                 auto& controller = root.AddComponent<Vond::Managers::CurrencyDropElementController>();
                 for (const Visual& v : *visuals) {
-                    Engine::Object& child = root.CreateChild(v.name);
-                    auto& renderer = child.AddComponent<Engine::MeshRenderer>(v.mesh, v.material);
+                    Engine::Object& child = root.CreateChild(v.Name);
+                    auto& renderer = child.AddComponent<Engine::MeshRenderer>(v.Mesh, v.Material);
                     renderer.castBlobShadow = true;
-                    controller.dropElements.emplace_back(&child);
+                    controller.DropElements.emplace_back(&child);
                 }
             }};
 }

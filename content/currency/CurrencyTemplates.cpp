@@ -41,10 +41,10 @@ Engine::Ui::Text& Label(Engine::Object& object, float fontSize) {
 
 PoolObject Entry(PoolID id, Engine::ObjectTemplate objectTemplate, int count) {
     PoolObject entry;
-    entry.objectTemplate = std::move(objectTemplate);
-    entry.poolName = PoolIDName(id);
-    entry.objectCount = count;
-    entry.goBackOnDisable = true;
+    entry.ObjectTemplate = std::move(objectTemplate);
+    entry.PoolName = PoolIDName(id);
+    entry.ObjectCount = count;
+    entry.GoBackOnDisable = true;
     return entry;
 }
 } // namespace
@@ -98,10 +98,10 @@ Engine::ObjectTemplate CurrencyUITemplate() {
                 Place(target, glm::vec2(0.0f, 0.5f), glm::vec2(0.5f), glm::vec2(52.0f, 0.0f),
                       glm::vec2(0.0f));
 
-                display.currencyAmountText.Reset(&text);
-                display.currencyImage.Reset(&image);
-                display.flyCurrencyTargetTransform.Reset(&target);
-                display.punchAnimationParent.Reset(&punch);
+                display.CurrencyAmountText.Reset(&text);
+                display.CurrencyImage.Reset(&image);
+                display.FlyCurrencyTargetTransform.Reset(&target);
+                display.PunchAnimationParent.Reset(&punch);
             }};
 }
 
@@ -110,7 +110,7 @@ void FillPoolTable(Vond::Managers::Pool::ScriptablePooling& table,
     if (!ballContactFxTemplate) {
         ballContactFxTemplate = {"BallContactFx", [](Engine::Object&) {}};
     }
-    table.poolObjects = {
+    table.PoolObjects = {
         Entry(PoolID::Currency, CurrencyIconTemplate(), kCurrencyIconCount),
         Entry(PoolID::CurrencyDropElement, CurrencyDropElementTemplate(), kCurrencyDropElementCount),
         Entry(PoolID::CurrencyText, CurrencyTextTemplate(), kCurrencyTextCount),

@@ -24,7 +24,7 @@ Engine::ObjectTemplate BallContactFxTemplate() {
                 puff.gravityModifier = 1.2f;
                 puff.coneAngle = 180.0f;
                 puff.maxParticles = 18;
-                root.AddComponent<ShortLivedEffect>().lifetime = 0.6f;
+                root.AddComponent<ShortLivedEffect>().Lifetime = 0.6f;
             }};
 }
 

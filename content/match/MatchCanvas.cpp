@@ -74,8 +74,8 @@ Engine::Ui::Text& Caption(Object& object, const char* text, float fontSize, glm:
 // team's shirt colour, with the player's badge beside the player's number and
 // the opponent's ("EnemyFlag") beside theirs, so the sides read without words.
 void BuildScoreBoard(Object& panel) {
-    const glm::vec4 player = PlayerLook().shirtColour;
-    const glm::vec4 enemy = EnemyLook(1).shirtColour;
+    const glm::vec4 player = PlayerLook().ShirtColour;
+    const glm::vec4 enemy = EnemyLook(1).ShirtColour;
     Object& board = panel.CreateChild("ScoreBoard");
     auto& boardRect = Place(board, glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -40.0f), glm::vec2(440.0f, 140.0f));
     boardRect.pivot = glm::vec2(0.5f, 1.0f);
@@ -109,7 +109,7 @@ void BuildScoreBoard(Object& panel) {
     auto& bandRect = Place(band, glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f, 24.0f));
     bandRect.anchorMin = glm::vec2(0.0f, 0.5f);
     bandRect.anchorMax = glm::vec2(1.0f, 0.5f);
-    Fill(band, "", EnemyLook(1).shortsColour);
+    Fill(band, "", EnemyLook(1).ShortsColour);
     Object& badgeDot = flag.CreateChild("Emblem");
     Place(badgeDot, glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(40.0f));
     Fill(badgeDot, "circle", kNavy);
@@ -138,8 +138,8 @@ Dunewave::DynamicJoystick& BuildJoystick(Object& parent) {
     knobImage.raycastTarget = false;
 
     auto& stick = area.AddComponent<Dunewave::DynamicJoystick>();
-    stick.background.Reset(&ringRect);
-    stick.handle.Reset(&RectTransform::Of(knob));
+    stick.Background.Reset(&ringRect);
+    stick.Handle.Reset(&RectTransform::Of(knob));
     stick.Initialize();
     return stick;
 }
@@ -166,14 +166,14 @@ template <typename T> T& BuildAim(Object& parent, const char* name, Object& mark
     arrowImage.raycastTarget = false;
 
     T& indicator = catcherObject.AddComponent<T>();
-    indicator.targetImage.Reset(&arrowRect);
-    indicator.indicator.Reset(&pivotRect);
-    indicator.touchCatcher.Reset(&catcher);
-    indicator.testObject.Reset(&marker);
-    indicator.tutorialHint.Reset(&hint);
-    indicator.groundLayermask = kGroundLayerMask;
-    indicator.distanceMultiplier = 0.35f; // a drag of a tenth of the height (after this) shows no arrow
-    indicator.arrowMaxLength = 420.0f;    // a long drag keeps the arrow off the athletes and the hint
+    indicator.TargetImage.Reset(&arrowRect);
+    indicator.Indicator.Reset(&pivotRect);
+    indicator.TouchCatcher.Reset(&catcher);
+    indicator.TestObject.Reset(&marker);
+    indicator.TutorialHint.Reset(&hint);
+    indicator.GroundLayermask = kGroundLayerMask;
+    indicator.DistanceMultiplier = 0.35f; // a drag of a tenth of the height (after this) shows no arrow
+    indicator.ArrowMaxLength = 420.0f;    // a long drag keeps the arrow off the athletes and the hint
     return indicator;
 }
 
@@ -218,7 +218,7 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     BuildScoreBoard(safe);
 
     MatchCanvas built;
-    built.joystick = &BuildJoystick(panel);
+    built.Joystick = &BuildJoystick(panel);
 
     Object& serveMarker = scene.CreateObject("ServeAimMarker");
     Object& dunkMarker = scene.CreateObject("DunkAimMarker");
@@ -227,11 +227,11 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     auto& serve = BuildAim<Vond::Dunewave::ServeIndicatorController>(panel, "ServeAim", serveMarker, hint);
     // A comfortable drag of a third of the screen serves to mid-court (about 3 m
     // past the net); a drag of three quarters reaches the far line and beyond.
-    serve.shotDistanceMultiplier = 12.0f;
-    built.serveIndicator = &serve;
+    serve.ShotDistanceMultiplier = 12.0f;
+    built.ServeIndicator = &serve;
 
     auto& dunk = BuildAim<Vond::Dunewave::DunksIndicatorController>(panel, "DunkAim", dunkMarker, hint);
-    dunk.shotDistanceMultiplier = 7.0f; // the dunk's short box (z 1.5..3.9) needs no more
+    dunk.ShotDistanceMultiplier = 7.0f; // the dunk's short box (z 1.5..3.9) needs no more
     // The dunk's timer: a warm fill on a dark rounded track, below the score.
     Object& barParent = panel.CreateChild("ProgressBarParent");
     Place(barParent, glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -330.0f), glm::vec2(560.0f, 52.0f));
@@ -245,13 +245,13 @@ MatchCanvas BuildMatchCanvas(Engine::Scene& scene) {
     barParent.SetActive(false);
     dunk.ProgressBarParent.Reset(&barParent);
     dunk.ProgressBar.Reset(&barImage);
-    built.dunkIndicator = &dunk;
+    built.DunkIndicator = &dunk;
 
     // Last, so it lies over the joystick and the aim areas while it is shown.
     Object& start = panel.CreateChild("StartScreen");
     Stretch(start);
     start.AddComponent<Engine::Ui::Image>().color = kClear; // the hint is drawn by the menus
-    built.startScreen = &start.AddComponent<Vond::Dunewave::StartScreenControl>();
+    built.StartScreen = &start.AddComponent<Vond::Dunewave::StartScreenControl>();
     start.SetActive(false);
     return built;
 }

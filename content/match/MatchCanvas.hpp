@@ -29,10 +29,10 @@ inline constexpr std::uint32_t kGroundLayerMask = 1u << kGroundLayer;
 inline constexpr int kMatchCanvasSortOrder = 5; // over the frame's touch controls, under the menus
 
 struct MatchCanvas {
-    Dunewave::DynamicJoystick* joystick = nullptr;
-    Vond::Dunewave::ServeIndicatorController* serveIndicator = nullptr;
-    Vond::Dunewave::DunksIndicatorController* dunkIndicator = nullptr;
-    Vond::Dunewave::StartScreenControl* startScreen = nullptr;
+    Dunewave::DynamicJoystick* Joystick = nullptr;
+    Vond::Dunewave::ServeIndicatorController* ServeIndicator = nullptr;
+    Vond::Dunewave::DunksIndicatorController* DunkIndicator = nullptr;
+    Vond::Dunewave::StartScreenControl* StartScreen = nullptr;
 };
 
 MatchCanvas BuildMatchCanvas(Engine::Scene& scene);

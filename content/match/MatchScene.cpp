@@ -55,7 +55,7 @@ void WireStartScreen(StartScreenControl& control) {
         return;
     }
     start->Tutorial.Reset(&control.Owner());
-    control.onPress.AddListener([ref = Engine::Ref<GameStartController>(start)] {
+    control.OnPress.AddListener([ref = Engine::Ref<GameStartController>(start)] {
         if (GameStartController* s = ref.Get()) {
             s->StartClick();
         }
@@ -112,29 +112,29 @@ void BuildMatchScene(Engine::Scene& scene) {
     auto& reactions = Manager<BallReactionManager>(match, "BallReactionManager");
     reactions.ReactionCircle.Reset(&circle);
     reactions.ballController.Reset(&ball);
-    reactions.testBall.Reset(&BuildTestBall(match));
-    reactions.netClearHeight = CourtSize::kNetTop + kBallRadius; // a ball just clears the band
+    reactions.TestBall.Reset(&BuildTestBall(match));
+    reactions.NetClearHeight = CourtSize::kNetTop + kBallRadius; // a ball just clears the band
 
     auto& enemies = Manager<EnemyManager>(match, "EnemyManager");
-    enemies.EnemyCharacter1.Reset(athletes.enemy1);
-    enemies.EnemyCharacter2.Reset(athletes.enemy2);
-    enemies.enemyCharacter1WaitPositionParent.Reset(
+    enemies.EnemyCharacter1.Reset(athletes.Enemy1);
+    enemies.EnemyCharacter2.Reset(athletes.Enemy2);
+    enemies.EnemyCharacter1WaitPositionParent.Reset(
         &PointGroup(match, "Enemy1WaitPositions", MatchLayout::kEnemy1Wait));
-    enemies.enemyCharacter2WaitPositionParent.Reset(
+    enemies.EnemyCharacter2WaitPositionParent.Reset(
         &PointGroup(match, "Enemy2WaitPositions", MatchLayout::kEnemy2Wait));
 
     Object& areaObject = match.CreateChild("AreaController");
     auto& areas = areaObject.AddComponent<AreaController>();
-    areas.leftFrontParent.Reset(&PointGroup(areaObject, "LeftFront", MatchLayout::kLeftFront));
-    areas.leftMidParent.Reset(&PointGroup(areaObject, "LeftMid", MatchLayout::kLeftMid));
-    areas.leftBackParent.Reset(&PointGroup(areaObject, "LeftBack", MatchLayout::kLeftBack));
-    areas.rightFrontParent.Reset(&PointGroup(areaObject, "RightFront", MatchLayout::kRightFront));
-    areas.rightMidParent.Reset(&PointGroup(areaObject, "RightMid", MatchLayout::kRightMid));
-    areas.rightBackParent.Reset(&PointGroup(areaObject, "RightBack", MatchLayout::kRightBack));
+    areas.LeftFrontParent.Reset(&PointGroup(areaObject, "LeftFront", MatchLayout::kLeftFront));
+    areas.LeftMidParent.Reset(&PointGroup(areaObject, "LeftMid", MatchLayout::kLeftMid));
+    areas.LeftBackParent.Reset(&PointGroup(areaObject, "LeftBack", MatchLayout::kLeftBack));
+    areas.RightFrontParent.Reset(&PointGroup(areaObject, "RightFront", MatchLayout::kRightFront));
+    areas.RightMidParent.Reset(&PointGroup(areaObject, "RightMid", MatchLayout::kRightMid));
+    areas.RightBackParent.Reset(&PointGroup(areaObject, "RightBack", MatchLayout::kRightBack));
 
     auto& players = Manager<PlayerCharacterManager>(match, "PlayerCharacterManager");
-    players.PlayerCharacter.Reset(athletes.player);
-    players.PlayerPartnerController.Reset(athletes.partner);
+    players.PlayerCharacter.Reset(athletes.Player);
+    players.PlayerPartnerController.Reset(athletes.Partner);
     players.AreaController.Reset(&areas);
     players.PlayerGroupBallContactController.Reset(
         &Manager<PlayerGroupBallContactController>(match, "PlayerGroupBallContactController"));
@@ -146,12 +146,12 @@ void BuildMatchScene(Engine::Scene& scene) {
     auto& stream = Manager<MatchStreamManager>(match, "MatchStreamManager");
     auto& dunks = Manager<DunkManager>(match, "DunkManager");
     MatchCanvas canvas = BuildMatchCanvas(scene);
-    WireStartScreen(*canvas.startScreen);
-    auto& dunkIndicator = *canvas.dunkIndicator;
+    WireStartScreen(*canvas.StartScreen);
+    auto& dunkIndicator = *canvas.DunkIndicator;
     auto& cameraController = Manager<MatchCameraController>(match, "MatchCameraController");
     auto& cameraMaster = Manager<CameraMaster>(match, "CameraMaster");
     auto& shake = Manager<ShakeController>(match, "ShakeController");
-    auto& serveIndicator = *canvas.serveIndicator;
+    auto& serveIndicator = *canvas.ServeIndicator;
     BuildCameraRig(scene, mainCamera, cameraController, cameraMaster, shake);
     BuildBallTrajectory(scene);
 
@@ -174,18 +174,19 @@ void BuildMatchScene(Engine::Scene& scene) {
     }
     registry.MatchDataClassesReferences.Reset(&matchData);
     registry.BallReactionManager.Reset(&reactions);
-    matchData.BallShotHeightData = data->ballShotHeight;
-    matchData.CharacterMoveData = data->characterMove;
-    matchData.MatchCameraData = data->matchCamera;
-    matchData.PlayerMoveData = data->playerMove;
-    matchData.PlayerGroupData = data->playerGroup;
-    matchData.EnemyDifficultyTiers = data->enemyTiers;
-    reactions.epicDunkReactionInfo = data->reactions.epicDunk;
-    reactions.normalDunkReactionInfo = data->reactions.normalDunk;
-    reactions.HighHeightPassReactionInfo = data->reactions.highPass;
-    reactions.MidHeightPassReactionInfo = data->reactions.midPass;
-    reactions.LowHeightPassReactionInfo = data->reactions.lowPass;
-    serves.serviceInfos = data->services;
+    matchData.BallShotHeightData = data->BallShotHeight;
+    matchData.CourtTargetData = data->CourtTarget;
+    matchData.CharacterMoveData = data->CharacterMove;
+    matchData.MatchCameraData = data->MatchCamera;
+    matchData.PlayerMoveData = data->PlayerMove;
+    matchData.PlayerGroupData = data->PlayerGroup;
+    matchData.EnemyDifficultyTiers = data->EnemyTiers;
+    reactions.EpicDunkReactionInfo = data->Reactions.EpicDunk;
+    reactions.NormalDunkReactionInfo = data->Reactions.NormalDunk;
+    reactions.HighHeightPassReactionInfo = data->Reactions.HighPass;
+    reactions.MidHeightPassReactionInfo = data->Reactions.MidPass;
+    reactions.LowHeightPassReactionInfo = data->Reactions.LowPass;
+    serves.ServiceInfos = data->Services;
 }
 
 } // namespace Vond::Content

@@ -10,7 +10,7 @@ void ShortLivedEffect::OnEnable() {
 }
 
 void ShortLivedEffect::Update() {
-    if (GetRuntime().GetTime().GameTime() - switchedOnAt >= lifetime) {
+    if (GetRuntime().GetTime().GameTime() - switchedOnAt >= Lifetime) {
         Owner().SetActive(false);
     }
 }

@@ -9,7 +9,7 @@ namespace Vond::Content {
 
 class ShortLivedEffect : public Engine::Behaviour {
 public:
-    float lifetime = 0.6f; // game seconds the object stays on
+    float Lifetime = 0.6f; // game seconds the object stays on
 
     void OnEnable() override;
     void Update() override;

@@ -57,16 +57,16 @@ void PlaceAthlete(Engine::Scene& scene, const Engine::ObjectTemplate& figure, gl
     o.SetRotation(Engine::Math::Euler(0.0f, yaw, 0.0f));
     PoseReady(o, 0.25f);
     if (auto* bob = o.GetComponent<AthleteBob>()) {
-        bob->phase = phase;
+        bob->Phase = phase;
     }
 }
 
 // The tabs left to right; the main tab is the middle one, where the menu opens.
 enum class Page { League, Team, Main, Quests, Shop };
 struct PageInfo {
-    const char* object; // the page's object, and "TabButton" + it for its button
-    const char* caption;
-    float backgroundOpacity; // the dark veil over the beach while the page is shown
+    const char* Object; // the page's object, and "TabButton" + it for its button
+    const char* Caption;
+    float BackgroundOpacity; // the dark veil over the beach while the page is shown
 };
 constexpr PageInfo kPages[] = {
     {"League", "LEAGUE", 0.7f}, {"Team", "TEAM", 0.7f}, {"Play", "PLAY", 0.0f},
@@ -109,7 +109,7 @@ void ComingSoon(Object& page, const char* heading, const char* line) {
 void BuildTopBar(Object& root, TopPanel& top) {
     // The frame the safe area keeps below a notch; the bar hangs from its top.
     Object& frame = Stretch(root, "SafeArea");
-    frame.AddComponent<SafeArea>().offset = 0.0f;
+    frame.AddComponent<SafeArea>().Offset = 0.0f;
     // Edge to edge less a margin, so the coins and the cog stay on a screen narrower than the layout.
     Object& bar =
         Element(frame, "TopBar", glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -110.0f), glm::vec2(-60.0f, 120.0f));
@@ -126,7 +126,7 @@ void BuildTopBar(Object& root, TopPanel& top) {
     Engine::Ui::Text& goldText =
         Label(gold, "GoldAmount", "0", 60.0f, glm::vec2(40.0f, 0.0f), glm::vec2(220.0f, 90.0f), kGold);
     goldText.alignment = Engine::Ui::Alignment::MiddleLeft;
-    top.goldText.Reset(&goldText);
+    top.GoldText.Reset(&goldText);
 
     Engine::Ref<TopPanel> topRef(&top);
     Engine::Ui::Button& settings = MakeButton(bar, "SettingsButton", "", glm::vec2(0.0f), glm::vec2(104.0f),
@@ -148,7 +148,7 @@ MainTab& BuildMainPage(Object& page, TopPanel& top) {
 
     Engine::Ui::Text& level =
         Label(page, "MenuLevel", "Level 1", 64.0f, glm::vec2(0.0f, -520.0f), glm::vec2(600.0f, 90.0f));
-    top.levelText.Reset(&level);
+    top.LevelText.Reset(&level);
 
     Engine::Ref<MainTab> tabRef(&tab);
     Engine::Ui::Button& play = MakeButton(page, "PlayButton", "PLAY", glm::vec2(0.0f, -700.0f),
@@ -177,7 +177,7 @@ Tab& BuildPage(Object& page, Page which, TopPanel& top) {
                    glm::vec2(560.0f, 120.0f), ButtonStyle::Secondary, [] {
                        Vond::Managers::MainManager* hub = Vond::Managers::MainManager::Instance();
                        Vond::Managers::Menu::MenuManager* menus = hub ? hub->GetMenuManager() : nullptr;
-                       if (auto* board = menus ? menus->leaderBoardPanel.Get() : nullptr) {
+                       if (auto* board = menus ? menus->LeaderBoardPanel.Get() : nullptr) {
                            board->Appear();
                        }
                    });
@@ -214,39 +214,39 @@ Object& BuildTabBar(Engine::Scene& scene, TabMenu& menu) {
     markImage.sprite = "rounded:40";
     markImage.color = kSecondary;
     markImage.raycastTarget = false;
-    menu.selectedTab.Reset(&Engine::Ui::RectTransform::Of(mark));
+    menu.SelectedTab.Reset(&Engine::Ui::RectTransform::Of(mark));
 
     Object& row = Stretch(bar, "Buttons");
     auto& layout = row.AddComponent<Engine::Ui::HorizontalLayoutGroup>();
     layout.childAlignment = Engine::Ui::Alignment::MiddleCenter;
     layout.spacing = 6.0f;
-    menu.tabGroup.Reset(&layout);
+    menu.TabGroup.Reset(&layout);
     return row;
 }
 
 void BuildTabButton(Object& row, TabMenu::TabData& data, const PageInfo& info) {
-    const std::string name = std::string("TabButton") + info.object;
+    const std::string name = std::string("TabButton") + info.Object;
     Object& o = Element(row, name.c_str(), glm::vec2(0.5f), glm::vec2(0.0f),
                         glm::vec2(kBarButtonWidth, kBarHeight - 24.0f));
     auto& hit = o.AddComponent<Engine::Ui::Image>();
     hit.color = glm::vec4(0.0f); // the highlight behind shows which is chosen
     auto& button = o.AddComponent<Engine::Ui::Button>();
     auto& tabButton = o.AddComponent<TabMenuButton>();
-    tabButton.selectedSize = kChosenScale;
+    tabButton.SelectedSize = kChosenScale;
     Engine::Ui::Text& title =
-        Label(o, "Title", info.caption, 38.0f, glm::vec2(0.0f), glm::vec2(kBarButtonWidth, 80.0f));
-    Engine::Ui::Text& selected = Label(o, "SelectedTitle", info.caption, 44.0f, glm::vec2(0.0f),
+        Label(o, "Title", info.Caption, 38.0f, glm::vec2(0.0f), glm::vec2(kBarButtonWidth, 80.0f));
+    Engine::Ui::Text& selected = Label(o, "SelectedTitle", info.Caption, 44.0f, glm::vec2(0.0f),
                                        glm::vec2(kBarButtonWidth, 80.0f), kGold);
     selected.Owner().SetActive(false);
-    tabButton.title.Reset(&title);
-    tabButton.selectedTitle.Reset(&selected);
+    tabButton.Title.Reset(&title);
+    tabButton.SelectedTitle.Reset(&selected);
     Engine::Ref<TabMenuButton> ref(&tabButton);
     button.onClick.AddListener([ref] {
         if (TabMenuButton* b = ref.Get()) {
             b->OnButtonDown();
         }
     });
-    data.button.Reset(&tabButton);
+    data.Button.Reset(&tabButton);
 }
 
 void BuildMenuCanvas(Engine::Scene& scene) {
@@ -264,20 +264,20 @@ void BuildMenuCanvas(Engine::Scene& scene) {
     auto& veilImage = veil.AddComponent<Engine::Ui::Image>();
     veilImage.color = Engine::Rgb(0x0B1633, 0.0f);
     veilImage.raycastTarget = false;
-    tabs.tabBackground.Reset(&veilImage);
+    tabs.TabBackground.Reset(&veilImage);
 
     Object& container = Stretch(root, "Tabs");
-    tabs.container.Reset(&Engine::Ui::RectTransform::Of(container));
+    tabs.Container.Reset(&Engine::Ui::RectTransform::Of(container));
     Object& row = BuildTabBar(scene, tabs);
     for (int i = 0; i < static_cast<int>(std::size(kPages)); ++i) {
         const PageInfo& info = kPages[i];
-        TabMenu::TabData& data = tabs.tabs.emplace_back();
-        Object& page = PageRoot(container, info.object);
+        TabMenu::TabData& data = tabs.Tabs.emplace_back();
+        Object& page = PageRoot(container, info.Object);
         Tab& tab = BuildPage(page, static_cast<Page>(i), top);
-        tab.tabName = info.caption;
-        tab.containerOrder = i;
+        tab.TabName = info.Caption;
+        tab.ContainerOrder = i;
         data.tab.Reset(&tab);
-        data.backgroundOpacity = info.backgroundOpacity;
+        data.BackgroundOpacity = info.BackgroundOpacity;
         BuildTabButton(row, data, info);
     }
     BuildTopBar(root, top);

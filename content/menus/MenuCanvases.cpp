@@ -20,7 +20,7 @@ using Vond::Managers::Menu::MenuManager;
 namespace {
 
 template <typename T> bool HasKey(const std::vector<Vond::Data::DictionaryData<T>>& list, const char* key) {
-    return std::any_of(list.begin(), list.end(), [key](const auto& entry) { return entry.key == key; });
+    return std::any_of(list.begin(), list.end(), [key](const auto& entry) { return entry.Key == key; });
 }
 
 Engine::Object* FindChild(Engine::Object& parent, const char* name) {
@@ -37,7 +37,7 @@ void FillAssets(Vond::Managers::MainManager& hub) {
         hub.assetManager = std::make_shared<AssetManager>();
     }
     AssetManager& assets = *hub.assetManager;
-    if (!HasKey(assets.templateData, "CurrencyUI")) {
+    if (!HasKey(assets.TemplateData, "CurrencyUI")) {
         Engine::ObjectTemplate counter = CurrencyUITemplate();
         Engine::ObjectTemplate tinted = counter;
         tinted.build = [build = counter.build](Engine::Object& root) {
@@ -49,10 +49,10 @@ void FillAssets(Vond::Managers::MainManager& hub) {
                 }
             }
         };
-        assets.templateData.push_back({"CurrencyUI", tinted});
+        assets.TemplateData.push_back({"CurrencyUI", tinted});
     }
-    if (!HasKey(assets.spriteData, "Coin")) {
-        assets.spriteData.push_back({"Coin", "coin"}); // the drawn gold coin
+    if (!HasKey(assets.SpriteData, "Coin")) {
+        assets.SpriteData.push_back({"Coin", "coin"}); // the drawn gold coin
     }
 }
 

@@ -31,11 +31,11 @@ Object& Joint(Object& parent, const char* name, glm::vec3 at) {
 }
 
 void BuildHair(Object& head, const AthleteLook& look) {
-    const glm::vec4 c = look.hairColour;
+    const glm::vec4 c = look.HairColour;
     const glm::vec4 dark = Shade(c, 0.85f);
     Engine::Mesh hair = MB::Ellipsoid({0.228f, 0.17f, 0.228f}, 20, 14, c);
     hair.Append(MB::Ellipsoid({0.2f, 0.14f, 0.12f}, 16, 10, dark), MB::At({0.0f, -0.06f, -0.13f}));
-    switch (look.hair) {
+    switch (look.Hair) {
     case HairStyle::Ponytail:
         hair.Append(MB::Sphere(0.05f, 10, 8, dark), MB::At({0.0f, 0.02f, -0.22f}));
         hair.Append(MB::Ellipsoid({0.065f, 0.17f, 0.065f}, 12, 10, c),
@@ -62,14 +62,14 @@ void BuildHair(Object& head, const AthleteLook& look) {
     }
     AddPart(head, "Hair", std::move(hair), {0.0f, 0.31f, -0.03f});
 
-    if (look.hat != HatStyle::None) {
-        const glm::vec4 h = look.hatColour;
+    if (look.Hat != HatStyle::None) {
+        const glm::vec4 h = look.HatColour;
         Engine::Mesh hat;
-        if (look.hat == HatStyle::Cap) {
+        if (look.Hat == HatStyle::Cap) {
             hat.Append(MB::Ellipsoid({0.235f, 0.15f, 0.235f}, 20, 12, h), MB::At({0.0f, 0.05f, 0.0f}));
             hat.Append(MB::Ellipsoid({0.17f, 0.018f, 0.16f}, 16, 6, Shade(h, 0.8f)),
                        MB::At({0.0f, -0.04f, 0.2f}));
-        } else if (look.hat == HatStyle::Visor) {
+        } else if (look.Hat == HatStyle::Visor) {
             hat.Append(MB::Torus(0.215f, 0.025f, 24, 8, h), MB::At({0.0f, -0.02f, 0.0f}));
             hat.Append(MB::Ellipsoid({0.17f, 0.016f, 0.15f}, 16, 6, Shade(h, 0.8f)),
                        MB::At({0.0f, -0.03f, 0.2f}));
@@ -80,9 +80,9 @@ void BuildHair(Object& head, const AthleteLook& look) {
         }
         AddPart(head, "Hat", std::move(hat), {0.0f, 0.34f, -0.02f});
     }
-    if (look.hairClip) {
-        Engine::Mesh clip = MB::Sphere(0.038f, 8, 6, look.clipColour);
-        clip.Append(MB::Sphere(0.03f, 8, 6, look.clipColour), MB::At({0.0f, 0.045f, -0.03f}));
+    if (look.HairClip) {
+        Engine::Mesh clip = MB::Sphere(0.038f, 8, 6, look.ClipColour);
+        clip.Append(MB::Sphere(0.03f, 8, 6, look.ClipColour), MB::At({0.0f, 0.045f, -0.03f}));
         AddPart(head, "HairClip", std::move(clip), {0.19f, 0.3f, 0.03f});
     }
 }
@@ -91,60 +91,60 @@ void BuildHair(Object& head, const AthleteLook& look) {
 // inside the shoulder, hand, hip or foot, where nobody sees them.
 void BuildArm(Object& torso, const AthleteLook& look, float side) {
     Object& shoulder = Joint(torso, side < 0 ? "ShoulderL" : "ShoulderR", {side * 0.285f, 0.46f, 0.0f});
-    AddPart(shoulder, "Shoulder", MB::Sphere(0.085f, 14, 10, look.shirtColour));
-    AddPart(shoulder, "UpperArm", MB::Capsule(0.068f, 0.38f, 14, 3, look.skin), {0.0f, -0.17f, 0.0f});
-    if (look.clothes != ClothesStyle::Tank) {
+    AddPart(shoulder, "Shoulder", MB::Sphere(0.085f, 14, 10, look.ShirtColour));
+    AddPart(shoulder, "UpperArm", MB::Capsule(0.068f, 0.38f, 14, 3, look.Skin), {0.0f, -0.17f, 0.0f});
+    if (look.Clothes != ClothesStyle::Tank) {
         // Sleeves: short on tees and jerseys (with a hem band on jerseys), to the elbow on rash guards.
-        const float length = look.clothes == ClothesStyle::RashGuard ? 0.36f : 0.2f;
-        Engine::Mesh sleeve = MB::Capsule(0.082f, length, 14, 3, look.shirtColour);
-        if (look.clothes == ClothesStyle::Jersey) {
-            sleeve.Append(MB::Cylinder(0.085f, 0.035f, 14, Shade(look.shirtColour, 0.7f)),
+        const float length = look.Clothes == ClothesStyle::RashGuard ? 0.36f : 0.2f;
+        Engine::Mesh sleeve = MB::Capsule(0.082f, length, 14, 3, look.ShirtColour);
+        if (look.Clothes == ClothesStyle::Jersey) {
+            sleeve.Append(MB::Cylinder(0.085f, 0.035f, 14, Shade(look.ShirtColour, 0.7f)),
                           MB::At({0.0f, -length * 0.5f + 0.03f, 0.0f}));
         }
         AddPart(shoulder, "Sleeve", std::move(sleeve), {0.0f, -length * 0.5f + 0.02f, 0.0f});
     }
     Object& elbow = Joint(shoulder, side < 0 ? "ElbowL" : "ElbowR", {0.0f, -0.33f, 0.0f});
-    if (look.clothes == ClothesStyle::RashGuard) {
-        AddPart(elbow, "Cuff", MB::Capsule(0.07f, 0.2f, 14, 3, look.shirtColour), {0.0f, -0.07f, 0.0f});
+    if (look.Clothes == ClothesStyle::RashGuard) {
+        AddPart(elbow, "Cuff", MB::Capsule(0.07f, 0.2f, 14, 3, look.ShirtColour), {0.0f, -0.07f, 0.0f});
     }
-    Engine::Mesh forearm = MB::Capsule(0.062f, 0.36f, 14, 3, look.skin);
-    forearm.Append(MB::Sphere(0.07f, 12, 8, look.skin), MB::At({0.0f, -0.2f, 0.01f}));
+    Engine::Mesh forearm = MB::Capsule(0.062f, 0.36f, 14, 3, look.Skin);
+    forearm.Append(MB::Sphere(0.07f, 12, 8, look.Skin), MB::At({0.0f, -0.2f, 0.01f}));
     AddPart(elbow, "Forearm", std::move(forearm), {0.0f, -0.16f, 0.0f});
-    if (look.armPads) {
-        AddPart(elbow, "ArmPad", MB::Cylinder(0.072f, 0.14f, 14, look.padColour), {0.0f, -0.14f, 0.0f});
+    if (look.ArmPads) {
+        AddPart(elbow, "ArmPad", MB::Cylinder(0.072f, 0.14f, 14, look.PadColour), {0.0f, -0.14f, 0.0f});
     }
 }
 
 void BuildLeg(Object& hips, const AthleteLook& look, float side) {
     Object& hip = Joint(hips, side < 0 ? "HipL" : "HipR", {side * 0.11f, -0.02f, 0.0f});
-    AddPart(hip, "Thigh", MB::Capsule(0.088f, kThigh + 0.1f, 14, 3, look.skin), {0.0f, -kThigh * 0.5f, 0.0f});
-    AddPart(hip, "ShortsLeg", MB::Capsule(0.1f, 0.26f, 14, 3, look.shortsColour), {0.0f, -0.08f, 0.0f});
+    AddPart(hip, "Thigh", MB::Capsule(0.088f, kThigh + 0.1f, 14, 3, look.Skin), {0.0f, -kThigh * 0.5f, 0.0f});
+    AddPart(hip, "ShortsLeg", MB::Capsule(0.1f, 0.26f, 14, 3, look.ShortsColour), {0.0f, -0.08f, 0.0f});
     Object& knee = Joint(hip, side < 0 ? "KneeL" : "KneeR", {0.0f, -kThigh, 0.0f});
-    Engine::Mesh shin = MB::Capsule(0.078f, kShin + 0.06f, 14, 3, look.skin);
+    Engine::Mesh shin = MB::Capsule(0.078f, kShin + 0.06f, 14, 3, look.Skin);
     AddPart(knee, "Shin", std::move(shin), {0.0f, -kShin * 0.5f, 0.0f});
-    AddPart(knee, "Foot", MB::RoundedBox({0.12f, 0.07f, 0.24f}, 0.035f, 4, Shade(look.skin, 0.95f)),
+    AddPart(knee, "Foot", MB::RoundedBox({0.12f, 0.07f, 0.24f}, 0.035f, 4, Shade(look.Skin, 0.95f)),
             {0.0f, -kShin + 0.0f, 0.05f});
-    if (look.legPads) {
-        AddPart(knee, "KneePad", MB::Cylinder(0.09f, 0.13f, 14, look.padColour), {0.0f, -0.03f, 0.0f});
+    if (look.LegPads) {
+        AddPart(knee, "KneePad", MB::Cylinder(0.09f, 0.13f, 14, look.PadColour), {0.0f, -0.03f, 0.0f});
     }
 }
 
 void BuildAthlete(Object& root, const AthleteLook& look) {
     Object& body = Joint(root, "Body", {0.0f, 0.0f, 0.0f});
     Object& hips = Joint(body, "Hips", {0.0f, kHipHeight, 0.0f});
-    AddPart(hips, "Shorts", MB::RoundedBox({0.42f, 0.26f, 0.28f}, 0.1f, 5, look.shortsColour),
+    AddPart(hips, "Shorts", MB::RoundedBox({0.42f, 0.26f, 0.28f}, 0.1f, 5, look.ShortsColour),
             {0.0f, -0.03f, 0.0f});
     BuildLeg(hips, look, -1.0f);
     BuildLeg(hips, look, 1.0f);
 
     Object& torso = Joint(hips, "Torso", {0.0f, 0.08f, 0.0f});
-    Engine::Mesh shirt = MB::RoundedBox({0.48f, 0.56f, 0.3f}, 0.14f, 6, look.shirtColour);
+    Engine::Mesh shirt = MB::RoundedBox({0.48f, 0.56f, 0.3f}, 0.14f, 6, look.ShirtColour);
     // A darker hem and side panels keep the torso readable against bright sand.
-    shirt.Append(MB::RoundedBox({0.46f, 0.06f, 0.29f}, 0.03f, 3, Shade(look.shirtColour, 0.78f)),
+    shirt.Append(MB::RoundedBox({0.46f, 0.06f, 0.29f}, 0.03f, 3, Shade(look.ShirtColour, 0.78f)),
                  MB::At({0.0f, -0.25f, 0.0f}));
-    if (look.clothes == ClothesStyle::Jersey) {
+    if (look.Clothes == ClothesStyle::Jersey) {
         // A collar and side stripes in a darker shade.
-        const glm::vec4 trim = Shade(look.shirtColour, 0.62f);
+        const glm::vec4 trim = Shade(look.ShirtColour, 0.62f);
         shirt.Append(MB::Torus(0.1f, 0.025f, 16, 6, trim), MB::At({0.0f, 0.27f, 0.0f}));
         for (float s : {-1.0f, 1.0f}) {
             shirt.Append(MB::RoundedBox({0.04f, 0.44f, 0.305f}, 0.02f, 3, trim),
@@ -152,18 +152,18 @@ void BuildAthlete(Object& root, const AthleteLook& look) {
         }
     }
     AddPart(torso, "Shirt", std::move(shirt), {0.0f, 0.28f, 0.0f});
-    AddPart(torso, "Neck", MB::Cylinder(0.075f, 0.14f, 12, Shade(look.skin, 0.92f)), {0.0f, 0.6f, 0.0f});
+    AddPart(torso, "Neck", MB::Cylinder(0.075f, 0.14f, 12, Shade(look.Skin, 0.92f)), {0.0f, 0.6f, 0.0f});
     BuildArm(torso, look, -1.0f);
     BuildArm(torso, look, 1.0f);
 
     Object& head = Joint(torso, "Head", {0.0f, 0.64f, 0.0f});
     Engine::Mesh face;
-    face.Append(MB::Sphere(0.21f, 18, 12, look.skin), MB::At({0.0f, 0.21f, 0.0f}));
-    face.Append(MB::Sphere(0.04f, 8, 6, Shade(look.skin, 0.93f)), MB::At({0.0f, 0.17f, 0.205f}));
+    face.Append(MB::Sphere(0.21f, 18, 12, look.Skin), MB::At({0.0f, 0.21f, 0.0f}));
+    face.Append(MB::Sphere(0.04f, 8, 6, Shade(look.Skin, 0.93f)), MB::At({0.0f, 0.17f, 0.205f}));
     for (float s : {-1.0f, 1.0f}) {
         face.Append(MB::Ellipsoid({0.024f, 0.036f, 0.014f}, 8, 6, glm::vec4(0.12f, 0.1f, 0.12f, 1.0f)),
                     MB::At({s * 0.075f, 0.235f, 0.19f}, {-10, s * 20, 0}));
-        face.Append(MB::Sphere(0.045f, 8, 6, look.skin), MB::At({s * 0.205f, 0.2f, 0.0f}));
+        face.Append(MB::Sphere(0.045f, 8, 6, look.Skin), MB::At({s * 0.205f, 0.2f, 0.0f}));
     }
     // The head sits on the neck joint, its centre one radius above it.
     AddPart(head, "Face", std::move(face), {0.0f, 0.0f, 0.0f});
@@ -186,7 +186,7 @@ Engine::ObjectTemplate MakeAthleteTemplate(const AthleteLook& look, const std::s
     return Engine::ObjectTemplate{name, [look](Object& root) {
                                       BuildAthlete(root, look);
                                       PoseReady(root, 0.5f);
-                                      root.SetLocalScale(glm::vec3(look.height));
+                                      root.SetLocalScale(glm::vec3(look.Height));
                                   }};
 }
 

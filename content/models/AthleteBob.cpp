@@ -23,8 +23,8 @@ void AthleteBob::Update() {
         return;
     }
     const float t = GetRuntime().GetTime().GameTime();
-    const float wave = std::sin(t * frequency * 6.2831853f + phase);
-    b->SetLocalPosition(bodyRest + glm::vec3(0.0f, amplitude * wave, 0.0f));
+    const float wave = std::sin(t * Frequency * 6.2831853f + Phase);
+    b->SetLocalPosition(bodyRest + glm::vec3(0.0f, Amplitude * wave, 0.0f));
     if (Engine::Object* tr = torso.Get()) {
         tr->SetLocalScale({1.0f - 0.008f * wave, 1.0f + 0.015f * wave, 1.0f});
     }

@@ -12,9 +12,9 @@ namespace Vond::Content {
 
 class AthleteBob : public Engine::Behaviour {
 public:
-    float amplitude = 0.022f; // metres of bob
-    float frequency = 1.6f;   // bobs per second
-    float phase = 0.0f;       // radians
+    float Amplitude = 0.022f; // metres of bob
+    float Frequency = 1.6f;   // bobs per second
+    float Phase = 0.0f;       // radians
 
     void Start() override;
     void Update() override;

@@ -33,27 +33,27 @@ AthleteLook LookFromChoices(const OutfitChoices& c) {
     static const unsigned clips[kHairClipCount] = {0xFFD23F, 0xFF5D8F, 0x2EC4B6, 0xFFFFFF};
     static const unsigned pads[kPadCount] = {0xFFFFFF, 0x22223B, 0xFF8C1A};
     AthleteLook look;
-    look.skin = SkinTone(c.skin);
-    look.hair = static_cast<HairStyle>(Wrap(c.hair, static_cast<int>(HairStyle::Count)));
-    look.hairColour = HairColour(c.hairColour);
-    look.hairClip = c.hairClip >= 0 && c.hairClip < kHairClipCount;
-    if (look.hairClip) {
-        look.clipColour = Engine::Rgb(clips[c.hairClip]);
+    look.Skin = SkinTone(c.Skin);
+    look.Hair = static_cast<HairStyle>(Wrap(c.Hair, static_cast<int>(HairStyle::Count)));
+    look.HairColour = HairColour(c.HairColour);
+    look.HairClip = c.HairClip >= 0 && c.HairClip < kHairClipCount;
+    if (look.HairClip) {
+        look.ClipColour = Engine::Rgb(clips[c.HairClip]);
     }
-    look.hat = c.hat >= 0 && c.hat < kHatCount ? static_cast<HatStyle>(c.hat + 1) : HatStyle::None;
-    look.hatColour = ClothesColour(c.clothesColour + 7); // white on most shirts, contrasting on white ones
-    look.clothes = static_cast<ClothesStyle>(Wrap(c.clothes, static_cast<int>(ClothesStyle::Count)));
-    look.shirtColour = ClothesColour(c.clothesColour);
+    look.Hat = c.Hat >= 0 && c.Hat < kHatCount ? static_cast<HatStyle>(c.Hat + 1) : HatStyle::None;
+    look.HatColour = ClothesColour(c.ClothesColour + 7); // white on most shirts, contrasting on white ones
+    look.Clothes = static_cast<ClothesStyle>(Wrap(c.Clothes, static_cast<int>(ClothesStyle::Count)));
+    look.ShirtColour = ClothesColour(c.ClothesColour);
     // Dark shorts under light tops and light shorts under dark ones.
-    const glm::vec4 shirt = look.shirtColour;
-    look.shortsColour =
+    const glm::vec4 shirt = look.ShirtColour;
+    look.ShortsColour =
         shirt.r * 0.3f + shirt.g * 0.59f + shirt.b * 0.11f > 0.45f ? ClothesColour(8) : ClothesColour(7);
-    const int pad = c.armPads >= 0 && c.armPads < kPadCount
-                        ? c.armPads
-                        : (c.legPads >= 0 && c.legPads < kPadCount ? c.legPads : 0);
-    look.armPads = c.armPads >= 0 && c.armPads < kPadCount;
-    look.legPads = c.legPads >= 0 && c.legPads < kPadCount;
-    look.padColour = Engine::Rgb(pads[pad]);
+    const int pad = c.ArmPads >= 0 && c.ArmPads < kPadCount
+                        ? c.ArmPads
+                        : (c.LegPads >= 0 && c.LegPads < kPadCount ? c.LegPads : 0);
+    look.ArmPads = c.ArmPads >= 0 && c.ArmPads < kPadCount;
+    look.LegPads = c.LegPads >= 0 && c.LegPads < kPadCount;
+    look.PadColour = Engine::Rgb(pads[pad]);
     return look;
 }
 

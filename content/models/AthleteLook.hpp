@@ -13,20 +13,20 @@ enum class HatStyle : int { None = 0, Cap = 1, Visor = 2, Bandana = 3 };
 enum class ClothesStyle : int { Tank = 0, Tee = 1, Jersey = 2, RashGuard = 3, Count = 4 };
 
 struct AthleteLook {
-    glm::vec4 skin{0.93f, 0.74f, 0.58f, 1.0f};
-    HairStyle hair = HairStyle::Short;
-    glm::vec4 hairColour{0.25f, 0.16f, 0.09f, 1.0f};
-    glm::vec4 shirtColour{0.97f, 0.36f, 0.33f, 1.0f};
-    glm::vec4 shortsColour{0.14f, 0.22f, 0.42f, 1.0f};
-    ClothesStyle clothes = ClothesStyle::Tank;
-    HatStyle hat = HatStyle::None;
-    glm::vec4 hatColour{1.0f, 1.0f, 1.0f, 1.0f};
-    bool hairClip = false;
-    glm::vec4 clipColour{1.0f, 0.82f, 0.25f, 1.0f};
-    bool armPads = false;
-    bool legPads = false;
-    glm::vec4 padColour{1.0f, 1.0f, 1.0f, 1.0f};
-    float height = 1.0f; // scale of the whole figure, about 2.1 m tall at 1
+    glm::vec4 Skin{0.93f, 0.74f, 0.58f, 1.0f};
+    HairStyle Hair = HairStyle::Short;
+    glm::vec4 HairColour{0.25f, 0.16f, 0.09f, 1.0f};
+    glm::vec4 ShirtColour{0.97f, 0.36f, 0.33f, 1.0f};
+    glm::vec4 ShortsColour{0.14f, 0.22f, 0.42f, 1.0f};
+    ClothesStyle Clothes = ClothesStyle::Tank;
+    HatStyle Hat = HatStyle::None;
+    glm::vec4 HatColour{1.0f, 1.0f, 1.0f, 1.0f};
+    bool HairClip = false;
+    glm::vec4 ClipColour{1.0f, 0.82f, 0.25f, 1.0f};
+    bool ArmPads = false;
+    bool LegPads = false;
+    glm::vec4 PadColour{1.0f, 1.0f, 1.0f, 1.0f};
+    float Height = 1.0f; // scale of the whole figure, about 2.1 m tall at 1
 };
 
 // A few skin tones, hair and clothes colours to draw looks from.
@@ -41,15 +41,15 @@ glm::vec4 ClothesColour(int index);
 // worn) and colour index per colour slot. Hair and clothes come as style ×
 // colour, ten colours each.
 struct OutfitChoices {
-    int skin = 0;
-    int hair = 0; // HairStyle
-    int hairColour = 0;
-    int hairClip = -1; // clip colour items
-    int hat = -1;      // HatStyle − 1
-    int clothes = 0;   // ClothesStyle
-    int clothesColour = 0;
-    int armPads = -1; // pad colour items
-    int legPads = -1;
+    int Skin = 0;
+    int Hair = 0; // HairStyle
+    int HairColour = 0;
+    int HairClip = -1; // clip colour items
+    int Hat = -1;      // HatStyle − 1
+    int Clothes = 0;   // ClothesStyle
+    int ClothesColour = 0;
+    int ArmPads = -1; // pad colour items
+    int LegPads = -1;
 };
 inline constexpr int kHairClipCount = 4;
 inline constexpr int kHatCount = 3;

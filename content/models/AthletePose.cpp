@@ -37,35 +37,35 @@ float Jump(float takeOff, float landing, float t) {
 
 AthletePose Stand() {
     AthletePose p;
-    p.shoulderL = {0.0f, 0.0f, -6.0f};
-    p.shoulderR = {0.0f, 0.0f, 6.0f};
-    p.elbowL = p.elbowR = {-12.0f, 0.0f, 0.0f};
-    p.hipL = {0.0f, 0.0f, -3.0f};
-    p.hipR = {0.0f, 0.0f, 3.0f};
+    p.ShoulderL = {0.0f, 0.0f, -6.0f};
+    p.ShoulderR = {0.0f, 0.0f, 6.0f};
+    p.ElbowL = p.ElbowR = {-12.0f, 0.0f, 0.0f};
+    p.HipL = {0.0f, 0.0f, -3.0f};
+    p.HipR = {0.0f, 0.0f, 3.0f};
     return p;
 }
 
 AthletePose Idle(float t, float seconds) {
     AthletePose p = ReadyPose(0.45f);
     const float wave = std::sin(seconds * 1.6f * kTau);
-    p.breath = wave;
+    p.Breath = wave;
     // A light rock from foot to foot keeps the ready stance alive.
     const float sway = std::sin(t * kTau);
-    p.hips.z = 2.5f * sway;
-    p.torso.z = -2.0f * sway;
-    p.body.y = 0.012f * wave;
+    p.Hips.z = 2.5f * sway;
+    p.Torso.z = -2.0f * sway;
+    p.Body.y = 0.012f * wave;
     return p;
 }
 
 AthletePose MenuIdle(float t, float seconds) {
     AthletePose p = Stand();
-    p.breath = std::sin(seconds * 1.2f * kTau);
+    p.Breath = std::sin(seconds * 1.2f * kTau);
     const float sway = std::sin(t * kTau);
-    p.hips.z = 3.0f * sway;
-    p.torso.z = -2.0f * sway;
-    p.head = {-4.0f, 8.0f * std::sin(t * kTau * 0.5f), -2.0f * sway};
-    p.shoulderL.z -= 4.0f;
-    p.shoulderR.z += 4.0f;
+    p.Hips.z = 3.0f * sway;
+    p.Torso.z = -2.0f * sway;
+    p.Head = {-4.0f, 8.0f * std::sin(t * kTau * 0.5f), -2.0f * sway};
+    p.ShoulderL.z -= 4.0f;
+    p.ShoulderR.z += 4.0f;
     return p;
 }
 
@@ -74,40 +74,40 @@ AthletePose Run(float t) {
     AthletePose p;
     const float s = std::sin(t * kTau);
     const float c = std::cos(t * kTau);
-    p.hipL = {-38.0f * s - 8.0f, 0.0f, -3.0f};
-    p.hipR = {38.0f * s - 8.0f, 0.0f, 3.0f};
+    p.HipL = {-38.0f * s - 8.0f, 0.0f, -3.0f};
+    p.HipR = {38.0f * s - 8.0f, 0.0f, 3.0f};
     // The trailing leg folds up as it swings through.
-    p.kneeL = {18.0f + 62.0f * Clamp01(-c * 0.5f + 0.5f * s + 0.2f), 0.0f, 0.0f};
-    p.kneeR = {18.0f + 62.0f * Clamp01(c * 0.5f - 0.5f * s + 0.2f), 0.0f, 0.0f};
-    p.shoulderL = {34.0f * s - 6.0f, 0.0f, -10.0f};
-    p.shoulderR = {-34.0f * s - 6.0f, 0.0f, 10.0f};
-    p.elbowL = p.elbowR = {-78.0f, 0.0f, 0.0f};
-    p.torso = {14.0f, -6.0f * s, 0.0f};
-    p.head = {-10.0f, 5.0f * s, 0.0f};
-    p.hips = {0.0f, 7.0f * s, 0.0f};
+    p.KneeL = {18.0f + 62.0f * Clamp01(-c * 0.5f + 0.5f * s + 0.2f), 0.0f, 0.0f};
+    p.KneeR = {18.0f + 62.0f * Clamp01(c * 0.5f - 0.5f * s + 0.2f), 0.0f, 0.0f};
+    p.ShoulderL = {34.0f * s - 6.0f, 0.0f, -10.0f};
+    p.ShoulderR = {-34.0f * s - 6.0f, 0.0f, 10.0f};
+    p.ElbowL = p.ElbowR = {-78.0f, 0.0f, 0.0f};
+    p.Torso = {14.0f, -6.0f * s, 0.0f};
+    p.Head = {-10.0f, 5.0f * s, 0.0f};
+    p.Hips = {0.0f, 7.0f * s, 0.0f};
     // Springy: two bounces per cycle, highest as the legs pass.
-    p.body.y = 0.07f * std::abs(c);
+    p.Body.y = 0.07f * std::abs(c);
     return p;
 }
 
 AthletePose Turn(float t) {
     AthletePose p =
         ReadyPose(0.45f + 0.3f * (1.0f - Jump(0.0f, 1.0f, t)) * (t < 0.2f || t > 0.8f ? 1.0f : 0.0f));
-    p.body.y += 0.13f * Jump(0.2f, 0.8f, t);
-    p.shoulderL.z -= 18.0f * Jump(0.1f, 0.9f, t);
-    p.shoulderR.z += 18.0f * Jump(0.1f, 0.9f, t);
+    p.Body.y += 0.13f * Jump(0.2f, 0.8f, t);
+    p.ShoulderL.z -= 18.0f * Jump(0.1f, 0.9f, t);
+    p.ShoulderR.z += 18.0f * Jump(0.1f, 0.9f, t);
     return p;
 }
 
 AthletePose WaitReact(float t) {
     AthletePose p = ReadyPose(0.78f);
     // Arms out in front, hands close: the platform is ready before the ball arrives.
-    p.shoulderL = {-48.0f, 0.0f, 10.0f};
-    p.shoulderR = {-48.0f, 0.0f, -10.0f};
-    p.elbowL = p.elbowR = {-8.0f, 0.0f, 0.0f};
+    p.ShoulderL = {-48.0f, 0.0f, 10.0f};
+    p.ShoulderR = {-48.0f, 0.0f, -10.0f};
+    p.ElbowL = p.ElbowR = {-8.0f, 0.0f, 0.0f};
     const float shuffle = std::sin(t * kTau * 2.0f);
-    p.body.y += 0.015f * shuffle;
-    p.hips.y = 4.0f * shuffle;
+    p.Body.y += 0.015f * shuffle;
+    p.Hips.y = 4.0f * shuffle;
     return p;
 }
 
@@ -120,12 +120,12 @@ AthletePose LowPass(float t) {
     AthletePose p = BlendPoses(ReadyPose(0.45f + 0.45f * sink - 0.55f * drive), ReadyPose(0.45f), recover);
     const float platform = Hump(0.05f, 0.3f, 0.55f, 0.9f, t);
     const float swing = Hump(0.2f, 0.42f, 0.5f, 0.85f, t);
-    p.shoulderL = glm::mix(p.shoulderL, glm::vec3(-42.0f - 30.0f * swing, 0.0f, 16.0f), platform);
-    p.shoulderR = glm::mix(p.shoulderR, glm::vec3(-42.0f - 30.0f * swing, 0.0f, -16.0f), platform);
-    p.elbowL = glm::mix(p.elbowL, glm::vec3(0.0f), platform);
-    p.elbowR = glm::mix(p.elbowR, glm::vec3(0.0f), platform);
-    p.head.x -= 10.0f * platform;
-    p.body.z = 0.08f * platform;
+    p.ShoulderL = glm::mix(p.ShoulderL, glm::vec3(-42.0f - 30.0f * swing, 0.0f, 16.0f), platform);
+    p.ShoulderR = glm::mix(p.ShoulderR, glm::vec3(-42.0f - 30.0f * swing, 0.0f, -16.0f), platform);
+    p.ElbowL = glm::mix(p.ElbowL, glm::vec3(0.0f), platform);
+    p.ElbowR = glm::mix(p.ElbowR, glm::vec3(0.0f), platform);
+    p.Head.x -= 10.0f * platform;
+    p.Body.z = 0.08f * platform;
     return p;
 }
 
@@ -138,13 +138,13 @@ AthletePose Set(float t, float contact, float lift) {
     AthletePose p = ReadyPose(0.45f + 0.3f * load * (1.0f - extend));
     const float up = Hump(0.02f, 0.24f, 0.62f, 0.95f, t);
     const float reach = (1.0f - recover) * extend;
-    p.shoulderL = glm::mix(p.shoulderL, glm::vec3(-150.0f - 25.0f * reach, 0.0f, -14.0f + 8.0f * reach), up);
-    p.shoulderR = glm::mix(p.shoulderR, glm::vec3(-150.0f - 25.0f * reach, 0.0f, 14.0f - 8.0f * reach), up);
-    p.elbowL = glm::mix(p.elbowL, glm::vec3(-95.0f + 85.0f * reach, 0.0f, 0.0f), up);
-    p.elbowR = glm::mix(p.elbowR, glm::vec3(-95.0f + 85.0f * reach, 0.0f, 0.0f), up);
-    p.head.x -= 22.0f * up;
-    p.torso.x -= 10.0f * up;
-    p.body.y += lift * Jump(contact - 0.16f, contact + 0.2f, t);
+    p.ShoulderL = glm::mix(p.ShoulderL, glm::vec3(-150.0f - 25.0f * reach, 0.0f, -14.0f + 8.0f * reach), up);
+    p.ShoulderR = glm::mix(p.ShoulderR, glm::vec3(-150.0f - 25.0f * reach, 0.0f, 14.0f - 8.0f * reach), up);
+    p.ElbowL = glm::mix(p.ElbowL, glm::vec3(-95.0f + 85.0f * reach, 0.0f, 0.0f), up);
+    p.ElbowR = glm::mix(p.ElbowR, glm::vec3(-95.0f + 85.0f * reach, 0.0f, 0.0f), up);
+    p.Head.x -= 22.0f * up;
+    p.Torso.x -= 10.0f * up;
+    p.Body.y += lift * Jump(contact - 0.16f, contact + 0.2f, t);
     return p;
 }
 
@@ -157,31 +157,31 @@ AthletePose Dunk(float t, float contact, float height, float arch) {
     const float land = Hump(landing - 0.02f, landing + 0.04f, landing + 0.1f, 0.98f, t);
     AthletePose p = ReadyPose(0.35f + 0.6f * std::max(gather, land));
     const float air = Jump(takeOff, landing, t);
-    p.body.y += height * air;
+    p.Body.y += height * air;
     // Legs tuck a little in the air.
     const float inAir = t > takeOff && t < landing ? 1.0f : 0.0f;
-    p.hipL = glm::mix(p.hipL, glm::vec3(-30.0f, 0.0f, -4.0f), inAir * 0.8f);
-    p.hipR = glm::mix(p.hipR, glm::vec3(-10.0f, 0.0f, 4.0f), inAir * 0.8f);
-    p.kneeL = glm::mix(p.kneeL, glm::vec3(55.0f, 0.0f, 0.0f), inAir * 0.8f);
-    p.kneeR = glm::mix(p.kneeR, glm::vec3(35.0f, 0.0f, 0.0f), inAir * 0.8f);
+    p.HipL = glm::mix(p.HipL, glm::vec3(-30.0f, 0.0f, -4.0f), inAir * 0.8f);
+    p.HipR = glm::mix(p.HipR, glm::vec3(-10.0f, 0.0f, 4.0f), inAir * 0.8f);
+    p.KneeL = glm::mix(p.KneeL, glm::vec3(55.0f, 0.0f, 0.0f), inAir * 0.8f);
+    p.KneeR = glm::mix(p.KneeR, glm::vec3(35.0f, 0.0f, 0.0f), inAir * 0.8f);
     // Arms swing back on the gather, then up: the right one cocks, the left points.
     const float swingBack = Hump(0.05f, takeOff - 0.02f, takeOff - 0.01f, takeOff + 0.05f, t);
     const float cocked = Hump(takeOff - 0.02f, takeOff + 0.08f, contact - 0.03f, contact, t);
     const float strike = Hump(contact - 0.03f, contact, contact + 0.08f, landing + 0.08f, t);
-    p.shoulderL = p.shoulderL + glm::vec3(60.0f, 0.0f, 0.0f) * swingBack;
-    p.shoulderR = p.shoulderR + glm::vec3(60.0f, 0.0f, 0.0f) * swingBack;
-    p.shoulderR = glm::mix(p.shoulderR, glm::vec3(-165.0f, 0.0f, 28.0f), cocked);
-    p.elbowR = glm::mix(p.elbowR, glm::vec3(-115.0f, 0.0f, 0.0f), cocked);
-    p.shoulderL = glm::mix(p.shoulderL, glm::vec3(-150.0f, 0.0f, -12.0f), cocked);
-    p.elbowL = glm::mix(p.elbowL, glm::vec3(-15.0f, 0.0f, 0.0f), cocked);
-    p.torso.x -= arch * cocked;
-    p.head.x -= 15.0f * cocked;
+    p.ShoulderL = p.ShoulderL + glm::vec3(60.0f, 0.0f, 0.0f) * swingBack;
+    p.ShoulderR = p.ShoulderR + glm::vec3(60.0f, 0.0f, 0.0f) * swingBack;
+    p.ShoulderR = glm::mix(p.ShoulderR, glm::vec3(-165.0f, 0.0f, 28.0f), cocked);
+    p.ElbowR = glm::mix(p.ElbowR, glm::vec3(-115.0f, 0.0f, 0.0f), cocked);
+    p.ShoulderL = glm::mix(p.ShoulderL, glm::vec3(-150.0f, 0.0f, -12.0f), cocked);
+    p.ElbowL = glm::mix(p.ElbowL, glm::vec3(-15.0f, 0.0f, 0.0f), cocked);
+    p.Torso.x -= arch * cocked;
+    p.Head.x -= 15.0f * cocked;
     // The strike whips the arm down through the ball and the body folds over it.
-    p.shoulderR = glm::mix(p.shoulderR, glm::vec3(-80.0f, 0.0f, 8.0f), strike);
-    p.elbowR = glm::mix(p.elbowR, glm::vec3(-10.0f, 0.0f, 0.0f), strike);
-    p.shoulderL = glm::mix(p.shoulderL, glm::vec3(-30.0f, 0.0f, -20.0f), strike);
-    p.torso.x += (12.0f + arch) * strike;
-    p.hips.y = -12.0f * cocked + 8.0f * strike;
+    p.ShoulderR = glm::mix(p.ShoulderR, glm::vec3(-80.0f, 0.0f, 8.0f), strike);
+    p.ElbowR = glm::mix(p.ElbowR, glm::vec3(-10.0f, 0.0f, 0.0f), strike);
+    p.ShoulderL = glm::mix(p.ShoulderL, glm::vec3(-30.0f, 0.0f, -20.0f), strike);
+    p.Torso.x += (12.0f + arch) * strike;
+    p.Hips.y = -12.0f * cocked + 8.0f * strike;
     return p;
 }
 
@@ -196,25 +196,25 @@ AthletePose Serve(float t, float contact, bool jump) {
     const float toss = Hump(jump ? 0.25f : 0.08f, contact - 0.28f, contact - 0.2f, contact + 0.02f, t);
     const float cock = Hump(contact - 0.3f, contact - 0.08f, contact - 0.03f, contact, t);
     const float strike = Hump(contact - 0.03f, contact, contact + 0.05f, contact + 0.3f, t);
-    p.shoulderL = glm::mix(p.shoulderL, glm::vec3(-168.0f, 0.0f, -6.0f), toss);
-    p.elbowL = glm::mix(p.elbowL, glm::vec3(-6.0f, 0.0f, 0.0f), toss);
-    p.shoulderR = glm::mix(p.shoulderR, glm::vec3(-158.0f, 0.0f, 30.0f), cock);
-    p.elbowR = glm::mix(p.elbowR, glm::vec3(-118.0f, 0.0f, 0.0f), cock);
-    p.shoulderR = glm::mix(p.shoulderR, glm::vec3(-150.0f, 0.0f, 6.0f),
+    p.ShoulderL = glm::mix(p.ShoulderL, glm::vec3(-168.0f, 0.0f, -6.0f), toss);
+    p.ElbowL = glm::mix(p.ElbowL, glm::vec3(-6.0f, 0.0f, 0.0f), toss);
+    p.ShoulderR = glm::mix(p.ShoulderR, glm::vec3(-158.0f, 0.0f, 30.0f), cock);
+    p.ElbowR = glm::mix(p.ElbowR, glm::vec3(-118.0f, 0.0f, 0.0f), cock);
+    p.ShoulderR = glm::mix(p.ShoulderR, glm::vec3(-150.0f, 0.0f, 6.0f),
                            strike * (1.0f - Ease(contact + 0.05f, contact + 0.25f, t)));
-    p.shoulderR = glm::mix(p.shoulderR, glm::vec3(-55.0f, 0.0f, -10.0f),
+    p.ShoulderR = glm::mix(p.ShoulderR, glm::vec3(-55.0f, 0.0f, -10.0f),
                            strike * Ease(contact + 0.05f, contact + 0.25f, t));
-    p.elbowR = glm::mix(p.elbowR, glm::vec3(-4.0f, 0.0f, 0.0f), strike);
-    p.torso.x += -12.0f * cock + 18.0f * strike;
-    p.torso.y = -14.0f * cock + 10.0f * strike;
-    p.head.x -= 20.0f * std::max(toss, cock);
+    p.ElbowR = glm::mix(p.ElbowR, glm::vec3(-4.0f, 0.0f, 0.0f), strike);
+    p.Torso.x += -12.0f * cock + 18.0f * strike;
+    p.Torso.y = -14.0f * cock + 10.0f * strike;
+    p.Head.x -= 20.0f * std::max(toss, cock);
     if (jump) {
         const float gather = Hump(0.3f, 0.4f, 0.42f, 0.46f, t);
         const float land = Hump(0.82f, 0.86f, 0.9f, 1.0f, t);
         p = BlendPoses(p, ReadyPose(0.85f), std::max(gather, land) * 0.7f);
-        p.body.y += 0.55f * Jump(0.45f, 0.84f, t);
+        p.Body.y += 0.55f * Jump(0.45f, 0.84f, t);
     } else {
-        p.body.y += 0.04f * strike; // up on the toes
+        p.Body.y += 0.04f * strike; // up on the toes
     }
     return p;
 }
@@ -225,20 +225,20 @@ AthletePose Fail(float t) {
     const float lurch = Hump(0.0f, 0.22f, 0.55f, 0.9f, t);
     const float drop = Hump(0.15f, 0.35f, 0.5f, 0.8f, t);
     AthletePose p = BlendPoses(ReadyPose(0.45f), ReadyPose(0.95f), drop);
-    p.hipL = glm::mix(p.hipL, glm::vec3(-70.0f, 0.0f, -6.0f), lurch);
-    p.kneeL = glm::mix(p.kneeL, glm::vec3(85.0f, 0.0f, 0.0f), lurch);
-    p.hipR = glm::mix(p.hipR, glm::vec3(15.0f, 0.0f, 6.0f), lurch);
-    p.kneeR = glm::mix(p.kneeR, glm::vec3(40.0f, 0.0f, 0.0f), lurch);
-    p.torso.x += 32.0f * lurch;
-    p.torso.z = 8.0f * std::sin(t * kTau * 2.5f) * lurch;
-    p.head.x += 18.0f * drop;
-    p.shoulderL = glm::mix(p.shoulderL, glm::vec3(-70.0f, 0.0f, -75.0f), lurch);
-    p.shoulderR = glm::mix(p.shoulderR, glm::vec3(-40.0f, 0.0f, 80.0f), lurch);
-    p.elbowL = glm::mix(p.elbowL, glm::vec3(-30.0f, 0.0f, 0.0f), lurch);
-    p.elbowR = glm::mix(p.elbowR, glm::vec3(-50.0f, 0.0f, 0.0f), lurch);
-    p.body.z = 0.22f * lurch;
+    p.HipL = glm::mix(p.HipL, glm::vec3(-70.0f, 0.0f, -6.0f), lurch);
+    p.KneeL = glm::mix(p.KneeL, glm::vec3(85.0f, 0.0f, 0.0f), lurch);
+    p.HipR = glm::mix(p.HipR, glm::vec3(15.0f, 0.0f, 6.0f), lurch);
+    p.KneeR = glm::mix(p.KneeR, glm::vec3(40.0f, 0.0f, 0.0f), lurch);
+    p.Torso.x += 32.0f * lurch;
+    p.Torso.z = 8.0f * std::sin(t * kTau * 2.5f) * lurch;
+    p.Head.x += 18.0f * drop;
+    p.ShoulderL = glm::mix(p.ShoulderL, glm::vec3(-70.0f, 0.0f, -75.0f), lurch);
+    p.ShoulderR = glm::mix(p.ShoulderR, glm::vec3(-40.0f, 0.0f, 80.0f), lurch);
+    p.ElbowL = glm::mix(p.ElbowL, glm::vec3(-30.0f, 0.0f, 0.0f), lurch);
+    p.ElbowR = glm::mix(p.ElbowR, glm::vec3(-50.0f, 0.0f, 0.0f), lurch);
+    p.Body.z = 0.22f * lurch;
     // A head shake on the way back up.
-    p.head.y = 22.0f * std::sin(t * kTau * 3.0f) * Hump(0.55f, 0.65f, 0.8f, 0.95f, t);
+    p.Head.y = 22.0f * std::sin(t * kTau * 3.0f) * Hump(0.55f, 0.65f, 0.8f, 0.95f, t);
     return p;
 }
 
@@ -249,14 +249,14 @@ AthletePose ReadyPose(float crouch) {
     AthletePose p;
     const float hip = 42.0f * crouch;
     const float knee = 78.0f * crouch;
-    p.hipL = {-hip, 0.0f, -4.0f};
-    p.hipR = {-hip, 0.0f, 4.0f};
-    p.kneeL = p.kneeR = {knee, 0.0f, 0.0f};
-    p.torso = {24.0f * crouch, 0.0f, 0.0f};
-    p.head = {-16.0f * crouch, 0.0f, 0.0f};
-    p.shoulderL = {-38.0f * crouch - 6.0f, 0.0f, -10.0f};
-    p.shoulderR = {-38.0f * crouch - 6.0f, 0.0f, 10.0f};
-    p.elbowL = p.elbowR = {-40.0f * crouch, 0.0f, 0.0f};
+    p.HipL = {-hip, 0.0f, -4.0f};
+    p.HipR = {-hip, 0.0f, 4.0f};
+    p.KneeL = p.KneeR = {knee, 0.0f, 0.0f};
+    p.Torso = {24.0f * crouch, 0.0f, 0.0f};
+    p.Head = {-16.0f * crouch, 0.0f, 0.0f};
+    p.ShoulderL = {-38.0f * crouch - 6.0f, 0.0f, -10.0f};
+    p.ShoulderR = {-38.0f * crouch - 6.0f, 0.0f, 10.0f};
+    p.ElbowL = p.ElbowR = {-40.0f * crouch, 0.0f, 0.0f};
     return p;
 }
 
@@ -264,19 +264,19 @@ AthletePose BlendPoses(const AthletePose& a, const AthletePose& b, float weight)
     const float w = Clamp01(weight);
     auto mix = [w](glm::vec3 x, glm::vec3 y) { return x + (y - x) * w; };
     AthletePose p;
-    p.body = mix(a.body, b.body);
-    p.hips = mix(a.hips, b.hips);
-    p.torso = mix(a.torso, b.torso);
-    p.head = mix(a.head, b.head);
-    p.shoulderL = mix(a.shoulderL, b.shoulderL);
-    p.shoulderR = mix(a.shoulderR, b.shoulderR);
-    p.elbowL = mix(a.elbowL, b.elbowL);
-    p.elbowR = mix(a.elbowR, b.elbowR);
-    p.hipL = mix(a.hipL, b.hipL);
-    p.hipR = mix(a.hipR, b.hipR);
-    p.kneeL = mix(a.kneeL, b.kneeL);
-    p.kneeR = mix(a.kneeR, b.kneeR);
-    p.breath = a.breath + (b.breath - a.breath) * w;
+    p.Body = mix(a.Body, b.Body);
+    p.Hips = mix(a.Hips, b.Hips);
+    p.Torso = mix(a.Torso, b.Torso);
+    p.Head = mix(a.Head, b.Head);
+    p.ShoulderL = mix(a.ShoulderL, b.ShoulderL);
+    p.ShoulderR = mix(a.ShoulderR, b.ShoulderR);
+    p.ElbowL = mix(a.ElbowL, b.ElbowL);
+    p.ElbowR = mix(a.ElbowR, b.ElbowR);
+    p.HipL = mix(a.HipL, b.HipL);
+    p.HipR = mix(a.HipR, b.HipR);
+    p.KneeL = mix(a.KneeL, b.KneeL);
+    p.KneeR = mix(a.KneeR, b.KneeR);
+    p.Breath = a.Breath + (b.Breath - a.Breath) * w;
     return p;
 }
 
@@ -341,7 +341,7 @@ float LegDrop(const AthletePose& pose) {
                kAthleteShin * std::cos(glm::radians(hip.x + knee.x));
     };
     // The longer leg is the one standing on the sand.
-    const float stand = std::max(height(pose.hipL, pose.kneeL), height(pose.hipR, pose.kneeR));
+    const float stand = std::max(height(pose.HipL, pose.KneeL), height(pose.HipR, pose.KneeR));
     return std::min(stand - (kAthleteThigh + kAthleteShin), 0.0f);
 }
 

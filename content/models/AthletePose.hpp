@@ -19,15 +19,15 @@
 namespace Vond::Content {
 
 struct AthletePose {
-    glm::vec3 body{0.0f}; // metres the "Body" joint sits off its rest: y up (jumps), z forward (lunges)
-    glm::vec3 hips{0.0f};
-    glm::vec3 torso{0.0f};
-    glm::vec3 head{0.0f};
-    glm::vec3 shoulderL{0.0f}, shoulderR{0.0f};
-    glm::vec3 elbowL{0.0f}, elbowR{0.0f};
-    glm::vec3 hipL{0.0f}, hipR{0.0f};
-    glm::vec3 kneeL{0.0f}, kneeR{0.0f};
-    float breath = 0.0f; // −1..1, the torso's breathing squash
+    glm::vec3 Body{0.0f}; // metres the "Body" joint sits off its rest: y up (jumps), z forward (lunges)
+    glm::vec3 Hips{0.0f};
+    glm::vec3 Torso{0.0f};
+    glm::vec3 Head{0.0f};
+    glm::vec3 ShoulderL{0.0f}, ShoulderR{0.0f};
+    glm::vec3 ElbowL{0.0f}, ElbowR{0.0f};
+    glm::vec3 HipL{0.0f}, HipR{0.0f};
+    glm::vec3 KneeL{0.0f}, KneeR{0.0f};
+    float Breath = 0.0f; // −1..1, the torso's breathing squash
 };
 
 // The leg lengths the poses keep the feet on the sand with (metres, at height 1).

@@ -34,11 +34,11 @@ constexpr int FootRIndex = 13;
 
 template <typename Lookup> void Turn(const AthletePose& pose, Lookup&& joint) {
     if (Engine::Object* body = joint(0)) {
-        body->SetLocalPosition({0.0f, LegDrop(pose) + kSoleLift + pose.body.y, pose.body.z});
+        body->SetLocalPosition({0.0f, LegDrop(pose) + kSoleLift + pose.Body.y, pose.Body.z});
     }
-    const glm::vec3* angles[] = {nullptr,         &pose.hips,   &pose.torso,     &pose.head,
-                                 &pose.shoulderL, &pose.elbowL, &pose.shoulderR, &pose.elbowR,
-                                 &pose.hipL,      &pose.kneeL,  &pose.hipR,      &pose.kneeR};
+    const glm::vec3* angles[] = {nullptr,         &pose.Hips,   &pose.Torso,     &pose.Head,
+                                 &pose.ShoulderL, &pose.ElbowL, &pose.ShoulderR, &pose.ElbowR,
+                                 &pose.HipL,      &pose.KneeL,  &pose.HipR,      &pose.KneeR};
     for (int i = 1; i < 12; ++i) {
         if (Engine::Object* j = joint(i)) {
             j->SetLocalRotation(Engine::Math::Euler(*angles[i]));
@@ -46,13 +46,13 @@ template <typename Lookup> void Turn(const AthletePose& pose, Lookup&& joint) {
     }
     // Feet stay level with the sand whatever the knees do.
     if (Engine::Object* foot = joint(FootLIndex)) {
-        foot->SetLocalRotation(Engine::Math::Euler(-(pose.hipL.x + pose.kneeL.x), 0.0f, 0.0f));
+        foot->SetLocalRotation(Engine::Math::Euler(-(pose.HipL.x + pose.KneeL.x), 0.0f, 0.0f));
     }
     if (Engine::Object* foot = joint(FootRIndex)) {
-        foot->SetLocalRotation(Engine::Math::Euler(-(pose.hipR.x + pose.kneeR.x), 0.0f, 0.0f));
+        foot->SetLocalRotation(Engine::Math::Euler(-(pose.HipR.x + pose.KneeR.x), 0.0f, 0.0f));
     }
     if (Engine::Object* torso = joint(2)) {
-        torso->SetLocalScale({1.0f - 0.008f * pose.breath, 1.0f + 0.015f * pose.breath, 1.0f});
+        torso->SetLocalScale({1.0f - 0.008f * pose.Breath, 1.0f + 0.015f * pose.Breath, 1.0f});
     }
 }
 
@@ -82,7 +82,7 @@ void AthletePoser::LateUpdate() {
         Engine::Animator* a = Owner().GetComponent<Engine::Animator>();
         animator.Reset(a ? a : Owner().GetComponentInChildren<Engine::Animator>());
     }
-    const float seconds = GetRuntime().GetTime().GameTime() + phase;
+    const float seconds = GetRuntime().GetTime().GameTime() + Phase;
     if (const Engine::Animator* a = animator.Get()) {
         current = PoseFromAnimator(a->Pose(), seconds);
     } else {

@@ -16,7 +16,7 @@ namespace Vond::Content {
 
 class AthletePoser : public Engine::Behaviour {
 public:
-    float phase = 0.0f; // seconds added to the clock, so idle athletes breathe out of step
+    float Phase = 0.0f; // seconds added to the clock, so idle athletes breathe out of step
 
     void Start() override;
     void LateUpdate() override;

@@ -64,7 +64,7 @@ void BallSpin::Update() {
             return; // held, or already spun by the physics
         }
         glm::vec3 world;
-        const float degrees = RollDegrees(body->Velocity(), dt, degreesPerMetre, world);
+        const float degrees = RollDegrees(body->Velocity(), dt, DegreesPerMetre, world);
         if (degrees > 0.0f) {
             // The mesh turns in its parent's frame: bring the world axis into it.
             const glm::vec3 local = glm::inverse(Owner().Rotation()) * world;
@@ -72,8 +72,8 @@ void BallSpin::Update() {
         }
         return;
     }
-    const float step = degreesPerSecond * dt;
-    mesh->SetLocalRotation(Engine::Math::AngleAxis(step, axis) * mesh->LocalRotation());
+    const float step = DegreesPerSecond * dt;
+    mesh->SetLocalRotation(Engine::Math::AngleAxis(step, Axis) * mesh->LocalRotation());
 }
 
 Engine::ObjectTemplate MakeBallTemplate() {

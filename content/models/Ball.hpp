@@ -21,9 +21,9 @@ inline constexpr float kBallDrawScale = 1.2f; // the drawn ball against the play
 // preview) the mesh turns at `degreesPerSecond` about `axis`.
 class BallSpin : public Engine::Behaviour {
 public:
-    glm::vec3 axis{1.0f, 0.3f, 0.0f};
-    float degreesPerSecond = 420.0f; // game time
-    float degreesPerMetre = 190.0f;  // the roll of a spinless flight per metre travelled
+    glm::vec3 Axis{1.0f, 0.3f, 0.0f};
+    float DegreesPerSecond = 420.0f; // game time
+    float DegreesPerMetre = 190.0f;  // the roll of a spinless flight per metre travelled
     void Update() override;
 
     // The mesh's turn this frame, degrees about the returned unit axis, for a

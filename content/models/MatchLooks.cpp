@@ -4,38 +4,38 @@ namespace Vond::Content {
 
 AthleteLook PlayerLook() {
     AthleteLook look;
-    look.skin = SkinTone(1);
-    look.hair = HairStyle::Ponytail;
-    look.hairColour = HairColour(3);
-    look.shirtColour = ClothesColour(1);
-    look.shortsColour = ClothesColour(8);
-    look.hat = HatStyle::Visor;
-    look.hatColour = ClothesColour(7);
-    look.armPads = true;
+    look.Skin = SkinTone(1);
+    look.Hair = HairStyle::Ponytail;
+    look.HairColour = HairColour(3);
+    look.ShirtColour = ClothesColour(1);
+    look.ShortsColour = ClothesColour(8);
+    look.Hat = HatStyle::Visor;
+    look.HatColour = ClothesColour(7);
+    look.ArmPads = true;
     return look;
 }
 
 AthleteLook PartnerLook() {
     AthleteLook look = PlayerLook();
-    look.skin = SkinTone(4);
-    look.hair = HairStyle::Short;
-    look.hairColour = HairColour(0);
-    look.hat = HatStyle::None;
-    look.legPads = true;
+    look.Skin = SkinTone(4);
+    look.Hair = HairStyle::Short;
+    look.HairColour = HairColour(0);
+    look.Hat = HatStyle::None;
+    look.LegPads = true;
     return look;
 }
 
 AthleteLook EnemyLook(int which) {
     AthleteLook look;
-    look.skin = SkinTone(which == 1 ? 2 : 0);
-    look.hair = which == 1 ? HairStyle::Bun : HairStyle::Spiky;
-    look.hairColour = HairColour(which == 1 ? 6 : 5);
-    look.shirtColour = ClothesColour(2);
-    look.shortsColour = ClothesColour(7);
-    look.hairClip = which == 1;
+    look.Skin = SkinTone(which == 1 ? 2 : 0);
+    look.Hair = which == 1 ? HairStyle::Bun : HairStyle::Spiky;
+    look.HairColour = HairColour(which == 1 ? 6 : 5);
+    look.ShirtColour = ClothesColour(2);
+    look.ShortsColour = ClothesColour(7);
+    look.HairClip = which == 1;
     if (which == 2) {
-        look.hat = HatStyle::Cap;
-        look.hatColour = ClothesColour(3);
+        look.Hat = HatStyle::Cap;
+        look.HatColour = ClothesColour(3);
     }
     return look;
 }

@@ -47,7 +47,7 @@ void Place(Engine::Scene& scene, const Engine::ObjectTemplate& tpl, glm::vec3 at
     o.SetPosition(at);
     o.SetRotation(Engine::Math::Euler(0.0f, yaw, 0.0f));
     if (auto* poser = o.GetComponent<AthletePoser>()) {
-        poser->phase = phase;
+        poser->Phase = phase;
     }
 }
 
@@ -116,14 +116,14 @@ void BuildPreviewScene(Engine::Scene& scene) {
 
     // The match's pair, in jerseys.
     AthleteLook player = PlayerLook();
-    player.clothes = ClothesStyle::Jersey;
+    player.Clothes = ClothesStyle::Jersey;
     AthleteLook partner = PartnerLook();
-    partner.clothes = ClothesStyle::Jersey;
+    partner.Clothes = ClothesStyle::Jersey;
     AthleteLook enemy = EnemyLook(1);
-    enemy.clothes = ClothesStyle::Tee;
+    enemy.Clothes = ClothesStyle::Tee;
     AthleteLook enemy2 = EnemyLook(2);
-    enemy2.clothes = ClothesStyle::RashGuard;
-    enemy2.hairClip = true; // the preview dresses both enemies with clips
+    enemy2.Clothes = ClothesStyle::RashGuard;
+    enemy2.HairClip = true; // the preview dresses both enemies with clips
 
     Place(scene, MakeAthleteTemplate(player, "PlayerCharacter"), {-1.25f, 0.0f, -3.6f}, 8.0f, 0.0f);
     Place(scene, MakeAthleteTemplate(partner, "PlayerPartner"), {1.4f, 0.0f, -2.2f}, -6.0f, 1.7f);

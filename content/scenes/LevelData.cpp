@@ -10,20 +10,20 @@ namespace {
 
 // Held by the runtime, so a fresh engine instance starts from the shipped data.
 struct LevelDataHolder final : Engine::System {
-    explicit LevelDataHolder(Engine::Runtime&) : levels(std::make_shared<Vond::Managers::LevelManager>()) {
-        levels->levelType = Vond::Managers::LevelTypes::Scene;
-        levels->scenes = {{kMatchScenePath}};
-        levels->useManagerSceneLightingSettings = true;
-        levels->isRandomAfterFinish = false;
-        levels->loopStartIndex = 0;
+    explicit LevelDataHolder(Engine::Runtime&) : Levels(std::make_shared<Vond::Managers::LevelManager>()) {
+        Levels->levelType = Vond::Managers::LevelTypes::Scene;
+        Levels->Scenes = {{kMatchScenePath}};
+        Levels->UseManagerSceneLightingSettings = true;
+        Levels->IsRandomAfterFinish = false;
+        Levels->LoopStartIndex = 0;
     }
-    std::shared_ptr<Vond::Managers::LevelManager> levels;
+    std::shared_ptr<Vond::Managers::LevelManager> Levels;
 };
 
 } // namespace
 
 std::shared_ptr<Vond::Managers::LevelManager> LevelData(Engine::Runtime& runtime) {
-    return runtime.Get<LevelDataHolder>().levels;
+    return runtime.Get<LevelDataHolder>().Levels;
 }
 
 } // namespace Vond::Content

@@ -4,6 +4,7 @@
 #include "game/ads/InterstitialSdkManager.hpp"
 #include "game/ads/SDKManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/league/LeagueManager.hpp"
 #include "game/match/camera/CameraModeSetting.hpp"
 #include "game/match/rally/GameStartController.hpp"
@@ -20,18 +21,19 @@ using Vond::Managers::MainManager;
 Vond::Managers::SavedValueCheck::Rules ManagerStartUp::SavedValueRules() const {
     namespace CameraModeSetting = Vond::Dunewave::CameraModeSetting;
     using Vond::Dunewave::PlayerGroupData;
+    namespace SavedKeys = Vond::Managers::SavedKeys;
     constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
     return {
         {
-            {CameraModeSetting::kKey, 0, CameraModeSetting::kModeCount - 1, 0},
+            {SavedKeys::kCameraMode, 0, CameraModeSetting::kModeCount - 1, 0},
             // Tiers past the last one are read as the last, so only negatives are wrong.
-            {"TournamentLig", 0, kLargest, 0},
-            {"TournamentLevel", 0, kLargest, 0},
+            {SavedKeys::kTournamentTier, 0, kLargest, 0},
+            {SavedKeys::kTournamentLevel, 0, kLargest, 0},
         },
         {
-            {"PlayerPartnerDunkHeightDifficulty", 0.0f, 1.0f,
+            {SavedKeys::kPartnerDunkHeightDifficulty, 0.0f, 1.0f,
              PlayerGroupData::kSavedPartnerDunkHeightDefault},
-            {"PlayerPartnerDunkPassPercent", 0.0f, 100.0f, PlayerGroupData::kSavedPartnerDunkPassDefault},
+            {SavedKeys::kPartnerDunkPassPercent, 0.0f, 100.0f, PlayerGroupData::kSavedPartnerDunkPassDefault},
         },
     };
 }

@@ -374,11 +374,14 @@ Object& Runtime::Instantiate(const ObjectTemplate& objectTemplate, Object* paren
     return root;
 }
 
-Object* Runtime::FindObject(const std::string& name) const {
+namespace {
+
+// The first object, in scene order and then depth first, that `matches`.
+template <typename Match> Object* FirstObject(const SceneManager& scenes, Match matches) {
     for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
         Object* found = nullptr;
         scenes.GetSceneAt(i).Visit(false, [&](const Object& o) {
-            if (o.Name() == name) {
+            if (matches(o)) {
                 found = const_cast<Object*>(&o);
                 return false;
             }
@@ -391,21 +394,14 @@ Object* Runtime::FindObject(const std::string& name) const {
     return nullptr;
 }
 
+} // namespace
+
+Object* Runtime::FindObject(const std::string& name) const {
+    return FirstObject(scenes, [&name](const Object& o) { return o.Name() == name; });
+}
+
 Object* Runtime::FindWithTag(const std::string& tag) const {
-    for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
-        Object* found = nullptr;
-        scenes.GetSceneAt(i).Visit(false, [&](const Object& o) {
-            if (o.Tag() == tag) {
-                found = const_cast<Object*>(&o);
-                return false;
-            }
-            return true;
-        });
-        if (found) {
-            return found;
-        }
-    }
-    return nullptr;
+    return FirstObject(scenes, [&tag](const Object& o) { return o.Tag() == tag; });
 }
 
 } // namespace Engine

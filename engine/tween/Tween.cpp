@@ -117,38 +117,18 @@ void Refuse(const char* what) {
 } // namespace
 
 Tween& Tween::Append(Tween child) {
-    std::shared_ptr<detail::TweenStore> locked;
-    detail::TweenRecord* r = Lock(locked);
-    if (!r) {
-        return *this;
-    }
-    if (r->kind != detail::TweenKind::Sequence) {
-        Refuse("not a sequence");
-    } else if (child.store.lock() != locked || !locked->Find(child.index, child.serial)) {
-        Refuse("the tween is over or belongs to another runtime");
-    } else if (!locked->Place(index, child.index, r->duration)) {
-        Refuse("it has started, is in a sequence, or is speed-based");
-    }
-    return *this;
+    return Place(child, Slot::AtEnd, 0.0f);
 }
 
 Tween& Tween::Join(Tween child) {
-    std::shared_ptr<detail::TweenStore> locked;
-    detail::TweenRecord* r = Lock(locked);
-    if (!r) {
-        return *this;
-    }
-    if (r->kind != detail::TweenKind::Sequence) {
-        Refuse("not a sequence");
-    } else if (child.store.lock() != locked || !locked->Find(child.index, child.serial)) {
-        Refuse("the tween is over or belongs to another runtime");
-    } else if (!locked->Place(index, child.index, r->lastStart)) {
-        Refuse("it has started, is in a sequence, or is speed-based");
-    }
-    return *this;
+    return Place(child, Slot::WithLast, 0.0f);
 }
 
 Tween& Tween::Insert(float atSeconds, Tween child) {
+    return Place(child, Slot::At, atSeconds);
+}
+
+Tween& Tween::Place(Tween child, Slot slot, float atSeconds) {
     std::shared_ptr<detail::TweenStore> locked;
     detail::TweenRecord* r = Lock(locked);
     if (!r) {
@@ -156,9 +136,16 @@ Tween& Tween::Insert(float atSeconds, Tween child) {
     }
     if (r->kind != detail::TweenKind::Sequence) {
         Refuse("not a sequence");
-    } else if (child.store.lock() != locked || !locked->Find(child.index, child.serial)) {
+        return *this;
+    }
+    if (child.store.lock() != locked || !locked->Find(child.index, child.serial)) {
         Refuse("the tween is over or belongs to another runtime");
-    } else if (!locked->Place(index, child.index, NonNegative(atSeconds))) {
+        return *this;
+    }
+    const float start = slot == Slot::AtEnd      ? r->duration
+                        : slot == Slot::WithLast ? r->lastStart
+                                                 : NonNegative(atSeconds);
+    if (!locked->Place(index, child.index, start)) {
         Refuse("it has started, is in a sequence, or is speed-based");
     }
     return *this;

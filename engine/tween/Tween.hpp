@@ -68,6 +68,13 @@ private:
     Tween(std::weak_ptr<detail::TweenStore> s, std::uint32_t i, std::uint32_t n)
         : store(std::move(s)), index(i), serial(n) {}
     detail::TweenRecord* Lock(std::shared_ptr<detail::TweenStore>& locked) const;
+    // Where Append, Join and Insert put a child in this sequence.
+    enum class Slot {
+        AtEnd,    // after everything placed so far
+        WithLast, // starting with the item appended last
+        At,       // at a given time, seconds from the sequence's start
+    };
+    Tween& Place(Tween child, Slot slot, float atSeconds);
 
     std::weak_ptr<detail::TweenStore> store;
     std::uint32_t index = 0;

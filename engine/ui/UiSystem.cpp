@@ -270,12 +270,7 @@ void UiSystem::Down(int id, glm::vec2 position) {
     Execute<IPointerDownHandler>(p.down.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
 }
 
-void UiSystem::Drag(int id, glm::vec2 position) {
-    auto it = presses.find(id);
-    if (it == presses.end() || position == it->second.lastPosition) {
-        return;
-    }
-    Press& p = it->second;
+PointerEventData UiSystem::MovedEvent(const Press& p, int id, glm::vec2 position) {
     PointerEventData e;
     e.pointerId = id;
     e.position = position;
@@ -284,6 +279,16 @@ void UiSystem::Drag(int id, glm::vec2 position) {
     e.hitObject = p.hit.Get();
     e.canvas = p.canvas.Get();
     e.eventCamera = e.canvas ? e.canvas->EventCamera() : nullptr;
+    return e;
+}
+
+void UiSystem::Drag(int id, glm::vec2 position) {
+    auto it = presses.find(id);
+    if (it == presses.end() || position == it->second.lastPosition) {
+        return;
+    }
+    Press& p = it->second;
+    PointerEventData e = MovedEvent(p, id, position);
     p.lastPosition = position;
     Object* target = p.drag.Get(); // copy: the handler may start another press and rehash the map
     Execute<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(e); });
@@ -301,14 +306,7 @@ void UiSystem::Up(int id, glm::vec2 position, bool cancelled) {
     } else {
         presses.erase(it);
     }
-    PointerEventData e;
-    e.pointerId = id;
-    e.position = position;
-    e.delta = position - p.lastPosition;
-    e.pressPosition = p.pressPosition;
-    e.hitObject = p.hit.Get();
-    e.canvas = p.canvas.Get();
-    e.eventCamera = e.canvas ? e.canvas->EventCamera() : nullptr;
+    PointerEventData e = MovedEvent(p, id, position);
     Execute<IPointerUpHandler>(p.up.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
 
     Object* click = p.click.Get();

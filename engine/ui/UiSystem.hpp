@@ -33,6 +33,7 @@ namespace Engine::Ui {
 class Canvas;
 class Graphic;
 class Selectable;
+struct PointerEventData;
 
 class UiSystem : public System {
 public:
@@ -69,6 +70,8 @@ private:
         glm::vec2 lastPosition{0.0f};
     };
     void Down(int id, glm::vec2 position);
+    // What a drag or release of the held press `p` reports at `position` (screen pixels).
+    static PointerEventData MovedEvent(const Press& p, int id, glm::vec2 position);
     void Drag(int id, glm::vec2 position);
     // A cancelled touch (it vanished without ending) releases but never clicks.
     void Up(int id, glm::vec2 position, bool cancelled = false);

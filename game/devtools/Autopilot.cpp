@@ -177,7 +177,7 @@ void Autopilot::DunkStart() {
 }
 
 void Autopilot::PlayerGroupBallContact(const BallContactArgs* args) {
-    const auto* who = args && args->value ? args->value->character : nullptr;
+    const auto* who = args && args->Value ? args->Value->character : nullptr;
     lastTouchByPartner = who && who->CharacterType == Vond::Dunewave::CharacterType::PlayerPartner;
 }
 
@@ -310,22 +310,22 @@ bool Autopilot::TapButton(const char* name) {
 
 void Autopilot::RunDrag() {
     const double now = Now();
-    if (!drag.down) {
-        if (now < drag.startAt) {
+    if (!drag.Down) {
+        if (now < drag.StartAt) {
             return;
         }
-        Down(drag.from);
-        drag.down = true;
+        Down(drag.From);
+        drag.Down = true;
         return;
     }
-    if (now >= drag.liftAt) {
-        Move(drag.to);
+    if (now >= drag.LiftAt) {
+        Move(drag.To);
         Up();
         return;
     }
-    const double span = std::max(drag.slideEnd - drag.startAt, 1e-6);
-    const float t = static_cast<float>(std::clamp((now - drag.startAt) / span, 0.0, 1.0));
-    Move(drag.from + (drag.to - drag.from) * t);
+    const double span = std::max(drag.SlideEnd - drag.StartAt, 1e-6);
+    const float t = static_cast<float>(std::clamp((now - drag.StartAt) / span, 0.0, 1.0));
+    Move(drag.From + (drag.To - drag.From) * t);
 }
 
 bool Autopilot::PlanAim(glm::vec3 aim, bool dunk) {
@@ -347,18 +347,18 @@ bool Autopilot::PlanAim(glm::vec3 aim, bool dunk) {
     const detail::IndicatorReading reading =
         dunk ? detail::ReadDunkIndicator(*registry) : detail::ReadServeIndicator(*registry);
     const float metres = glm::length(glm::vec2(aim.x, aim.z));
-    const float pixels = detail::DragPixelsFor(metres, reading.shotDistanceMultiplier, size.y);
+    const float pixels = detail::DragPixelsFor(metres, reading.ShotDistanceMultiplier, size.y);
     const std::optional<glm::vec2> to = detail::DragEnd(*camera, from, aim, pixels);
     if (!to) {
         return false;
     }
     const double now = Now();
-    drag.from = from;
-    drag.to = *to;
-    drag.startAt = now;
-    drag.slideEnd = now + kSlideSeconds;
-    drag.liftAt = drag.slideEnd + kHoldSeconds;
-    drag.down = false;
+    drag.From = from;
+    drag.To = *to;
+    drag.StartAt = now;
+    drag.SlideEnd = now + kSlideSeconds;
+    drag.LiftAt = drag.SlideEnd + kHoldSeconds;
+    drag.Down = false;
     return true;
 }
 
@@ -406,7 +406,7 @@ void Autopilot::Steer() {
     if (!stick) {
         stick.Reset(runtime.FindFirst<DynamicJoystick>()); // the game panel's; found again after a reload
     }
-    if (!athlete || !circle || !stick || !stick->background ||
+    if (!athlete || !circle || !stick || !stick->Background ||
         athlete->MoveControllerStatus != Vond::Dunewave::MoveControllerStatus::Active) {
         if (task == Task::Steer) {
             Up();
@@ -415,7 +415,7 @@ void Autopilot::Steer() {
     }
     const glm::vec3 me = athlete->Owner().Position();
     const glm::vec3 ring = circle->Owner().Position();
-    const bool open = circle->Owner().ActiveInHierarchy() && circle->Empty && circle->playerReactActive;
+    const bool open = circle->Owner().ActiveInHierarchy() && circle->Empty && circle->PlayerReactActive;
 
     // A new ball: the circle moved, or it was claimed and is open again.
     if (open && (!ballKnown || !ballEmpty || Flat(ring, ballCircle) > 0.01f)) {
@@ -464,7 +464,7 @@ void Autopilot::Steer() {
         Up();
         // Down on the ring at rest: the ring jumps to the finger, so the stick starts centred.
         // The ring keeps its size while the finger is down, so it is read once per drag.
-        const Engine::Ui::Rect ringRect = stick->background->ScreenRect();
+        const Engine::Ui::Rect ringRect = stick->Background->ScreenRect();
         steerOrigin = ringRect.Center();
         steerRadius = ringRect.size * 0.5f;
         Down(steerOrigin);

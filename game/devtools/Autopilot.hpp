@@ -90,12 +90,12 @@ private:
         Aim,   // a serve or dunk drag: down, slide, hold, lift
     };
     struct Drag {
-        glm::vec2 from{0.0f};
-        glm::vec2 to{0.0f};
-        double startAt = 0.0;  // unscaled s: finger goes down
-        double slideEnd = 0.0; // unscaled s: finger reaches `to`
-        double liftAt = 0.0;   // unscaled s: finger lifts
-        bool down = false;
+        glm::vec2 From{0.0f};
+        glm::vec2 To{0.0f};
+        double StartAt = 0.0;  // unscaled s: finger goes down
+        double SlideEnd = 0.0; // unscaled s: finger reaches `to`
+        double LiftAt = 0.0;   // unscaled s: finger lifts
+        bool Down = false;
     };
 
     void LevelLoaded();

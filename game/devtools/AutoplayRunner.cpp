@@ -8,11 +8,11 @@
 namespace Vond::DevTools {
 
 AutoplayRunner::AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settings)
-    : runtime(runtime), settings(settings), stats(runtime), pilot(runtime, settings.skill, settings.seed) {
-    if (settings.sessions) {
-        pilot.PlaySessions(settings.rewarded);
+    : runtime(runtime), settings(settings), stats(runtime), pilot(runtime, settings.Skill, settings.Seed) {
+    if (settings.Sessions) {
+        pilot.PlaySessions(settings.Rewarded);
     }
-    if (settings.checkInvariants) {
+    if (settings.CheckInvariants) {
         invariants = std::make_unique<InvariantCheck>(runtime);
     }
 }
@@ -38,7 +38,7 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
     long long frames = 0;
     stats.SetNextIndex(done);
 
-    while (done < settings.matches) {
+    while (done < settings.Matches) {
         if (errors.Seen()) {
             // Set-up or play went wrong somewhere: nothing after it counts as played.
             error = "an error was logged after " + std::to_string(done) + " matches: " + errors.First();
@@ -48,7 +48,7 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
             error = "invariant broken " + invariants->Broken();
             return false;
         }
-        if (settings.frameLimit > 0 && frames >= settings.frameLimit) {
+        if (settings.FrameLimit > 0 && frames >= settings.FrameLimit) {
             frameLimitReached = true;
             return true;
         }
@@ -69,20 +69,20 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
         if (waitingForStart) {
             if (stats.MatchesStarted() > startedBefore) {
                 waitingForStart = false;
-            } else if (now - waitingSince > settings.startTimeoutSeconds) {
+            } else if (now - waitingSince > settings.StartTimeoutSeconds) {
                 error = "match " + std::to_string(done) + " did not start within " +
-                        std::to_string(static_cast<int>(settings.startTimeoutSeconds)) + " s (" +
+                        std::to_string(static_cast<int>(settings.StartTimeoutSeconds)) + " s (" +
                         std::to_string(pilot.StartTaps()) + " start taps and " +
                         std::to_string(pilot.ButtonTaps()) + " button taps so far)";
                 return false;
             }
             continue;
         }
-        if (stats.InMatch() && stats.MatchSeconds() > settings.matchCapSeconds) {
+        if (stats.InMatch() && stats.MatchSeconds() > settings.MatchCapSeconds) {
             error = "match " + std::to_string(done) + " passed " +
-                    std::to_string(static_cast<int>(settings.matchCapSeconds)) + " game seconds at " +
-                    std::to_string(stats.Current().playerScore) + "-" +
-                    std::to_string(stats.Current().enemyScore) + " without a winner";
+                    std::to_string(static_cast<int>(settings.MatchCapSeconds)) + " game seconds at " +
+                    std::to_string(stats.Current().PlayerScore) + "-" +
+                    std::to_string(stats.Current().EnemyScore) + " without a winner";
             stats.Abandon();
             ++capped;
             onMatch(stats.Current());
@@ -96,13 +96,13 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
             endedAt = now;
         }
         // Let the level's end play out, so a late second end is still counted.
-        if (now - endedAt < settings.restartDelaySeconds) {
+        if (now - endedAt < settings.RestartDelaySeconds) {
             continue;
         }
-        if (settings.settled && !settings.settled()) {
-            if (now - endedAt > settings.restartDelaySeconds + settings.startTimeoutSeconds) {
+        if (settings.Settled && !settings.Settled()) {
+            if (now - endedAt > settings.RestartDelaySeconds + settings.StartTimeoutSeconds) {
                 error = "match " + std::to_string(done) + " did not settle within " +
-                        std::to_string(static_cast<int>(settings.startTimeoutSeconds)) + " s of its end (" +
+                        std::to_string(static_cast<int>(settings.StartTimeoutSeconds)) + " s of its end (" +
                         std::to_string(pilot.ButtonTaps()) + " button taps so far)";
                 return false;
             }

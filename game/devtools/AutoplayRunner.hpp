@@ -27,27 +27,27 @@ class Runtime;
 namespace Vond::DevTools {
 
 struct AutoplaySettings {
-    int matches = 1;
-    float skill = 0.7f;
-    std::uint32_t seed = 1;
-    double matchCapSeconds = 30.0 * 60.0; // game s a match may last before it is ended
-    double startTimeoutSeconds = 60.0;    // real s from a (re)load until LevelStart
-    double restartDelaySeconds = 1.0;     // real s after a match ends before the record is final
-    long long frameLimit = 0;             // stop after this many frames (0: no limit), e.g. for a screenshot
-    bool sessions = false; // the autopilot goes home after each match (Autopilot::PlaySessions)
-    bool rewarded = false; // and presses the rewarded advert after a win
+    int Matches = 1;
+    float Skill = 0.7f;
+    std::uint32_t Seed = 1;
+    double MatchCapSeconds = 30.0 * 60.0; // game s a match may last before it is ended
+    double StartTimeoutSeconds = 60.0;    // real s from a (re)load until LevelStart
+    double RestartDelaySeconds = 1.0;     // real s after a match ends before the record is final
+    long long FrameLimit = 0;             // stop after this many frames (0: no limit), e.g. for a screenshot
+    bool Sessions = false; // the autopilot goes home after each match (Autopilot::PlaySessions)
+    bool Rewarded = false; // and presses the rewarded advert after a win
     // When set, a finished match's record is handed over only once this holds
-    // (after restartDelaySeconds), e.g. once a session is back at the main menu
-    // with its coins paid; it must within startTimeoutSeconds.
-    std::function<bool()> settled;
-    bool checkInvariants = false; // stop at the first broken InvariantCheck
+    // (after RestartDelaySeconds), e.g. once a session is back at the main menu
+    // with its coins paid; it must within StartTimeoutSeconds.
+    std::function<bool()> Settled;
+    bool CheckInvariants = false; // stop at the first broken InvariantCheck
 };
 
 class AutoplayRunner {
 public:
     AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settings);
 
-    // Runs frames until `settings.matches` matches are over (or the frame
+    // Runs frames until `settings.Matches` matches are over (or the frame
     // limit is reached), calling `onMatch` once per match, in order, and
     // `afterFrame` (when set) after every frame. False when the run had to
     // stop (see Error()); a capped match is handed to `onMatch` first.
@@ -85,7 +85,7 @@ private:
     AutoplaySettings settings;
     MatchStats stats;
     Autopilot pilot;
-    std::unique_ptr<InvariantCheck> invariants; // with settings.checkInvariants
+    std::unique_ptr<InvariantCheck> invariants; // with settings.CheckInvariants
     std::string error;
     int done = 0;
     int capped = 0;

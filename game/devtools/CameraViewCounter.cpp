@@ -5,10 +5,10 @@
 #include "engine/graphics/Camera.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
-#include "game/match/ball/BallController.hpp"
-#include "game/match/teams/Character.hpp"
 #include "game/match/MatchClassesReferences.hpp"
+#include "game/match/ball/BallController.hpp"
 #include "game/match/rally/MatchStreamManager.hpp"
+#include "game/match/teams/Character.hpp"
 
 #include <cmath>
 #include <optional>
@@ -48,7 +48,7 @@ BallSight CameraViewCounter::Look(glm::vec3 point) const {
     }
     if ((from.z < 0.0f) != (point.z < 0.0f)) {
         const glm::vec3 crossing = from + toPoint * (-from.z / toPoint.z);
-        if (std::abs(crossing.x) <= net.halfWidth && crossing.y >= net.bottom && crossing.y <= net.top) {
+        if (std::abs(crossing.x) <= net.HalfWidth && crossing.y >= net.Bottom && crossing.y <= net.Top) {
             return BallSight::BehindNet;
         }
     }
@@ -64,24 +64,24 @@ void CameraViewCounter::AfterFrame() {
     }
     const Vond::Dunewave::BallController* ball = registry->BallController.Get();
     const Vond::Dunewave::MatchStreamManager* stream = registry->MatchStreamManager.Get();
-    if (!ball || !ball->shotToBall || !stream || stream->MatchOver()) {
+    if (!ball || !ball->ShotToBall || !stream || stream->MatchOver()) {
         return;
     }
-    ++counts.frames;
+    ++counts.Frames;
     switch (Look(ball->Owner().Position())) {
     case BallSight::Seen:
         break;
     case BallSight::OutsideView:
-        ++counts.outsideView;
+        ++counts.OutsideView;
         break;
     case BallSight::BehindAthlete:
-        ++counts.behindAthlete;
+        ++counts.BehindAthlete;
         break;
     case BallSight::BehindNet:
-        ++counts.behindNet;
+        ++counts.BehindNet;
         break;
     case BallSight::AtAthlete:
-        ++counts.atAthlete;
+        ++counts.AtAthlete;
         break;
     }
 }

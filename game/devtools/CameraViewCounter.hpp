@@ -37,16 +37,16 @@ enum class BallSight {
 };
 
 struct CameraViewCounts {
-    long frames = 0; // frames of play
-    long outsideView = 0;
-    long behindAthlete = 0;
-    long behindNet = 0;
-    long atAthlete = 0; // not part of Unseen()
+    long Frames = 0; // frames of play
+    long OutsideView = 0;
+    long BehindAthlete = 0;
+    long BehindNet = 0;
+    long AtAthlete = 0; // not part of Unseen()
 
-    long Unseen() const { return outsideView + behindAthlete + behindNet; }
+    long Unseen() const { return OutsideView + BehindAthlete + BehindNet; }
     // Unseen frames per frame of play, 0..1 (0 before any play).
     double UnseenShare() const {
-        return frames ? static_cast<double>(Unseen()) / static_cast<double>(frames) : 0.0;
+        return Frames ? static_cast<double>(Unseen()) / static_cast<double>(Frames) : 0.0;
     }
 };
 
@@ -55,9 +55,9 @@ public:
     // The net hangs in the plane z = 0 of the court frame; metres. The court's
     // builder knows its size, the game's rules never need it.
     struct Net {
-        float halfWidth = 0.0f; // from the centre line to a post
-        float bottom = 0.0f;    // lower edge of the mesh
-        float top = 0.0f;       // top of the upper band
+        float HalfWidth = 0.0f; // from the centre line to a post
+        float Bottom = 0.0f;    // lower edge of the mesh
+        float Top = 0.0f;       // top of the upper band
     };
 
     CameraViewCounter(Engine::Runtime& runtime, Net net);

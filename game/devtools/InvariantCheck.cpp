@@ -92,7 +92,7 @@ void InvariantCheck::LevelEnd() {
     if (!bus->AutoUnregisterEvents().empty()) {
         Fail(std::to_string(bus->AutoUnregisterEvents().size()) +
              " listeners with automatic removal are still listed after the level end, the first on " +
-             EventTypeName(bus->AutoUnregisterEvents().front().eventType));
+             EventTypeName(bus->AutoUnregisterEvents().front().EventType));
     }
     const std::size_t listenerCount = BusListeners();
     if (!seenEnd) {
@@ -104,14 +104,14 @@ void InvariantCheck::LevelEnd() {
     }
     auto* pools = Managers::MainManager::Instance()->GetPoolingManager();
     pooled = 0;
-    if (pools && pools->poolingData) {
-        const auto& entries = pools->poolingData->poolObjects;
+    if (pools && pools->PoolingData) {
+        const auto& entries = pools->PoolingData->PoolObjects;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const std::size_t idle = pools->IdleCount(static_cast<PoolID>(i));
             pooled += idle;
-            const auto made = static_cast<std::size_t>(std::max(entries[i].objectCount, 0));
+            const auto made = static_cast<std::size_t>(std::max(entries[i].ObjectCount, 0));
             if (idle > made + kPoolSlack) {
-                Fail("pool " + entries[i].poolName + " holds " + std::to_string(idle) +
+                Fail("pool " + entries[i].PoolName + " holds " + std::to_string(idle) +
                      " objects after the level end, " + std::to_string(made) + " made at start-up");
             }
         }
@@ -120,17 +120,17 @@ void InvariantCheck::LevelEnd() {
 
 void InvariantCheck::AfterMatch(const MatchRecord& record) {
     ++matches;
-    const int high = std::max(record.playerScore, record.enemyScore);
-    const int low = std::min(record.playerScore, record.enemyScore);
-    if (record.capped || record.winner == MatchWinner::None || high != 3 || low >= 3 ||
-        (record.winner == MatchWinner::Player) != (record.playerScore == 3)) {
-        Fail("the match ended " + std::to_string(record.playerScore) + "-" +
-             std::to_string(record.enemyScore) + " with winner " + MatchRecord::WinnerName(record.winner) +
-             (record.capped ? " (capped)" : ""));
+    const int high = std::max(record.PlayerScore, record.EnemyScore);
+    const int low = std::min(record.PlayerScore, record.EnemyScore);
+    if (record.Capped || record.Winner == MatchWinner::None || high != 3 || low >= 3 ||
+        (record.Winner == MatchWinner::Player) != (record.PlayerScore == 3)) {
+        Fail("the match ended " + std::to_string(record.PlayerScore) + "-" +
+             std::to_string(record.EnemyScore) + " with winner " + MatchRecord::WinnerName(record.Winner) +
+             (record.Capped ? " (capped)" : ""));
     }
-    if (record.levelSuccessRaised + record.levelFailRaised != 1) {
-        Fail("the match raised LevelSuccess " + std::to_string(record.levelSuccessRaised) +
-             " and LevelFail " + std::to_string(record.levelFailRaised) + " times");
+    if (record.LevelSuccessRaised + record.LevelFailRaised != 1) {
+        Fail("the match raised LevelSuccess " + std::to_string(record.LevelSuccessRaised) +
+             " and LevelFail " + std::to_string(record.LevelFailRaised) + " times");
     }
     const float scale = runtime.GetTime().TimeScale();
     if (scale != 1.0f) {

@@ -24,10 +24,10 @@ std::string MatchRecord::ToJson() const {
                   "\"serves_out\":%d,\"game_seconds\":%.3f,\"frames\":%llu,\"serves_player\":%d,"
                   "\"partner_runs\":%d,\"partner_reached\":%d,\"enemy_runs\":%d,\"enemy_reached\":%d,"
                   "\"longest_rally_seconds\":%.3f,\"rallies_over_30_seconds\":%d,\"through_net\":%d%s}",
-                  index, WinnerName(winner), playerScore, enemyScore, rallies, touchesPlayer, touchesEnemy,
-                  dunksPlayer, dunksEnemy, servesOut, gameSeconds, static_cast<unsigned long long>(frames),
-                  servesPlayer, partnerRuns, partnerReached, enemyRuns, enemyReached, longestRallySeconds,
-                  ralliesOver30Seconds, throughNet, capped ? ",\"capped\":true" : "");
+                  Index, WinnerName(Winner), PlayerScore, EnemyScore, Rallies, TouchesPlayer, TouchesEnemy,
+                  DunksPlayer, DunksEnemy, ServesOut, GameSeconds, static_cast<unsigned long long>(Frames),
+                  ServesPlayer, PartnerRuns, PartnerReached, EnemyRuns, EnemyReached, LongestRallySeconds,
+                  RalliesOver30Seconds, ThroughNet, Capped ? ",\"capped\":true" : "");
     return line;
 }
 

@@ -16,37 +16,37 @@ enum class MatchWinner {
 };
 
 struct MatchRecord {
-    int index = 0; // 0-based position in the run
-    MatchWinner winner = MatchWinner::None;
-    int playerScore = 0;
-    int enemyScore = 0;
-    int rallies = 0; // points played
-    int touchesPlayer = 0;
-    int touchesEnemy = 0;
-    int dunksPlayer = 0; // dunks by the player's athlete or the partner
-    int dunksEnemy = 0;
-    int servesPlayer = 0; // serves struck by the player's side
-    int servesOut = 0;    // of those, aimed out of the enemy half
+    int Index = 0; // 0-based position in the run
+    MatchWinner Winner = MatchWinner::None;
+    int PlayerScore = 0;
+    int EnemyScore = 0;
+    int Rallies = 0; // points played
+    int TouchesPlayer = 0;
+    int TouchesEnemy = 0;
+    int DunksPlayer = 0; // dunks by the player's athlete or the partner
+    int DunksEnemy = 0;
+    int ServesPlayer = 0; // serves struck by the player's side
+    int ServesOut = 0;    // of those, aimed out of the enemy half
     // Balls the partner (or an enemy) was sent to, and of those the ones it
     // touched before they landed. A ball the player's athlete took from a
     // running partner counts for neither.
-    int partnerRuns = 0;
-    int partnerReached = 0;
-    int enemyRuns = 0;
-    int enemyReached = 0;
-    double longestRallySeconds = 0.0; // game time from a serve's strike to the point
+    int PartnerRuns = 0;
+    int PartnerReached = 0;
+    int EnemyRuns = 0;
+    int EnemyReached = 0;
+    double LongestRallySeconds = 0.0; // game time from a serve's strike to the point
     // Rallies longer than half a minute: far more common than minute-long
     // ones, so tuning can see the long tail move without thousands of matches.
-    int ralliesOver30Seconds = 0;
+    int RalliesOver30Seconds = 0;
     // Times the ball went from one half to the other with its centre below
     // the net's top: it was seen passing through the net. Every hit's arc is
     // lifted over the net, so anything but 0 is a fault.
-    int throughNet = 0;
-    double gameSeconds = 0.0; // game time from LevelStart to the level's end
-    std::uint64_t frames = 0; // frames from LevelStart to the level's end
-    int levelSuccessRaised = 0;
-    int levelFailRaised = 0;
-    bool capped = false; // ended by the runner's safety cap, not by a score of 3
+    int ThroughNet = 0;
+    double GameSeconds = 0.0; // game time from LevelStart to the level's end
+    std::uint64_t Frames = 0; // frames from LevelStart to the level's end
+    int LevelSuccessRaised = 0;
+    int LevelFailRaised = 0;
+    bool Capped = false; // ended by the runner's safety cap, not by a score of 3
 
     // One line of JSON, no newline: the fields the runner prints.
     std::string ToJson() const;

@@ -43,11 +43,11 @@ Managers::MainManager* Hub() {
 }
 
 const Vond::Dunewave::Character* Toucher(const BallContactArgs* args) {
-    return args && args->value ? args->value->character : nullptr;
+    return args && args->Value ? args->Value->character : nullptr;
 }
 
 bool IsDunk(const BallContactArgs* args) {
-    return args && args->value && args->value->BallReactionInfo && args->value->BallReactionInfo->Dunk;
+    return args && args->Value && args->Value->BallReactionInfo && args->Value->BallReactionInfo->Dunk;
 }
 
 } // namespace
@@ -90,7 +90,7 @@ void MatchStats::RegisterLevelListeners() {
     UnregisterLevelListeners();
     for (const LevelListener& entry : LevelListeners()) {
         // Swept with the level's own listeners on LevelRestart and LevelFinish.
-        levelListeners.push_back(bus->Listen(entry.event, entry.listener, true));
+        levelListeners.push_back(bus->Listen(entry.Event, entry.Listener, true));
     }
 }
 
@@ -115,7 +115,7 @@ void MatchStats::AfterFrame() {
         return; // on the net's plane: across once it leaves it on the other side
     }
     if (lastBallZ != 0.0f && (lastBallZ < 0.0f) != (at.z < 0.0f) && at.y < kNetTop) {
-        ++current.throughNet;
+        ++current.ThroughNet;
     }
     lastBallZ = at.z;
 }
@@ -135,7 +135,7 @@ void MatchStats::LevelLoaded() {
 
 void MatchStats::LevelStart() {
     current = MatchRecord{};
-    current.index = nextIndex++;
+    current.Index = nextIndex++;
     inMatch = true;
     ended = false;
     ++started;
@@ -146,12 +146,12 @@ void MatchStats::LevelStart() {
 }
 
 void MatchStats::LevelSuccess() {
-    ++current.levelSuccessRaised;
+    ++current.LevelSuccessRaised;
     EndMatch(MatchWinner::Player);
 }
 
 void MatchStats::LevelFail() {
-    ++current.levelFailRaised;
+    ++current.LevelFailRaised;
     EndMatch(MatchWinner::Enemy);
 }
 
@@ -161,17 +161,17 @@ void MatchStats::EndMatch(MatchWinner winner) {
     }
     inMatch = false;
     ended = true;
-    current.winner = winner;
-    current.gameSeconds = Now() - matchStart;
-    current.frames = runtime.GetTime().FrameCount() - frameStart;
-    if (onMatchEnd) {
-        onMatchEnd(current);
+    current.Winner = winner;
+    current.GameSeconds = Now() - matchStart;
+    current.Frames = runtime.GetTime().FrameCount() - frameStart;
+    if (OnMatchEnd) {
+        OnMatchEnd(current);
     }
 }
 
 void MatchStats::Abandon() {
     if (inMatch) {
-        current.capped = true;
+        current.Capped = true;
         EndMatch(MatchWinner::None);
     }
 }
@@ -179,20 +179,20 @@ void MatchStats::Abandon() {
 void MatchStats::StartRun(Runner who) {
     pending = who;
     if (who == Runner::Partner) {
-        ++current.partnerRuns;
+        ++current.PartnerRuns;
     } else if (who == Runner::Enemy) {
-        ++current.enemyRuns;
+        ++current.EnemyRuns;
     }
 }
 
 void MatchStats::Touched(Runner side, bool byPartner) {
     if (pending == Runner::Enemy && side == Runner::Enemy) {
-        ++current.enemyReached;
+        ++current.EnemyReached;
     } else if (pending == Runner::Partner && side == Runner::Partner) {
         if (byPartner) {
-            ++current.partnerReached;
+            ++current.PartnerReached;
         } else {
-            --current.partnerRuns; // the player's athlete took it first
+            --current.PartnerRuns; // the player's athlete took it first
         }
     }
     pending = Runner::None;
@@ -200,11 +200,11 @@ void MatchStats::Touched(Runner side, bool byPartner) {
 
 void MatchStats::PointScored() {
     pending = Runner::None; // a run still open was missed
-    ++current.rallies;
+    ++current.Rallies;
     if (rallyStart >= 0.0) {
         const double seconds = Now() - rallyStart;
-        current.longestRallySeconds = std::max(current.longestRallySeconds, seconds);
-        current.ralliesOver30Seconds += seconds > 30.0 ? 1 : 0;
+        current.LongestRallySeconds = std::max(current.LongestRallySeconds, seconds);
+        current.RalliesOver30Seconds += seconds > 30.0 ? 1 : 0;
     }
     rallyStart = -1.0;
 }
@@ -214,7 +214,7 @@ void MatchStats::PlayerGroupBallContactBefore(const BallContactArgs* args) {
         return;
     }
     const auto* who = Toucher(args);
-    ++current.touchesPlayer;
+    ++current.TouchesPlayer;
     Touched(Runner::Partner, who && who->CharacterType == CharacterType::PlayerPartner);
 }
 
@@ -222,29 +222,29 @@ void MatchStats::EnemyBallContactBefore(const BallContactArgs* args) {
     if (!inMatch) {
         return;
     }
-    ++current.touchesEnemy;
+    ++current.TouchesEnemy;
     if (IsDunk(args)) {
-        ++current.dunksEnemy;
+        ++current.DunksEnemy;
     }
     Touched(Runner::Enemy, false);
 }
 
 void MatchStats::PlayerGroupBallContactAfter(const BallContactArgs* args) {
-    if (!inMatch || !args || !args->value) {
+    if (!inMatch || !args || !args->Value) {
         return;
     }
     // The touch chain has written the kind of the ball it played on. An attack
     // or dunk raised its own event inside this raise and is counted there.
-    if (args->value->MatchStreamPassType == MatchStreamPassType::PlayerToPlayerPartner) {
+    if (args->Value->MatchStreamPassType == MatchStreamPassType::PlayerToPlayerPartner) {
         StartRun(Runner::Partner);
     }
 }
 
 void MatchStats::EnemyBallContactAfter(const BallContactArgs* args) {
-    if (!inMatch || !args || !args->value) {
+    if (!inMatch || !args || !args->Value) {
         return;
     }
-    if (args->value->MatchStreamPassType == MatchStreamPassType::EnemyToEnemy) {
+    if (args->Value->MatchStreamPassType == MatchStreamPassType::EnemyToEnemy) {
         StartRun(Runner::Enemy);
     }
 }
@@ -254,12 +254,12 @@ void MatchStats::PlayerServicesBallContact(const CharacterArgs* args) {
         return;
     }
     rallyStart = Now();
-    ++current.servesPlayer;
+    ++current.ServesPlayer;
     MatchClassesReferences* registry = MatchClassesReferences::Instance();
     Vond::Dunewave::MatchStreamManager* stream = registry ? registry->MatchStreamManager.Get() : nullptr;
     const bool out = stream && stream->BallStatus == Vond::Dunewave::BallStatus::PlayerArea;
     if (out) {
-        ++current.servesOut;
+        ++current.ServesOut;
         pending = Runner::None;
         return;
     }
@@ -306,26 +306,26 @@ void MatchStats::EnemyBallToPlayerHalf() {
 
 void MatchStats::PlayerDunk() {
     if (inMatch) {
-        ++current.dunksPlayer;
+        ++current.DunksPlayer;
     }
 }
 
 void MatchStats::PlayerPartnerDunk() {
     if (inMatch) {
-        ++current.dunksPlayer;
+        ++current.DunksPlayer;
     }
 }
 
 void MatchStats::PlayerScore() {
     if (inMatch) {
-        ++current.playerScore;
+        ++current.PlayerScore;
         PointScored();
     }
 }
 
 void MatchStats::EnemyScore() {
     if (inMatch) {
-        ++current.enemyScore;
+        ++current.EnemyScore;
         PointScored();
     }
 }

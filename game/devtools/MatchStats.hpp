@@ -70,7 +70,7 @@ public:
     void SetNextIndex(int index) { nextIndex = index; }
 
     // Called once when a match ends, with its record so far.
-    std::function<void(const MatchRecord&)> onMatchEnd;
+    std::function<void(const MatchRecord&)> OnMatchEnd;
 
 private:
     enum class Runner {
@@ -103,8 +103,8 @@ private:
     void EnemyBallToPlayerHalf();
     double Now() const;
     struct LevelListener {
-        EventTypes event;
-        Managers::Events::Listener listener;
+        EventTypes Event;
+        Managers::Events::Listener Listener;
     };
     static constexpr std::size_t kLevelListenerCount = 10;
     std::array<LevelListener, kLevelListenerCount> LevelListeners();

@@ -73,8 +73,8 @@ std::string RestAfter(const std::string& line, const std::string& verb, const st
 
 Engine::Key UiScript::KeyByName(const std::string& name) {
     struct Named {
-        const char* name;
-        Engine::Key key;
+        const char* Name;
+        Engine::Key Key;
     };
     static const Named kNamed[] = {
         {"Escape", Engine::Key::Escape}, {"Return", Engine::Key::Return},
@@ -84,8 +84,8 @@ Engine::Key UiScript::KeyByName(const std::string& name) {
         {"Down", Engine::Key::Down},     {"Backspace", Engine::Key::Backspace},
     };
     for (const Named& n : kNamed) {
-        if (name == n.name) {
-            return n.key;
+        if (name == n.Name) {
+            return n.Key;
         }
     }
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
@@ -127,7 +127,7 @@ bool UiScript::Parse(const std::string& text, const std::string& name, std::vect
             return false;
         };
         Command c;
-        c.line = number;
+        c.Line = number;
         if (verb == "tap" || verb == "expect-active" || verb == "expect-inactive" || verb == "screenshot") {
             if (args.size() != 1) {
                 return bad(verb + " takes one " + (verb == "screenshot" ? "file" : "object path"));
@@ -136,14 +136,14 @@ bool UiScript::Parse(const std::string& text, const std::string& name, std::vect
                      : verb == "screenshot"      ? Kind::Screenshot
                      : verb == "expect-inactive" ? Kind::ExpectInactive
                                                  : Kind::ExpectActive;
-            c.path = args[0];
+            c.Path = args[0];
         } else if (verb == "set-text") {
             if (args.empty()) {
                 return bad("set-text takes an object path and the text");
             }
             c.kind = Kind::SetText;
-            c.path = args[0];
-            c.text = RestAfter(line, verb, args[0]);
+            c.Path = args[0];
+            c.Text = RestAfter(line, verb, args[0]);
         } else if (verb == "raise" || verb == "expect-count") {
             const bool count = verb == "expect-count";
             if (args.empty() || args.size() > 2 || (count && args.size() != 2)) {
@@ -151,16 +151,16 @@ bool UiScript::Parse(const std::string& text, const std::string& name, std::vect
                                  : "raise takes an event and at most one record value");
             }
             c.kind = count ? Kind::ExpectCount : Kind::Raise;
-            c.event = EventByName(args[0]);
-            if (c.event < 0) {
+            c.Event = EventByName(args[0]);
+            if (c.Event < 0) {
                 return bad("no event called " + Quote(args[0]));
             }
-            c.path = args[0];
+            c.Path = args[0];
             if (args.size() == 2) {
                 if (!count && (args[1] == "true" || args[1] == "false")) {
                     c.record = Record::Bool;
-                    c.number = args[1] == "true" ? 1 : 0;
-                } else if (ParseWhole(args[1], c.number) && (!count || c.number >= 0)) {
+                    c.Number = args[1] == "true" ? 1 : 0;
+                } else if (ParseWhole(args[1], c.Number) && (!count || c.Number >= 0)) {
                     c.record = Record::Int;
                 } else {
                     return bad(count ? "the count must be a whole number from 0"
@@ -168,16 +168,16 @@ bool UiScript::Parse(const std::string& text, const std::string& name, std::vect
                 }
             }
         } else if (verb == "time-scale") {
-            if (args.size() != 1 || !ParseSeconds(args[0], c.seconds)) {
+            if (args.size() != 1 || !ParseSeconds(args[0], c.Seconds)) {
                 return bad("time-scale takes a scale from 0");
             }
             c.kind = Kind::TimeScale;
         } else if (verb == "store-int") {
-            if (args.size() != 2 || !ParseWhole(args[1], c.number)) {
+            if (args.size() != 2 || !ParseWhole(args[1], c.Number)) {
                 return bad("store-int takes a key and a whole number");
             }
             c.kind = Kind::StoreInt;
-            c.path = args[0];
+            c.Path = args[0];
         } else if (verb == "drag") {
             float v[5] = {};
             bool ok = args.size() == 5;
@@ -188,17 +188,17 @@ bool UiScript::Parse(const std::string& text, const std::string& name, std::vect
                 return bad("drag takes x1 y1 x2 y2 (screen fractions 0..1) and seconds");
             }
             c.kind = Kind::Drag;
-            c.from = {v[0], v[1]};
-            c.to = {v[2], v[3]};
-            c.seconds = v[4];
+            c.From = {v[0], v[1]};
+            c.To = {v[2], v[3]};
+            c.Seconds = v[4];
         } else if (verb == "key") {
             if (args.size() != 1 || KeyByName(args[0]) == Engine::Key::None) {
                 return bad("key takes one key name");
             }
             c.kind = Kind::Key;
-            c.key = KeyByName(args[0]);
+            c.Key = KeyByName(args[0]);
         } else if (verb == "wait") {
-            if (args.size() != 1 || !ParseSeconds(args[0], c.seconds)) {
+            if (args.size() != 1 || !ParseSeconds(args[0], c.Seconds)) {
                 return bad("wait takes seconds");
             }
             c.kind = Kind::Wait;
@@ -207,8 +207,8 @@ bool UiScript::Parse(const std::string& text, const std::string& name, std::vect
                 return bad("expect-text takes an object path and the text");
             }
             c.kind = Kind::ExpectText;
-            c.path = args[0];
-            c.text = RestAfter(line, verb, args[0]);
+            c.Path = args[0];
+            c.Text = RestAfter(line, verb, args[0]);
         } else {
             return bad("unknown command " + Quote(verb));
         }
@@ -262,7 +262,7 @@ std::string UiScript::TakeScreenshotRequest() {
 }
 
 bool UiScript::Fail(const Command& command, const std::string& expected, const std::string& found) {
-    failure = name + ":" + std::to_string(command.line) + ": expected " + expected + ", found " + found;
+    failure = name + ":" + std::to_string(command.Line) + ": expected " + expected + ", found " + found;
     failed = true;
     return false;
 }
@@ -306,7 +306,7 @@ bool UiScript::Step(const Command& command) {
             inputFed = true;
             return true;
         }
-        Engine::Object* object = FindPath(runtime, command.path);
+        Engine::Object* object = FindPath(runtime, command.Path);
         std::string found;
         auto* rect = object ? object->GetComponent<Engine::Ui::RectTransform>() : nullptr;
         auto* control = object ? object->GetComponent<Engine::Ui::Selectable>() : nullptr;
@@ -335,7 +335,7 @@ bool UiScript::Step(const Command& command) {
         }
         if (Now() - startedAt >= kTapWaitSeconds) {
             return Fail(command,
-                        Quote(command.path) + " to tap within " +
+                        Quote(command.Path) + " to tap within " +
                             std::to_string(static_cast<int>(kTapWaitSeconds)) + " s",
                         found);
         }
@@ -344,14 +344,14 @@ bool UiScript::Step(const Command& command) {
     case Kind::Drag: {
         const double elapsed = Now() - startedAt;
         if (!pressed) {
-            pointer = ToPixels(command.from);
+            pointer = ToPixels(command.From);
             input.PointerDown(pointer);
             pressed = true;
             inputFed = true;
             return false;
         }
-        const float t = command.seconds > 0.0f ? static_cast<float>(elapsed / command.seconds) : 1.0f;
-        const glm::vec2 at = ToPixels(command.from + (command.to - command.from) * std::min(t, 1.0f));
+        const float t = command.Seconds > 0.0f ? static_cast<float>(elapsed / command.Seconds) : 1.0f;
+        const glm::vec2 at = ToPixels(command.From + (command.To - command.From) * std::min(t, 1.0f));
         inputFed = true;
         if (at != pointer) {
             pointer = at;
@@ -367,81 +367,81 @@ bool UiScript::Step(const Command& command) {
     case Kind::Key:
         inputFed = true;
         if (!pressed) {
-            input.KeyDown(command.key);
+            input.KeyDown(command.Key);
             pressed = true;
             return false;
         }
-        input.KeyUp(command.key);
+        input.KeyUp(command.Key);
         return true;
     case Kind::Wait:
-        return Now() - startedAt >= static_cast<double>(command.seconds) - 1e-9;
+        return Now() - startedAt >= static_cast<double>(command.Seconds) - 1e-9;
     case Kind::ExpectText: {
-        Engine::Object* object = FindPath(runtime, command.path);
+        Engine::Object* object = FindPath(runtime, command.Path);
         if (!object) {
-            return Fail(command, Quote(command.path) + " reading " + Quote(command.text), "no such object");
+            return Fail(command, Quote(command.Path) + " reading " + Quote(command.Text), "no such object");
         }
         const Engine::Ui::Text* label = object->GetComponent<Engine::Ui::Text>();
         if (!label) {
             label = object->GetComponentInChildren<Engine::Ui::Text>(true);
         }
         if (!label) {
-            return Fail(command, Quote(command.path) + " reading " + Quote(command.text), "no text on it");
+            return Fail(command, Quote(command.Path) + " reading " + Quote(command.Text), "no text on it");
         }
-        if (label->text != command.text) {
-            return Fail(command, Quote(command.path) + " reading " + Quote(command.text), Quote(label->text));
+        if (label->text != command.Text) {
+            return Fail(command, Quote(command.Path) + " reading " + Quote(command.Text), Quote(label->text));
         }
         return true;
     }
     case Kind::ExpectActive: {
-        Engine::Object* object = FindPath(runtime, command.path);
+        Engine::Object* object = FindPath(runtime, command.Path);
         if (!object) {
-            return Fail(command, Quote(command.path) + " active", "no such object");
+            return Fail(command, Quote(command.Path) + " active", "no such object");
         }
         if (!object->ActiveInHierarchy()) {
-            return Fail(command, Quote(command.path) + " active", "it inactive");
+            return Fail(command, Quote(command.Path) + " active", "it inactive");
         }
         return true;
     }
     case Kind::ExpectInactive: {
-        Engine::Object* object = FindPath(runtime, command.path);
+        Engine::Object* object = FindPath(runtime, command.Path);
         if (!object) {
-            return Fail(command, Quote(command.path) + " inactive", "no such object");
+            return Fail(command, Quote(command.Path) + " inactive", "no such object");
         }
         if (object->ActiveInHierarchy()) {
-            return Fail(command, Quote(command.path) + " inactive", "it active");
+            return Fail(command, Quote(command.Path) + " inactive", "it active");
         }
         return true;
     }
     case Kind::ExpectCount: {
-        const int seen = raised[static_cast<std::size_t>(command.event)];
-        if (seen != command.number) {
-            return Fail(command, command.path + " raised " + std::to_string(command.number) + " times",
+        const int seen = raised[static_cast<std::size_t>(command.Event)];
+        if (seen != command.Number) {
+            return Fail(command, command.Path + " raised " + std::to_string(command.Number) + " times",
                         std::to_string(seen));
         }
         return true;
     }
     case Kind::SetText: {
-        Engine::Object* object = FindPath(runtime, command.path);
+        Engine::Object* object = FindPath(runtime, command.Path);
         Engine::Ui::Text* label = object ? object->GetComponent<Engine::Ui::Text>() : nullptr;
         if (!label) {
-            return Fail(command, Quote(command.path) + " with a text to write",
+            return Fail(command, Quote(command.Path) + " with a text to write",
                         object ? "no text on it" : "no such object");
         }
-        label->text = command.text;
+        label->text = command.Text;
         return true;
     }
     case Kind::Raise: {
         auto* hub = Managers::MainManager::Instance();
         if (!hub) {
-            return Fail(command, "the hub's bus to raise " + command.path, "no hub");
+            return Fail(command, "the hub's bus to raise " + command.Path, "no hub");
         }
         auto* bus = hub->GetEventManager();
-        const auto type = static_cast<EventTypes>(command.event);
+        const auto type = static_cast<EventTypes>(command.Event);
         if (command.record == Record::Bool) {
-            Managers::Events::BoolArgs record(command.number != 0);
+            Managers::Events::BoolArgs record(command.Number != 0);
             bus->InvokeEvent(type, &record);
         } else if (command.record == Record::Int) {
-            Managers::Events::IntArgs record(command.number);
+            Managers::Events::IntArgs record(command.Number);
             bus->InvokeEvent(type, &record);
         } else {
             bus->InvokeEvent(type);
@@ -449,15 +449,15 @@ bool UiScript::Step(const Command& command) {
         return true;
     }
     case Kind::TimeScale:
-        runtime.GetTime().SetTimeScale(command.seconds);
+        runtime.GetTime().SetTimeScale(command.Seconds);
         return true;
     case Kind::StoreInt:
-        if (!runtime.Get<Engine::PrefsStore>().SetInt(command.path, command.number)) {
-            return Fail(command, "\"" + command.path + "\" written", "the store refused it");
+        if (!runtime.Get<Engine::PrefsStore>().SetInt(command.Path, command.Number)) {
+            return Fail(command, "\"" + command.Path + "\" written", "the store refused it");
         }
         return true;
     case Kind::Screenshot:
-        screenshotRequest = command.path;
+        screenshotRequest = command.Path;
         inputFed = true; // the frame it shows is the next one, taken alone
         return true;
     }

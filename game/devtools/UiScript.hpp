@@ -60,15 +60,15 @@ public:
     enum class Record { None, Bool, Int }; // what `raise` sends with its event
     struct Command {
         Kind kind = Kind::Wait;
-        int line = 0;         // 1-based line of the file
-        std::string path;     // object path, or the screenshot's file
-        std::string text;     // expect-text
-        glm::vec2 from{0.0f}; // drag, screen fractions from the top left
-        glm::vec2 to{0.0f};
-        float seconds = 0.0f; // drag, wait
-        Engine::Key key = Engine::Key::None;
-        int event = -1; // raise, expect-count: the event's number
-        int number = 0; // raise's record, expect-count's count, store-int's value
+        int Line = 0;         // 1-based line of the file
+        std::string Path;     // object path, or the screenshot's file
+        std::string Text;     // expect-text
+        glm::vec2 From{0.0f}; // drag, screen fractions from the top left
+        glm::vec2 To{0.0f};
+        float Seconds = 0.0f; // drag, wait
+        Engine::Key Key = Engine::Key::None;
+        int Event = -1; // raise, expect-count: the event's number
+        int Number = 0; // raise's record, expect-count's count, store-int's value
         Record record = Record::None;
     };
     enum class Status { Running, Passed, Failed };

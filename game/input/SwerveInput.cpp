@@ -11,36 +11,36 @@ using Vond::Managers::Events::EventRunner;
 
 void SwerveInput::Initialize() {
     InputControl::Initialize();
-    inputArea.Reset(Owner().GetComponent<Engine::Ui::Image>());
+    InputArea.Reset(Owner().GetComponent<Engine::Ui::Image>());
     const int width = GetRuntime().GetScreen().width;
     // No screen yet: report no movement rather than infinities.
-    sensitivityPerPixel = width > 0 ? sensitivity / static_cast<float>(width) : 0.0f;
+    sensitivityPerPixel = width > 0 ? Sensitivity / static_cast<float>(width) : 0.0f;
 }
 
 void SwerveInput::SetInput(bool enabled) {
-    if (auto* area = inputArea.Get()) {
+    if (auto* area = InputArea.Get()) {
         area->raycastTarget = enabled;
     }
 }
 
 void SwerveInput::OnPointerDown(const Engine::Ui::PointerEventData& event) {
-    lastPosition = glm::vec3(event.position, 0.0f);
-    axisArgs.x = 0.0f;
-    axisArgs.y = 0.0f;
-    EventRunner::HoldStart(&axisArgs);
+    LastPosition = glm::vec3(event.position, 0.0f);
+    AxisArgs.X = 0.0f;
+    AxisArgs.Y = 0.0f;
+    EventRunner::HoldStart(&AxisArgs);
 }
 
 void SwerveInput::OnDrag(const Engine::Ui::PointerEventData& event) {
-    axisArgs.x = sensitivityPerPixel * (event.position.x - lastPosition.x);
-    axisArgs.y = sensitivityPerPixel * (event.position.y - lastPosition.y);
-    EventRunner::Stationary(&axisArgs);
-    lastPosition = glm::vec3(event.position, 0.0f);
+    AxisArgs.X = sensitivityPerPixel * (event.position.x - LastPosition.x);
+    AxisArgs.Y = sensitivityPerPixel * (event.position.y - LastPosition.y);
+    EventRunner::Stationary(&AxisArgs);
+    LastPosition = glm::vec3(event.position, 0.0f);
 }
 
 void SwerveInput::OnPointerUp(const Engine::Ui::PointerEventData&) {
-    axisArgs.x = 0.0f;
-    axisArgs.y = 0.0f;
-    EventRunner::HoldFinish(&axisArgs);
+    AxisArgs.X = 0.0f;
+    AxisArgs.Y = 0.0f;
+    EventRunner::HoldFinish(&AxisArgs);
 }
 
 } // namespace Vond::InputSystem

@@ -25,10 +25,10 @@ class SwerveInput : public InputControl,
 public:
     // Output per screen width of finger travel (editor value). Initialize turns it
     // into output per pixel, kept apart so a second Initialize does not divide again.
-    float sensitivity = 1.0f;
-    glm::vec3 lastPosition{0.0f}; // pixels
-    Vond::Managers::Events::Vector3Args axisArgs;
-    Engine::Ref<Engine::Ui::Image> inputArea;
+    float Sensitivity = 1.0f;
+    glm::vec3 LastPosition{0.0f}; // pixels
+    Vond::Managers::Events::Vector3Args AxisArgs;
+    Engine::Ref<Engine::Ui::Image> InputArea;
 
     void Initialize() override;
     void SetInput(bool enabled) override;

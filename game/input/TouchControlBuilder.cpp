@@ -48,8 +48,8 @@ TouchJoystick& TouchControlBuilder::BuildTouchJoystick(Engine::Object& parent) {
     Engine::Object& knob = Disc(ring, "Handler", "JoystickKnob", kKnobSize);
 
     auto& joystick = area.AddComponent<TouchJoystick>();
-    joystick.background.Reset(&group);
-    joystick.handler.Reset(&knob);
+    joystick.Background.Reset(&group);
+    joystick.Handler.Reset(&knob);
     return joystick;
 }
 

@@ -28,24 +28,24 @@ void AnchorToCentre(Engine::Object& object) {
 
 void TouchJoystick::Initialize() {
     InputControl::Initialize();
-    if (auto* graphics = background.Get()) {
+    if (auto* graphics = Background.Get()) {
         AnchorToCentre(graphics->Owner());
-        if (!showGraphics) {
+        if (!ShowGraphics) {
             graphics->alpha = 0.0f;
-        } else if (animated) {
+        } else if (Animated) {
             graphics->Owner().SetLocalScale(glm::vec3(0.0f));
         }
     }
-    if (auto* knob = handler.Get()) {
+    if (auto* knob = Handler.Get()) {
         AnchorToCentre(*knob);
     }
-    rectArea.Reset(&Engine::Ui::RectTransform::Of(Owner()));
-    inputArea.Reset(Owner().GetComponent<Engine::Ui::Image>());
-    rectSize = rectArea->Size();
+    RectArea.Reset(&Engine::Ui::RectTransform::Of(Owner()));
+    InputArea.Reset(Owner().GetComponent<Engine::Ui::Image>());
+    RectSize = RectArea->Size();
 }
 
 void TouchJoystick::SetInput(bool enabled) {
-    if (auto* area = inputArea.Get()) {
+    if (auto* area = InputArea.Get()) {
         area->raycastTarget = enabled;
     }
     if (!enabled) {
@@ -58,69 +58,69 @@ glm::vec2 TouchJoystick::ScreenPosToCanvasPos(glm::vec2 position) const {
     auto fraction = [](float v, int size) {
         return size > 0 ? Engine::Math::Clamp01(v / static_cast<float>(size)) : 0.0f;
     };
-    return {rectSize.x * fraction(position.x, screen.width),
-            rectSize.y * fraction(position.y, screen.height)};
+    return {RectSize.x * fraction(position.x, screen.width),
+            RectSize.y * fraction(position.y, screen.height)};
 }
 
 void TouchJoystick::UpdateBackgroundPosition() {
-    if (auto* graphics = background.Get()) {
-        Engine::Ui::RectTransform::Of(graphics->Owner()).anchoredPosition = backgroundPosition;
+    if (auto* graphics = Background.Get()) {
+        Engine::Ui::RectTransform::Of(graphics->Owner()).anchoredPosition = BackgroundPosition;
     }
 }
 
 void TouchJoystick::PlaceHandler(glm::vec2 offset) {
-    if (auto* knob = handler.Get()) {
+    if (auto* knob = Handler.Get()) {
         Engine::Ui::RectTransform::Of(*knob).anchoredPosition = offset;
     }
 }
 
 void TouchJoystick::OnPointerDown(const Engine::Ui::PointerEventData& event) {
-    startPoint = ScreenPosToCanvasPos(event.position);
-    backgroundPosition = startPoint - rectSize * 0.5f;
+    StartPoint = ScreenPosToCanvasPos(event.position);
+    BackgroundPosition = StartPoint - RectSize * 0.5f;
     UpdateBackgroundPosition();
     PlaceHandler(glm::vec2(0.0f));
     SetJoystickVisibility(true);
-    Vector3Args args(inputData.x, inputData.y, 0.0f);
+    Vector3Args args(InputData.x, InputData.y, 0.0f);
     EventRunner::HoldStart(&args);
 }
 
 void TouchJoystick::OnDrag(const Engine::Ui::PointerEventData& event) {
-    handlerPoint = ScreenPosToCanvasPos(event.position);
-    glm::vec2 d = handlerPoint - startPoint;
+    HandlerPoint = ScreenPosToCanvasPos(event.position);
+    glm::vec2 d = HandlerPoint - StartPoint;
     const float length = glm::length(d);
-    if (length > handlerRange) {
-        d *= handlerRange / length;
-        if (moveable) {
-            startPoint = handlerPoint - d;
-            backgroundPosition = startPoint - rectSize * 0.5f;
+    if (length > HandlerRange) {
+        d *= HandlerRange / length;
+        if (Moveable) {
+            StartPoint = HandlerPoint - d;
+            BackgroundPosition = StartPoint - RectSize * 0.5f;
             UpdateBackgroundPosition();
         }
     }
     PlaceHandler(d);
     // A range of 0 would divide by zero; such a stick has no travel and reports nothing.
-    inputData = handlerRange > 0.0f ? d / handlerRange : glm::vec2(0.0f);
-    Vector3Args args(inputData.x, inputData.y, 0.0f);
+    InputData = HandlerRange > 0.0f ? d / HandlerRange : glm::vec2(0.0f);
+    Vector3Args args(InputData.x, InputData.y, 0.0f);
     EventRunner::Stationary(&args);
 }
 
 void TouchJoystick::OnPointerUp(const Engine::Ui::PointerEventData&) {
     SetJoystickVisibility(false);
-    inputData = glm::vec2(0.0f);
+    InputData = glm::vec2(0.0f);
     Vector3Args args(0.0f, 0.0f, 0.0f);
     EventRunner::HoldFinish(&args);
 }
 
 void TouchJoystick::SetJoystickVisibility(bool isVisible) {
-    Engine::Ui::CanvasGroup* graphics = background.Get();
-    if (!showGraphics || !graphics) {
+    Engine::Ui::CanvasGroup* graphics = Background.Get();
+    if (!ShowGraphics || !graphics) {
         return;
     }
     Engine::Object& object = graphics->Owner();
-    if (!animated) {
+    if (!Animated) {
         object.SetActive(isVisible);
         return;
     }
-    joystickSequence.Kill();
+    JoystickSequence.Kill();
     const float target = isVisible ? 1.0f : 0.0f;
     Engine::Ref<Engine::Ui::CanvasGroup> group(graphics);
     Engine::Tween fade = Engine::Tweens::Float(
@@ -130,11 +130,11 @@ void TouchJoystick::SetJoystickVisibility(bool isVisible) {
                                      g->alpha = a;
                                  }
                              },
-                             target, showDuration)
+                             target, ShowDuration)
                              .LinkTo(object);
-    Engine::Tween scale = Engine::Tweens::Scale(object, glm::vec3(target), showDuration)
-                              .SetEase(isVisible ? showEase : hideEase, overShoot);
-    joystickSequence = Engine::Tweens::Sequence(GetRuntime())
+    Engine::Tween scale = Engine::Tweens::Scale(object, glm::vec3(target), ShowDuration)
+                              .SetEase(isVisible ? ShowEase : HideEase, OverShoot);
+    JoystickSequence = Engine::Tweens::Sequence(GetRuntime())
                            .SetUpdate(Engine::TweenUpdate::Unscaled)
                            .Append(fade)
                            .Join(scale)
@@ -142,7 +142,7 @@ void TouchJoystick::SetJoystickVisibility(bool isVisible) {
 }
 
 void TouchJoystick::OnDestroy() {
-    joystickSequence.Kill();
+    JoystickSequence.Kill();
 }
 
 } // namespace Vond::InputSystem

@@ -36,29 +36,29 @@ class TouchJoystick : public InputControl,
                       public Engine::Ui::IDragHandler,
                       public Engine::Ui::IPointerUpHandler {
 public:
-    float handlerRange = 75.0f; // canvas units the knob may travel from the touch-down point
-    Engine::Ref<Engine::Ui::CanvasGroup> background;
-    Engine::Ref<Engine::Object> handler;
-    bool moveable = false; // the joystick slides after a finger dragged beyond handlerRange
-    bool showGraphics = true;
-    bool animated = true;
-    float showDuration = 2.0f; // s of real time for the show and hide animation
-    Engine::Ease showEase = Engine::Ease::OutBack;
-    Engine::Ease hideEase = Engine::Ease::InBack;
-    float overShoot = Engine::kDefaultOvershoot;
+    float HandlerRange = 75.0f; // canvas units the knob may travel from the touch-down point
+    Engine::Ref<Engine::Ui::CanvasGroup> Background;
+    Engine::Ref<Engine::Object> Handler;
+    bool Moveable = false; // the joystick slides after a finger dragged beyond handlerRange
+    bool ShowGraphics = true;
+    bool Animated = true;
+    float ShowDuration = 2.0f; // s of real time for the show and hide animation
+    Engine::Ease ShowEase = Engine::Ease::OutBack;
+    Engine::Ease HideEase = Engine::Ease::InBack;
+    float OverShoot = Engine::kDefaultOvershoot;
 
-    glm::vec2 startPoint{0.0f};   // touch-down point, canvas units from the rectangle's lower-left
-    glm::vec2 inputData{0.0f};    // each axis in [-1, 1]
-    glm::vec2 handlerPoint{0.0f}; // current finger point, canvas units
-    glm::vec2 backgroundPosition{0.0f};
-    glm::vec2 rectSize{0.0f};
-    Engine::Ref<Engine::Ui::RectTransform> rectArea;
-    Engine::Ref<Engine::Ui::Image> inputArea;
-    Engine::Tween joystickSequence;
+    glm::vec2 StartPoint{0.0f};   // touch-down point, canvas units from the rectangle's lower-left
+    glm::vec2 InputData{0.0f};    // each axis in [-1, 1]
+    glm::vec2 HandlerPoint{0.0f}; // current finger point, canvas units
+    glm::vec2 BackgroundPosition{0.0f};
+    glm::vec2 RectSize{0.0f};
+    Engine::Ref<Engine::Ui::RectTransform> RectArea;
+    Engine::Ref<Engine::Ui::Image> InputArea;
+    Engine::Tween JoystickSequence;
 
     void Initialize() override;
     void SetInput(bool enabled) override;
-    bool isAnimated() const { return showGraphics && animated; }
+    bool isAnimated() const { return ShowGraphics && Animated; }
     void SetJoystickVisibility(bool isVisible);
     // Places the graphics at backgroundPosition (an offset from the rectangle's centre).
     void UpdateBackgroundPosition();

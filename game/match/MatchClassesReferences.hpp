@@ -48,7 +48,7 @@ public:
     Engine::Ref<Vond::Dunewave::ServeIndicatorController> ServeIndicatorController;
     Engine::Ref<Vond::Dunewave::DunksIndicatorController> DunksIndicatorController;
     Engine::Ref<Engine::Object>
-        developerTools; // the developer tools' on-screen elements; unused by the match
+        DeveloperTools; // the developer tools' on-screen elements; unused by the match
 
     // The live registry of the current runtime; none before the first
     // RegisterAllClass and after its level was destroyed.

@@ -4,9 +4,10 @@
 
 #include "engine/core/Behaviour.hpp"
 #include "game/match/ball/BallShotHeightData.hpp"
+#include "game/match/ball/CourtTargetData.hpp"
+#include "game/match/camera/MatchCameraData.hpp"
 #include "game/match/teams/CharacterMoveData.hpp"
 #include "game/match/teams/EnemyDifficultyData.hpp"
-#include "game/match/camera/MatchCameraData.hpp"
 #include "game/match/teams/PlayerGroupData.hpp"
 #include "game/match/teams/PlayerMoveData.hpp"
 
@@ -20,6 +21,7 @@ public:
     std::shared_ptr<Vond::Dunewave::CharacterMoveData> CharacterMoveData;
     std::shared_ptr<Vond::Dunewave::MatchCameraData> MatchCameraData;
     std::shared_ptr<Vond::Dunewave::BallShotHeightData> BallShotHeightData;
+    std::shared_ptr<Vond::Dunewave::CourtTargetData> CourtTargetData;
     std::shared_ptr<Vond::Dunewave::PlayerMoveData> PlayerMoveData;
     std::shared_ptr<Vond::Dunewave::PlayerGroupData> PlayerGroupData;
     // Easiest first; the tier in force is the saved "TournamentLig".

@@ -3,8 +3,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
-#include "game/match/detail/EaseNames.hpp"
 #include "game/frame/utility/JsonFields.hpp"
+#include "game/match/detail/EaseNames.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -12,8 +12,8 @@
 
 namespace Vond::Dunewave {
 
-using Utility::JsonFields;
 using nlohmann::json;
+using Utility::JsonFields;
 
 namespace {
 
@@ -122,7 +122,7 @@ void ReadService(JsonFields& f, ServeInfo& s) {
     f.Number("BallJumpWaitTime", s.BallJumpWaitTime);
     f.Number("BallShotEndWaitTime", s.BallShotEndWaitTime);
     f.Number("BallJumpHeight", s.BallJumpHeight);
-    f.Bool("characterServeMove", s.characterServeMove);
+    f.Bool("characterServeMove", s.CharacterServeMove);
     f.Vec3("CharacterMovePosition", s.CharacterMovePosition);
     f.Number("CharacterMovePositionTime", s.CharacterMovePositionTime);
     f.Named("CharacterMoveEase", s.CharacterMoveEase, EaseParse, kEaseNames);
@@ -241,6 +241,53 @@ MatchDataLoader::ParseBallShotHeight(std::string_view text, const std::string& f
     return Finish(f, d, error);
 }
 
+std::optional<CourtTargetData>
+MatchDataLoader::ParseCourtTarget(std::string_view text, const std::string& file, std::string* error) {
+    auto root = ParseText(text, file, error);
+    if (!root) {
+        return std::nullopt;
+    }
+    CourtTargetData d;
+    JsonFields f(*root, file);
+    f.Number("EnemySetAcrossMin", d.EnemySetAcrossMin);
+    f.Number("EnemySetAcrossMax", d.EnemySetAcrossMax);
+    f.Number("EnemySetDepth", d.EnemySetDepth);
+    f.Number("EnemySetDepthSpread", d.EnemySetDepthSpread);
+    f.Number("EnemyDunkSetDepth", d.EnemyDunkSetDepth);
+    f.Number("EnemyDunkDepth", d.EnemyDunkDepth);
+    f.Number("EnemyDunkDepthSpread", d.EnemyDunkDepthSpread);
+    f.Number("EnemyShotDepth", d.EnemyShotDepth);
+    f.Number("EnemyShotDepthShort", d.EnemyShotDepthShort);
+    f.Number("EnemyShotDepthLong", d.EnemyShotDepthLong);
+    f.Number("ServeDepth", d.ServeDepth);
+    f.Number("ServeDepthShort", d.ServeDepthShort);
+    f.Number("ServeDepthLong", d.ServeDepthLong);
+    f.Number("AttackAcross", d.AttackAcross);
+    // A range drawn from max to min, or a target behind the net, is a typing error.
+    if (f.Ok() && d.EnemySetAcrossMax < d.EnemySetAcrossMin)
+        f.Fail("EnemySetAcrossMax", "must not be below EnemySetAcrossMin");
+    const std::pair<const char*, float> notNegative[] = {{"EnemySetAcrossMin", d.EnemySetAcrossMin},
+                                                         {"EnemySetDepth", d.EnemySetDepth},
+                                                         {"EnemySetDepthSpread", d.EnemySetDepthSpread},
+                                                         {"EnemyDunkSetDepth", d.EnemyDunkSetDepth},
+                                                         {"EnemyDunkDepth", d.EnemyDunkDepth},
+                                                         {"EnemyDunkDepthSpread", d.EnemyDunkDepthSpread},
+                                                         {"EnemyShotDepthShort", d.EnemyShotDepthShort},
+                                                         {"EnemyShotDepthLong", d.EnemyShotDepthLong},
+                                                         {"ServeDepthShort", d.ServeDepthShort},
+                                                         {"ServeDepthLong", d.ServeDepthLong},
+                                                         {"AttackAcross", d.AttackAcross}};
+    for (const auto& [name, value] : notNegative) {
+        if (f.Ok() && value < 0.0f)
+            f.Fail(name, "must not be negative");
+    }
+    if (f.Ok() && d.EnemyShotDepth - d.EnemyShotDepthShort < 0.0f)
+        f.Fail("EnemyShotDepthShort", "would land behind the net");
+    if (f.Ok() && d.ServeDepth - d.ServeDepthShort < 0.0f)
+        f.Fail("ServeDepthShort", "would land behind the net");
+    return Finish(f, d, error);
+}
+
 std::optional<CharacterMoveData>
 MatchDataLoader::ParseCharacterMove(std::string_view text, const std::string& file, std::string* error) {
     auto root = ParseText(text, file, error);
@@ -318,30 +365,30 @@ std::optional<BallReactionSet> MatchDataLoader::ParseReactions(std::string_view 
     BallReactionSet set;
     JsonFields top(*root, file);
     struct Slot {
-        const char* name;
+        const char* Name;
         BallReactions kind;
-        std::shared_ptr<BallReactionInfo>* out;
+        std::shared_ptr<BallReactionInfo>* Out;
     };
-    const Slot slots[] = {{"EpicDunk", BallReactions::EpicDunk, &set.epicDunk},
-                          {"NormalDunk", BallReactions::NormalDunk, &set.normalDunk},
-                          {"HighHeightPass", BallReactions::HighHeightPass, &set.highPass},
-                          {"MidHeightPass", BallReactions::MidHeightPass, &set.midPass},
-                          {"LowHeightPass", BallReactions::LowHeightPass, &set.lowPass}};
+    const Slot slots[] = {{"EpicDunk", BallReactions::EpicDunk, &set.EpicDunk},
+                          {"NormalDunk", BallReactions::NormalDunk, &set.NormalDunk},
+                          {"HighHeightPass", BallReactions::HighHeightPass, &set.HighPass},
+                          {"MidHeightPass", BallReactions::MidHeightPass, &set.MidPass},
+                          {"LowHeightPass", BallReactions::LowHeightPass, &set.LowPass}};
     for (const Slot& slot : slots) {
         if (!top.Ok()) {
             break;
         }
-        auto it = root->find(slot.name);
+        auto it = root->find(slot.Name);
         if (it == root->end()) {
-            top.Fail(slot.name, "missing");
+            top.Fail(slot.Name, "missing");
             break;
         }
         auto record = std::make_shared<BallReactionInfo>();
-        JsonFields fields(*it, file, std::string(slot.name) + ".");
+        JsonFields fields(*it, file, std::string(slot.Name) + ".");
         ReadReaction(fields, *record);
         fields.RejectUnknown();
         if (fields.Ok() && record->BallReaction != slot.kind) {
-            fields.Fail("BallReaction", std::string("must be ") + slot.name + " in this slot");
+            fields.Fail("BallReaction", std::string("must be ") + slot.Name + " in this slot");
         }
         if (!fields.Ok()) {
             if (error) {
@@ -349,12 +396,12 @@ std::optional<BallReactionSet> MatchDataLoader::ParseReactions(std::string_view 
             }
             return std::nullopt;
         }
-        *slot.out = record;
+        *slot.Out = record;
     }
     for (auto f = root->begin(); f != root->end() && top.Ok(); ++f) {
         bool known = false;
         for (const Slot& slot : slots) {
-            known = known || f.key() == slot.name;
+            known = known || f.key() == slot.Name;
         }
         if (!known) {
             top.Fail(f.key(), "unknown field");
@@ -421,18 +468,20 @@ std::optional<MatchDataSet> MatchDataLoader::LoadAll(const std::string& folder, 
         }
     };
     load(kBallShotHeight, ParseBallShotHeight,
-         [&](BallShotHeightData d) { set.ballShotHeight = std::make_shared<BallShotHeightData>(d); });
+         [&](BallShotHeightData d) { set.BallShotHeight = std::make_shared<BallShotHeightData>(d); });
+    load(kCourtTarget, ParseCourtTarget,
+         [&](CourtTargetData d) { set.CourtTarget = std::make_shared<CourtTargetData>(d); });
     load(kCharacterMove, ParseCharacterMove,
-         [&](CharacterMoveData d) { set.characterMove = std::make_shared<CharacterMoveData>(d); });
+         [&](CharacterMoveData d) { set.CharacterMove = std::make_shared<CharacterMoveData>(d); });
     load(kMatchCamera, ParseMatchCamera,
-         [&](MatchCameraData d) { set.matchCamera = std::make_shared<MatchCameraData>(d); });
+         [&](MatchCameraData d) { set.MatchCamera = std::make_shared<MatchCameraData>(d); });
     load(kPlayerMove, ParsePlayerMove,
-         [&](PlayerMoveData d) { set.playerMove = std::make_shared<PlayerMoveData>(d); });
+         [&](PlayerMoveData d) { set.PlayerMove = std::make_shared<PlayerMoveData>(d); });
     load(kPlayerGroup, ParsePlayerGroup,
-         [&](PlayerGroupData d) { set.playerGroup = std::make_shared<PlayerGroupData>(d); });
-    load(kReactions, ParseReactions, [&](BallReactionSet d) { set.reactions = d; });
-    load(kServices, ParseServices, [&](auto d) { set.services = std::move(d); });
-    load(kEnemyTiers, ParseEnemyTiers, [&](auto d) { set.enemyTiers = std::move(d); });
+         [&](PlayerGroupData d) { set.PlayerGroup = std::make_shared<PlayerGroupData>(d); });
+    load(kReactions, ParseReactions, [&](BallReactionSet d) { set.Reactions = d; });
+    load(kServices, ParseServices, [&](auto d) { set.Services = std::move(d); });
+    load(kEnemyTiers, ParseEnemyTiers, [&](auto d) { set.EnemyTiers = std::move(d); });
     if (!problem.empty()) {
         Engine::Log::Error(problem);
         if (error) {

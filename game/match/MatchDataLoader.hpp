@@ -5,14 +5,15 @@
 // one error "<file>: <field>: <problem>", logged once; nothing half-read is handed out.
 
 #include "engine/animation/AnimatorControllerData.hpp"
-#include "game/match/reactions/BallReactionInfo.hpp"
 #include "game/match/ball/BallShotHeightData.hpp"
+#include "game/match/ball/CourtTargetData.hpp"
+#include "game/match/camera/MatchCameraData.hpp"
+#include "game/match/rally/ServeInfo.hpp"
+#include "game/match/reactions/BallReactionInfo.hpp"
 #include "game/match/teams/CharacterMoveData.hpp"
 #include "game/match/teams/EnemyDifficultyData.hpp"
-#include "game/match/camera/MatchCameraData.hpp"
 #include "game/match/teams/PlayerGroupData.hpp"
 #include "game/match/teams/PlayerMoveData.hpp"
-#include "game/match/rally/ServeInfo.hpp"
 
 #include <memory>
 #include <optional>
@@ -24,25 +25,27 @@ namespace Vond::Dunewave {
 
 // The five reaction records, in the order the reaction choice tries them.
 struct BallReactionSet {
-    std::shared_ptr<BallReactionInfo> epicDunk, normalDunk, highPass, midPass, lowPass;
+    std::shared_ptr<BallReactionInfo> EpicDunk, NormalDunk, HighPass, MidPass, LowPass;
 };
 
 struct MatchDataSet {
-    std::shared_ptr<BallShotHeightData> ballShotHeight;
-    std::shared_ptr<CharacterMoveData> characterMove;
-    std::shared_ptr<MatchCameraData> matchCamera;
-    std::shared_ptr<PlayerMoveData> playerMove;
-    std::shared_ptr<PlayerGroupData> playerGroup;
-    BallReactionSet reactions;
-    std::vector<std::shared_ptr<ServeInfo>> services;
+    std::shared_ptr<BallShotHeightData> BallShotHeight;
+    std::shared_ptr<CourtTargetData> CourtTarget;
+    std::shared_ptr<CharacterMoveData> CharacterMove;
+    std::shared_ptr<MatchCameraData> MatchCamera;
+    std::shared_ptr<PlayerMoveData> PlayerMove;
+    std::shared_ptr<PlayerGroupData> PlayerGroup;
+    BallReactionSet Reactions;
+    std::vector<std::shared_ptr<ServeInfo>> Services;
     // One record per tournament tier, easiest first.
-    std::vector<std::shared_ptr<EnemyDifficultyData>> enemyTiers;
+    std::vector<std::shared_ptr<EnemyDifficultyData>> EnemyTiers;
 };
 
 class MatchDataLoader {
 public:
     // File names inside the data folder.
     static constexpr const char* kBallShotHeight = "BallShotHeightData.json";
+    static constexpr const char* kCourtTarget = "CourtTargetData.json";
     static constexpr const char* kCharacterMove = "CharacterMoveData.json";
     static constexpr const char* kMatchCamera = "MatchCameraData.json";
     static constexpr const char* kPlayerMove = "PlayerMoveData.json";
@@ -59,6 +62,8 @@ public:
     // Parsers of one file's text; `file` names it in the error.
     static std::optional<BallShotHeightData> ParseBallShotHeight(std::string_view text,
                                                                  const std::string& file, std::string* error);
+    static std::optional<CourtTargetData> ParseCourtTarget(std::string_view text, const std::string& file,
+                                                           std::string* error);
     static std::optional<CharacterMoveData> ParseCharacterMove(std::string_view text, const std::string& file,
                                                                std::string* error);
     static std::optional<MatchCameraData> ParseMatchCamera(std::string_view text, const std::string& file,

@@ -3,6 +3,7 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 #include "game/menus/MenuManager.hpp"
 
@@ -12,8 +13,10 @@ namespace Vond::Managers::Menu {
 
 void FailPanel::Appear(const Events::EventArgs* eventArgs) {
     PanelManager::Appear(eventArgs);
-    if (auto* text = levelText.Get()) {
-        text->text = "Level " + std::to_string(SavedSettings::Store().GetInt("Level", 0) + 1LL);
+    if (auto* text = LevelText.Get()) {
+        text->text =
+            "Level " +
+            std::to_string(SavedSettings::Store().GetInt(Vond::Managers::SavedKeys::kLevel, 0) + 1LL);
     }
 }
 

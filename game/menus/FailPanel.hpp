@@ -10,7 +10,7 @@ namespace Vond::Managers::Menu {
 
 class FailPanel : public PanelManager {
 public:
-    Engine::Ref<Engine::Ui::Text> levelText;
+    Engine::Ref<Engine::Ui::Text> LevelText;
 
     void Appear(const Events::EventArgs* eventArgs) override;
     // Fades out and closes the circle, which restarts the level.

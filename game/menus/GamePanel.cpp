@@ -7,6 +7,7 @@
 #include "game/frame/currency/CurrencyManager.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 #include "game/match/camera/ChangeCameraMode.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -61,22 +62,22 @@ void GamePanel::Initialize() {
     CurrencyManager* currencies = hub->GetCurrencyManager();
     AssetManager* assets = hub->GetAssetManager();
     const Engine::ObjectTemplate* display = assets ? assets->GetTemplate("CurrencyUI") : nullptr;
-    Engine::Object* parent = currencyParent.Get();
+    Engine::Object* parent = CurrencyParent.Get();
     if (!currencies || !display || !parent) {
         return;
     }
-    for (const Currencies::Currency& currency : currencies->currencies) {
+    for (const Currencies::Currency& currency : currencies->Currencies) {
         Engine::Object& made = GetRuntime().Instantiate(*display, parent);
         CurrencyUI* ui = made.GetComponent<CurrencyUI>();
-        currencyPanels.emplace_back(ui);
+        CurrencyPanels.emplace_back(ui);
         if (ui) {
-            const std::string* sprite = assets->GetSprite(currency.currencyImage);
-            ui->Initialize(sprite ? *sprite : currency.currencyImage, currency.currencySign,
-                           currency.currencyAmount);
+            const std::string* sprite = assets->GetSprite(currency.CurrencyImage);
+            ui->Initialize(sprite ? *sprite : currency.CurrencyImage, currency.CurrencySign,
+                           currency.CurrencyAmount);
         }
     }
     if (CurrencyDropManager* drops = hub->GetCurrencyDropManager()) {
-        drops->currencyDisplays = currencyPanels; // drop icons fly to these counters
+        drops->CurrencyDisplays = CurrencyPanels; // drop icons fly to these counters
     }
 }
 
@@ -86,8 +87,8 @@ void GamePanel::LevelStart() {
         cameras->ChangeCamera();
     }
     // A new match starts from 0-0 even while the labels still show the last one.
-    playerScore = 0;
-    enemyScore = 0;
+    PlayerScore = 0;
+    EnemyScore = 0;
 }
 
 void GamePanel::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {
@@ -99,20 +100,20 @@ void GamePanel::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {
     }
     Appear();
     // Wide, so a counter saturated at its largest value still reads one more.
-    const long long level = SavedSettings::Store().GetInt("Level", 0);
-    if (auto* text = levelText.Get()) {
+    const long long level = SavedSettings::Store().GetInt(Vond::Managers::SavedKeys::kLevel, 0);
+    if (auto* text = LevelText.Get()) {
         text->text = "Level " + std::to_string(level + 1);
     }
-    if (auto* text = nextLevelText.Get()) {
+    if (auto* text = NextLevelText.Get()) {
         text->text = std::to_string(level + 2);
     }
-    if (auto* button = settingsButton.Get()) {
+    if (auto* button = SettingsButton.Get()) {
         button->SetActive(true);
     }
     if (CurrencyManager* currencies = hub ? hub->GetCurrencyManager() : nullptr) {
-        for (std::size_t i = 0; i < currencyPanels.size() && i < currencies->currencies.size(); ++i) {
-            if (CurrencyUI* ui = currencyPanels[i].Get()) {
-                ui->SetCurrency(currencies->currencies[i].currencyAmount);
+        for (std::size_t i = 0; i < CurrencyPanels.size() && i < currencies->Currencies.size(); ++i) {
+            if (CurrencyUI* ui = CurrencyPanels[i].Get()) {
+                ui->SetCurrency(currencies->Currencies[i].CurrencyAmount);
             }
         }
     }
@@ -123,31 +124,31 @@ void GamePanel::LevelLoaded(const Events::LevelLoadedArgs* /*args*/) {
     if (Engine::Ui::Text* text = FindText(GetRuntime(), kEnemyScoreName)) {
         EnemyScoreText.Reset(text);
     }
-    playerScore = 0;
-    enemyScore = 0;
+    PlayerScore = 0;
+    EnemyScore = 0;
 }
 
 void GamePanel::SpendMoney(const Events::CurrencyArgs* args) {
-    if (!args || args->currencyId < 0 ||
-        static_cast<std::size_t>(args->currencyId) >= currencyPanels.size()) {
+    if (!args || args->CurrencyId < 0 ||
+        static_cast<std::size_t>(args->CurrencyId) >= CurrencyPanels.size()) {
         return;
     }
     CurrencyManager* currencies = MainManager::Instance()->GetCurrencyManager();
-    const Currencies::Currency* currency = currencies ? currencies->Find(args->currencyId) : nullptr;
-    CurrencyUI* ui = currencyPanels[static_cast<std::size_t>(args->currencyId)].Get();
+    const Currencies::Currency* currency = currencies ? currencies->Find(args->CurrencyId) : nullptr;
+    CurrencyUI* ui = CurrencyPanels[static_cast<std::size_t>(args->CurrencyId)].Get();
     if (!currency || !ui) {
         return;
     }
-    if (args->addIncrementally) {
-        ui->SetCurrencyIncremental(currency->currencyAmount);
+    if (args->AddIncrementally) {
+        ui->SetCurrencyIncremental(currency->CurrencyAmount);
     } else {
-        ui->SetCurrency(currency->currencyAmount);
+        ui->SetCurrency(currency->CurrencyAmount);
     }
 }
 
 void GamePanel::MatchResults() {
-    ReadScore(PlayerScoreText.Get(), playerScore);
-    ReadScore(EnemyScoreText.Get(), enemyScore);
+    ReadScore(PlayerScoreText.Get(), PlayerScore);
+    ReadScore(EnemyScoreText.Get(), EnemyScore);
 }
 
 void GamePanel::Update() {

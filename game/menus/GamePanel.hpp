@@ -20,16 +20,16 @@ public:
     static constexpr const char* kPlayerScoreName = "PlayerScoreText";
     static constexpr const char* kEnemyScoreName = "EnemyScoreText";
 
-    Engine::Ref<Engine::Object> settingsButton;
-    Engine::Ref<Engine::Ui::Text> levelText;     // optional
-    Engine::Ref<Engine::Ui::Text> nextLevelText; // optional
+    Engine::Ref<Engine::Object> SettingsButton;
+    Engine::Ref<Engine::Ui::Text> LevelText;     // optional
+    Engine::Ref<Engine::Ui::Text> NextLevelText; // optional
     // Looked up by name in the loaded scenes at every LevelLoaded (the match's labels).
     Engine::Ref<Engine::Ui::Text> PlayerScoreText;
     Engine::Ref<Engine::Ui::Text> EnemyScoreText;
-    std::vector<Engine::Ref<CurrencyUI>> currencyPanels;
-    Engine::Ref<Engine::Object> currencyParent;
-    int playerScore = 0;
-    int enemyScore = 0;
+    std::vector<Engine::Ref<CurrencyUI>> CurrencyPanels;
+    Engine::Ref<Engine::Object> CurrencyParent;
+    int PlayerScore = 0;
+    int EnemyScore = 0;
 
     // Registers the panel's listeners and builds one counter per currency from
     // the asset "CurrencyUI"; a second call does neither again.

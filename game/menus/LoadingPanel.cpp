@@ -6,16 +6,16 @@ namespace Vond::Managers::Menu {
 
 void LoadingPanel::Appear(const Events::EventArgs* args) {
     const auto* flag = dynamic_cast<const Events::BoolArgs*>(args);
-    const bool finishGame = flag ? flag->value : false;
+    const bool finishGame = flag ? flag->Value : false;
     Owner().SetActive(true);
-    if (LooneyToonsScript* circle = looneyToons.Get()) {
-        circle->CloseTheCircle(appearTime, finishGame);
+    if (LooneyToonsScript* circle = LooneyToons.Get()) {
+        circle->CloseTheCircle(AppearTime, finishGame);
     }
 }
 
 void LoadingPanel::Disappear() {
-    if (LooneyToonsScript* circle = looneyToons.Get()) {
-        circle->OpenTheCircle(disappearTime);
+    if (LooneyToonsScript* circle = LooneyToons.Get()) {
+        circle->OpenTheCircle(DisappearTime);
     }
 }
 
@@ -24,7 +24,7 @@ void LoadingPanel::Close() {
 }
 
 bool LoadingPanel::IsCovering() const {
-    const LooneyToonsScript* circle = looneyToons.Get();
+    const LooneyToonsScript* circle = LooneyToons.Get();
     return circle && Owner().ActiveInHierarchy() && circle->Width() < circle->OpenWidth() - 0.5f;
 }
 

@@ -10,7 +10,7 @@ namespace Vond::Managers::Menu {
 
 class LoadingPanel : public PanelManager {
 public:
-    Engine::Ref<LooneyToonsScript> looneyToons;
+    Engine::Ref<LooneyToonsScript> LooneyToons;
 
     // The record's value says whether the level finished (LevelFinish) or is
     // restarted (LevelRestart, also for no record or one of another kind).

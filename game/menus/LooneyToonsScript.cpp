@@ -13,18 +13,18 @@ void LooneyToonsScript::Awake() {
 }
 
 float LooneyToonsScript::Width() const {
-    const Engine::Ui::RectTransform* rect = looneyToonsTransition.Get();
+    const Engine::Ui::RectTransform* rect = LooneyToonsTransition.Get();
     return rect ? rect->sizeDelta.x : 0.0f;
 }
 
 void LooneyToonsScript::SetWidth(float width) {
-    if (Engine::Ui::RectTransform* rect = looneyToonsTransition.Get()) {
+    if (Engine::Ui::RectTransform* rect = LooneyToonsTransition.Get()) {
         rect->sizeDelta.x = width;
     }
-    if (Engine::Ui::RectTransform* ring = cover.Get()) {
-        ring->sizeDelta = glm::vec2(width + 2.0f * coverBorder);
+    if (Engine::Ui::RectTransform* ring = Cover.Get()) {
+        ring->sizeDelta = glm::vec2(width + 2.0f * CoverBorder);
     }
-    if (Engine::Ui::Image* image = blocker.Get()) {
+    if (Engine::Ui::Image* image = Blocker.Get()) {
         image->raycastTarget = width < _ltTransitionWidth - 0.5f;
     }
 }
@@ -42,7 +42,7 @@ Engine::Tween LooneyToonsScript::TweenWidth(float to, float seconds) {
 
 void LooneyToonsScript::CloseTheCircle(float appearTime, bool finishGame) {
     SetWidth(Width()); // blocks touches from the first frame of the close
-    if (Engine::Ui::Image* image = blocker.Get()) {
+    if (Engine::Ui::Image* image = Blocker.Get()) {
         image->raycastTarget = true;
     }
     TweenWidth(0.0f, appearTime).OnComplete([finishGame] {

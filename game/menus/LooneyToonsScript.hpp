@@ -15,10 +15,10 @@ namespace Vond::Managers::Menu {
 
 class LooneyToonsScript : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::Ui::RectTransform> looneyToonsTransition; // the hole
-    Engine::Ref<Engine::Ui::RectTransform> cover;                 // the ring around it (optional)
-    Engine::Ref<Engine::Ui::Image> blocker;                       // full-screen touch catcher (optional)
-    float coverBorder = 2400.0f; // canvas units of ring outside the hole: enough to hide any screen
+    Engine::Ref<Engine::Ui::RectTransform> LooneyToonsTransition; // the hole
+    Engine::Ref<Engine::Ui::RectTransform> Cover;                 // the ring around it (optional)
+    Engine::Ref<Engine::Ui::Image> Blocker;                       // full-screen touch catcher (optional)
+    float CoverBorder = 2400.0f; // canvas units of ring outside the hole: enough to hide any screen
 
     void Awake() override;
 

@@ -3,7 +3,7 @@
 namespace Vond::Managers {
 
 void MainMenuManager::Awake() {
-    for (Engine::Ref<Menu::PanelManager>& panel : panelsToInitialize) {
+    for (Engine::Ref<Menu::PanelManager>& panel : PanelsToInitialize) {
         if (Menu::PanelManager* p = panel.Get()) {
             p->Initialize();
         }

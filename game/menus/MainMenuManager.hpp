@@ -14,7 +14,7 @@ class MainMenuManager : public Vond::Utility::SceneSingleton<MainMenuManager> {
 public:
     static constexpr const char* kTypeName = "Vond::Managers::MainMenuManager";
 
-    std::vector<Engine::Ref<Menu::PanelManager>> panelsToInitialize;
+    std::vector<Engine::Ref<Menu::PanelManager>> PanelsToInitialize;
 
     void Awake() override;
 };

@@ -34,8 +34,8 @@ void Mainmenu::Start() {
 void Mainmenu::Initialize() {
     MainManager* hub = MainManager::Instance();
     if (auto* currencies = hub ? hub->GetCurrencyManager() : nullptr) {
-        for (auto& currency : currencies->currencies) {
-            currency.currencyAmount = Vond::Managers::SavedSettings::Store().GetInt(currency.Key(), 0);
+        for (auto& currency : currencies->Currencies) {
+            currency.CurrencyAmount = Vond::Managers::SavedSettings::Store().GetInt(currency.Key(), 0);
         }
     }
     if (TabMenu* tabs = tabMenu.Get()) {
@@ -53,7 +53,7 @@ bool Mainmenu::CheckMoney(int value) const {
     MainManager* hub = MainManager::Instance();
     auto* currencies = hub ? hub->GetCurrencyManager() : nullptr;
     const auto* coins = currencies ? currencies->Find(0) : nullptr;
-    return coins && coins->currencyAmount >= value;
+    return coins && coins->CurrencyAmount >= value;
 }
 
 void Mainmenu::SpendMoney(int value) {

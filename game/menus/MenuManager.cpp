@@ -41,7 +41,7 @@ void MenuManager::Initialize() {
     InitializePanel(settingsPanel);
     InitializePanel(failPanel);
     InitializePanel(loadingPanel);
-    InitializePanel(leaderBoardPanel);
+    InitializePanel(LeaderBoardPanel);
 
     auto* bus = MainManager::Instance()->GetEventManager();
     bus->Register(EventTypes::LevelStart, Listener::Of<&MenuManager::LevelStart>(this));
@@ -71,7 +71,7 @@ void MenuManager::LevelSuccess() {
     }
     youWin = true;
     const EditorGameSettings* settings = MainManager::Instance()->GetEditorGameSettings();
-    ScheduleEndPanel(settings ? settings->successPanelAppearTime : 0.0f, successPanel);
+    ScheduleEndPanel(settings ? settings->SuccessPanelAppearTime : 0.0f, successPanel);
 }
 
 void MenuManager::LevelFail() {
@@ -81,12 +81,12 @@ void MenuManager::LevelFail() {
     }
     gameOver = true;
     const EditorGameSettings* settings = MainManager::Instance()->GetEditorGameSettings();
-    ScheduleEndPanel(settings ? settings->failPanelAppearTime : 0.0f, failPanel);
+    ScheduleEndPanel(settings ? settings->FailPanelAppearTime : 0.0f, failPanel);
 }
 
 void MenuManager::ScheduleEndPanel(float delaySeconds, Engine::Ref<PanelManager> panel) {
     if (GamePanel* game = gamePanel.Get()) {
-        if (Engine::Object* button = game->settingsButton.Get()) {
+        if (Engine::Object* button = game->SettingsButton.Get()) {
             button->SetActive(false);
         }
     }
@@ -214,7 +214,7 @@ bool MenuManager::Back() {
         settings->Exit();
         return true;
     }
-    if (LeaderboardPanel* board = leaderBoardPanel.Get(); board && board->IsShown()) {
+    if (LeaderboardPanel* board = LeaderBoardPanel.Get(); board && board->IsShown()) {
         board->Disappear();
         return true;
     }
@@ -224,8 +224,8 @@ bool MenuManager::Back() {
     }
     if (Mainmenu* menu = MainMenuUp() ? Mainmenu::Instance() : nullptr) {
         TabMenu* tabs = menu->tabMenu.Get();
-        const int middle = tabs ? TabMenu::MiddleTab(static_cast<int>(tabs->tabs.size())) : 0;
-        if (tabs && tabs->currentTab != middle) {
+        const int middle = tabs ? TabMenu::MiddleTab(static_cast<int>(tabs->Tabs.size())) : 0;
+        if (tabs && tabs->CurrentTab != middle) {
             tabs->MoveContainer(middle);
             return true;
         }

@@ -39,7 +39,7 @@ public:
     Engine::Ref<SettingsPanel> settingsPanel;
     Engine::Ref<PanelManager> failPanel;
     Engine::Ref<PanelManager> successPanel;
-    Engine::Ref<LeaderboardPanel> leaderBoardPanel;
+    Engine::Ref<LeaderboardPanel> LeaderBoardPanel;
 
     GamePanel* GetGamePanel() const { return gamePanel.Get(); }
     PanelManager* FailPanel() const { return failPanel.Get(); }

@@ -11,14 +11,14 @@ namespace Vond::Managers::Menu {
 void PanelManager::Initialize() {
     Engine::Object& owner = Owner();
     auto* group = owner.GetComponent<Engine::Ui::CanvasGroup>();
-    canvasGroup.Reset(group ? group : &owner.AddComponent<Engine::Ui::CanvasGroup>());
+    CanvasGroup.Reset(group ? group : &owner.AddComponent<Engine::Ui::CanvasGroup>());
 }
 
 Engine::Ui::CanvasGroup* PanelManager::Group() {
-    if (!canvasGroup) {
+    if (!CanvasGroup) {
         Initialize();
     }
-    return canvasGroup.Get();
+    return CanvasGroup.Get();
 }
 
 bool PanelManager::IsShown() const {
@@ -54,7 +54,7 @@ Engine::Routine PanelManager::FadeIn() {
     const Engine::Time& time = GetRuntime().GetTime();
     while (group->alpha < 1.0f) {
         // A zero time appears at once rather than dividing by zero.
-        const float step = appearTime > 0.0f ? time.UnscaledDeltaTime() / appearTime : 1.0f;
+        const float step = AppearTime > 0.0f ? time.UnscaledDeltaTime() / AppearTime : 1.0f;
         group->alpha = std::min(1.0f, group->alpha + step);
         if (group->alpha >= 1.0f) {
             break;
@@ -69,7 +69,7 @@ Engine::Routine PanelManager::FadeOut() {
     Engine::Ui::CanvasGroup* group = Group();
     const Engine::Time& time = GetRuntime().GetTime();
     while (group->alpha > 0.0f) {
-        const float step = disappearTime > 0.0f ? time.UnscaledDeltaTime() / disappearTime : 1.0f;
+        const float step = DisappearTime > 0.0f ? time.UnscaledDeltaTime() / DisappearTime : 1.0f;
         group->alpha = std::max(0.0f, group->alpha - step);
         if (group->alpha <= 0.0f) {
             break;

@@ -15,9 +15,9 @@ namespace Vond::Managers::Menu {
 
 class PanelManager : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::Ui::CanvasGroup> canvasGroup;
-    float appearTime = 0.25f;   // seconds of real time from transparent to opaque
-    float disappearTime = 0.2f; // seconds of real time from opaque to transparent
+    Engine::Ref<Engine::Ui::CanvasGroup> CanvasGroup;
+    float AppearTime = 0.25f;   // seconds of real time from transparent to opaque
+    float DisappearTime = 0.2f; // seconds of real time from opaque to transparent
 
     // Takes the canvas group of the panel's object, adding one when there is none.
     virtual void Initialize();

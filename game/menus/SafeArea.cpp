@@ -22,12 +22,12 @@ void SafeArea::Apply() {
         whole ? static_cast<float>(screen.width) : static_cast<float>(screen.safeX + screen.safeWidth);
     const float top =
         whole ? static_cast<float>(screen.height) : static_cast<float>(screen.safeY + screen.safeHeight);
-    maxAnchor = glm::vec2(right, top);
+    MaxAnchor = glm::vec2(right, top);
     if (static_cast<float>(screen.height) - top > static_cast<float>(kNotchPixels)) {
-        maxAnchor.y = std::min(maxAnchor.y + offset, static_cast<float>(screen.height));
+        MaxAnchor.y = std::min(MaxAnchor.y + Offset, static_cast<float>(screen.height));
     }
     Engine::Ui::RectTransform::Of(Owner()).anchorMax =
-        maxAnchor / glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height));
+        MaxAnchor / glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height));
 }
 
 } // namespace Vond::Managers::Menu

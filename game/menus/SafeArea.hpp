@@ -13,8 +13,8 @@ namespace Vond::Managers::Menu {
 
 class SafeArea : public Engine::Behaviour {
 public:
-    float offset = 0.0f;       // screen pixels given back upward under a notch
-    glm::vec2 maxAnchor{0.0f}; // pixels, the corner last applied
+    float Offset = 0.0f;       // screen pixels given back upward under a notch
+    glm::vec2 MaxAnchor{0.0f}; // pixels, the corner last applied
 
     void Start() override;
     // Reads the screen's safe area again and sets the anchor.

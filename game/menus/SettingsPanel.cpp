@@ -25,13 +25,13 @@ void SettingsPanel::Initialize() {
     if (!settings) {
         return;
     }
-    if (VondToggle* toggle = soundToggle.Get()) {
+    if (VondToggle* toggle = SoundToggle.Get()) {
         toggle->Setup(settings->SoundFx(), [this](bool v) { OnSoundChange(v); });
     }
-    if (VondToggle* toggle = musicToggle.Get()) {
+    if (VondToggle* toggle = MusicToggle.Get()) {
         toggle->Setup(settings->Music(), [this](bool v) { OnMusicChange(v); });
     }
-    if (VondToggle* toggle = vibToggle.Get()) {
+    if (VondToggle* toggle = VibToggle.Get()) {
         toggle->Setup(settings->VibOn(), [this](bool v) { OnVibrationChange(v); });
     }
 }
@@ -43,11 +43,11 @@ void SettingsPanel::Open() {
     open = true;
     MenuManager* menus = MainManager::Instance()->GetMenuManager();
     const bool inMenu = menus && menus->MainMenuUp();
-    if (Engine::Object* buttons = matchButtons.Get()) {
+    if (Engine::Object* buttons = MatchButtons.Get()) {
         buttons->SetActive(!inMenu);
     }
-    if (Engine::Ui::RectTransform* rect = card.Get()) {
-        rect->sizeDelta.y = inMenu ? menuCardHeight : matchCardHeight;
+    if (Engine::Ui::RectTransform* rect = Card.Get()) {
+        rect->sizeDelta.y = inMenu ? MenuCardHeight : MatchCardHeight;
     }
     Appear();
     Utility::TimeManager::Pause(kTimeEase, Engine::Ease::OutCirc);

@@ -20,16 +20,16 @@ class SettingsPanel : public PanelManager {
 public:
     static constexpr float kTimeEase = 0.3f; // real s to stop or restart the game
 
-    Engine::Ref<VondToggle> soundToggle;
-    Engine::Ref<VondToggle> musicToggle;
-    Engine::Ref<VondToggle> vibToggle;
+    Engine::Ref<VondToggle> SoundToggle;
+    Engine::Ref<VondToggle> MusicToggle;
+    Engine::Ref<VondToggle> VibToggle;
     // Shown only when a match is open: restart and the way home make no sense in the menu.
-    Engine::Ref<Engine::Object> matchButtons;
+    Engine::Ref<Engine::Object> MatchButtons;
     // The card behind the switches: its height (canvas units) follows what it
     // holds, so the menu's card, without the match buttons, has no empty third.
-    Engine::Ref<Engine::Ui::RectTransform> card;
-    float matchCardHeight = 0.0f;
-    float menuCardHeight = 0.0f;
+    Engine::Ref<Engine::Ui::RectTransform> Card;
+    float MatchCardHeight = 0.0f;
+    float MenuCardHeight = 0.0f;
 
     // Sets the switches from the settings manager.
     void Initialize() override;

@@ -6,8 +6,8 @@
 namespace Vond::Managers::Menu {
 
 void Tab::Initialize(glm::vec2 size) {
-    containerPosition = glm::vec2(size.x * static_cast<float>(containerOrder), 0.0f);
-    Engine::Ui::RectTransform::Of(Owner()).anchoredPosition = containerPosition;
+    ContainerPosition = glm::vec2(size.x * static_cast<float>(ContainerOrder), 0.0f);
+    Engine::Ui::RectTransform::Of(Owner()).anchoredPosition = ContainerPosition;
 }
 
 } // namespace Vond::Managers::Menu

@@ -11,9 +11,9 @@ namespace Vond::Managers::Menu {
 
 class Tab : public Engine::Behaviour {
 public:
-    std::string tabName;               // the caption of the page's button
-    int containerOrder = 0;            // slot from the left, 0 first
-    glm::vec2 containerPosition{0.0f}; // canvas units inside the container, set by Initialize
+    std::string TabName;               // the caption of the page's button
+    int ContainerOrder = 0;            // slot from the left, 0 first
+    glm::vec2 ContainerPosition{0.0f}; // canvas units inside the container, set by Initialize
 
     // Places the page in its slot; `size` is the container's size in canvas units.
     virtual void Initialize(glm::vec2 size);

@@ -26,30 +26,30 @@ int TabMenu::MiddleTab(int count) {
 }
 
 void TabMenu::Initialize() {
-    Engine::Ui::RectTransform* box = container.Get();
-    if (!box || tabs.empty()) {
+    Engine::Ui::RectTransform* box = Container.Get();
+    if (!box || Tabs.empty()) {
         return;
     }
-    canvasSize = box->Size();
+    CanvasSize = box->Size();
     PlacePages();
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        if (TabMenuButton* button = tabs[i].button.Get()) {
-            Tab* tab = tabs[i].tab.Get();
-            button->Initialize(tab ? tab->tabName : std::string(), static_cast<int>(i), *this);
+    for (std::size_t i = 0; i < Tabs.size(); ++i) {
+        if (TabMenuButton* button = Tabs[i].Button.Get()) {
+            Tab* tab = Tabs[i].tab.Get();
+            button->Initialize(tab ? tab->TabName : std::string(), static_cast<int>(i), *this);
         }
     }
-    anchoredPosition = box->anchoredPosition;
-    currentTab = MiddleTab(static_cast<int>(tabs.size()));
+    AnchoredPosition = box->anchoredPosition;
+    CurrentTab = MiddleTab(static_cast<int>(Tabs.size()));
     containerTween.Kill();
     highlightTween.Kill();
-    SetContainerX(-TabPosition(currentTab).x);
-    targetAnchoredPosition = anchoredPosition;
-    if (Engine::Ui::Image* back = tabBackground.Get()) {
-        back->color.a = tabs[static_cast<std::size_t>(currentTab)].backgroundOpacity;
+    SetContainerX(-TabPosition(CurrentTab).x);
+    TargetAnchoredPosition = AnchoredPosition;
+    if (Engine::Ui::Image* back = TabBackground.Get()) {
+        back->color.a = Tabs[static_cast<std::size_t>(CurrentTab)].BackgroundOpacity;
     }
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        if (TabMenuButton* button = tabs[i].button.Get()) {
-            if (static_cast<int>(i) == currentTab) {
+    for (std::size_t i = 0; i < Tabs.size(); ++i) {
+        if (TabMenuButton* button = Tabs[i].Button.Get()) {
+            if (static_cast<int>(i) == CurrentTab) {
                 button->SetSelected();
             } else {
                 button->SetUnselected();
@@ -58,92 +58,92 @@ void TabMenu::Initialize() {
     }
     UpdateLayout();
     // The highlight starts under the selected button; it only slides from there on.
-    TabMenuButton* chosen = tabs[static_cast<std::size_t>(currentTab)].button.Get();
-    if (Engine::Ui::RectTransform* mark = selectedTab.Get(); mark && chosen) {
+    TabMenuButton* chosen = Tabs[static_cast<std::size_t>(CurrentTab)].Button.Get();
+    if (Engine::Ui::RectTransform* mark = SelectedTab.Get(); mark && chosen) {
         const float target = Engine::Ui::RectTransform::Of(chosen->Owner()).CanvasRect().Center().x;
         mark->anchoredPosition.x += target - mark->CanvasRect().Center().x;
     }
 }
 
 void TabMenu::PlacePages() {
-    border =
-        glm::vec2(canvasSize.x * static_cast<float>(tabs.front().tab ? tabs.front().tab->containerOrder : 0),
-                  canvasSize.x * static_cast<float>(tabs.back().tab ? tabs.back().tab->containerOrder : 0));
-    stopBorder = glm::vec2(border.x - canvasSize.x * 0.5f, border.y + canvasSize.x * 0.5f);
-    for (TabData& data : tabs) {
+    Border =
+        glm::vec2(CanvasSize.x * static_cast<float>(Tabs.front().tab ? Tabs.front().tab->ContainerOrder : 0),
+                  CanvasSize.x * static_cast<float>(Tabs.back().tab ? Tabs.back().tab->ContainerOrder : 0));
+    StopBorder = glm::vec2(Border.x - CanvasSize.x * 0.5f, Border.y + CanvasSize.x * 0.5f);
+    for (TabData& data : Tabs) {
         if (Tab* tab = data.tab.Get()) {
-            tab->Initialize(canvasSize);
+            tab->Initialize(CanvasSize);
         }
     }
 }
 
 glm::vec2 TabMenu::TabPosition(int index) const {
-    const Tab* tab = tabs[static_cast<std::size_t>(index)].tab.Get();
-    return tab ? tab->containerPosition : glm::vec2(0.0f);
+    const Tab* tab = Tabs[static_cast<std::size_t>(index)].tab.Get();
+    return tab ? tab->ContainerPosition : glm::vec2(0.0f);
 }
 
 void TabMenu::SetContainerX(float x) {
-    if (Engine::Ui::RectTransform* box = container.Get()) {
+    if (Engine::Ui::RectTransform* box = Container.Get()) {
         box->anchoredPosition.x = x;
-        anchoredPosition = box->anchoredPosition;
+        AnchoredPosition = box->anchoredPosition;
     }
 }
 
 void TabMenu::MoveContainer(int index) {
-    if (index < 0 || index >= static_cast<int>(tabs.size()) || !container) {
+    if (index < 0 || index >= static_cast<int>(Tabs.size()) || !Container) {
         return;
     }
     sliding = false;
-    if (TabMenuButton* old = tabs[static_cast<std::size_t>(currentTab)].button.Get()) {
+    if (TabMenuButton* old = Tabs[static_cast<std::size_t>(CurrentTab)].Button.Get()) {
         old->SetUnselected();
     }
-    TabMenuButton* chosen = tabs[static_cast<std::size_t>(index)].button.Get();
+    TabMenuButton* chosen = Tabs[static_cast<std::size_t>(index)].Button.Get();
     if (chosen) {
         chosen->SetSelected();
     }
 
     const float desired = -TabPosition(index).x;
-    targetAnchoredPosition = glm::vec2(desired, anchoredPosition.y);
+    TargetAnchoredPosition = glm::vec2(desired, AnchoredPosition.y);
     containerTween.Kill();
     Engine::Runtime& runtime = GetRuntime();
     Engine::Ref<TabMenu> self(this);
-    const float fromX = anchoredPosition.x;
-    Engine::Ui::Image* back = tabBackground.Get();
+    const float fromX = AnchoredPosition.x;
+    Engine::Ui::Image* back = TabBackground.Get();
     const float fromAlpha = back ? back->color.a : 0.0f;
-    const float toAlpha = tabs[static_cast<std::size_t>(index)].backgroundOpacity;
+    const float toAlpha = Tabs[static_cast<std::size_t>(index)].BackgroundOpacity;
     Engine::Ref<Engine::Ui::Image> backRef(back);
     // One clock drives both the row and the background, so they arrive together.
-    containerTween = Engine::Tweens::Float(runtime, 0.0f, 1.0f, tabTransitionDuration,
+    containerTween = Engine::Tweens::Float(runtime, 0.0f, 1.0f, TabTransitionDuration,
                                            [self, backRef, fromX, desired, fromAlpha, toAlpha](float t) {
                                                TabMenu* menu = self.Get();
                                                if (!menu) {
                                                    return;
                                                }
                                                menu->SetContainerX(fromX + (desired - fromX) * t);
-                                               menu->targetAnchoredPosition = menu->anchoredPosition;
+                                               menu->TargetAnchoredPosition = menu->AnchoredPosition;
                                                if (Engine::Ui::Image* image = backRef.Get()) {
                                                    image->color.a = fromAlpha + (toAlpha - fromAlpha) * t;
                                                }
                                            })
-                         .SetEase(tabTransitionEase)
+                         .SetEase(TabTransitionEase)
                          .SetUpdate(Engine::TweenUpdate::Unscaled)
                          .LinkTo(Owner())
                          .OnComplete([self, desired] {
                              if (TabMenu* menu = self.Get()) {
                                  menu->SetContainerX(desired);
-                                 menu->targetAnchoredPosition = menu->anchoredPosition;
+                                 menu->TargetAnchoredPosition = menu->AnchoredPosition;
                              }
                          });
 
     highlightTween.Kill();
-    Engine::Ui::RectTransform* mark = selectedTab.Get();
+    Engine::Ui::RectTransform* mark = SelectedTab.Get();
     if (mark && chosen) {
         const float startAnchored = mark->anchoredPosition.x;
         const float startCanvas = mark->CanvasRect().Center().x;
         Engine::Ref<Engine::Ui::RectTransform> markRef(mark);
         Engine::Ref<TabMenuButton> chosenRef(chosen);
         highlightTween =
-            Engine::Tweens::Float(runtime, 0.0f, 1.0f, tabTransitionDuration,
+            Engine::Tweens::Float(runtime, 0.0f, 1.0f, TabTransitionDuration,
                                   [markRef, chosenRef, startAnchored, startCanvas](float t) {
                                       Engine::Ui::RectTransform* m = markRef.Get();
                                       TabMenuButton* b = chosenRef.Get();
@@ -156,28 +156,28 @@ void TabMenu::MoveContainer(int index) {
                                       m->anchoredPosition.x =
                                           startAnchored + std::clamp(t, 0.0f, 1.0f) * (target - startCanvas);
                                   })
-                .SetEase(tabTransitionEase)
+                .SetEase(TabTransitionEase)
                 .SetUpdate(Engine::TweenUpdate::Unscaled)
                 .LinkTo(Owner());
     }
-    currentTab = index;
+    CurrentTab = index;
 }
 
 const TabMenu::TabData* TabMenu::GetTabData(int value) const {
-    if (value < 0 || value >= static_cast<int>(tabs.size())) {
+    if (value < 0 || value >= static_cast<int>(Tabs.size())) {
         return nullptr;
     }
-    return &tabs[static_cast<std::size_t>(value)];
+    return &Tabs[static_cast<std::size_t>(value)];
 }
 
 void TabMenu::UpdateLayout() {
-    if (Engine::Ui::HorizontalLayoutGroup* group = tabGroup.Get()) {
+    if (Engine::Ui::HorizontalLayoutGroup* group = TabGroup.Get()) {
         group->Rebuild();
     }
 }
 
 void TabMenu::Slide(float deltaX) {
-    if (!container || tabs.empty()) {
+    if (!Container || Tabs.empty()) {
         return;
     }
     if (!sliding) {
@@ -185,7 +185,7 @@ void TabMenu::Slide(float deltaX) {
         containerTween.Kill();
         sliding = true;
     }
-    SetContainerX(std::clamp(anchoredPosition.x + deltaX, -stopBorder.y, -stopBorder.x));
+    SetContainerX(std::clamp(AnchoredPosition.x + deltaX, -StopBorder.y, -StopBorder.x));
 }
 
 void TabMenu::EndSlide() {
@@ -193,18 +193,18 @@ void TabMenu::EndSlide() {
         return;
     }
     sliding = false;
-    const float width = std::max(canvasSize.x, 1.0f);
-    const float pulled = anchoredPosition.x + TabPosition(currentTab).x; // < 0: pulled toward the next tab
-    int target = RoundHalfToEven(-anchoredPosition.x / width);
-    if (target == currentTab && std::abs(pulled) > swipeThreshold * width) {
+    const float width = std::max(CanvasSize.x, 1.0f);
+    const float pulled = AnchoredPosition.x + TabPosition(CurrentTab).x; // < 0: pulled toward the next tab
+    int target = RoundHalfToEven(-AnchoredPosition.x / width);
+    if (target == CurrentTab && std::abs(pulled) > SwipeThreshold * width) {
         target += pulled < 0.0f ? 1 : -1;
     }
-    target = std::clamp(target, 0, static_cast<int>(tabs.size()) - 1);
+    target = std::clamp(target, 0, static_cast<int>(Tabs.size()) - 1);
     MoveContainer(target);
 }
 
 float TabMenu::CanvasUnitsPerPixel() const {
-    const Engine::Ui::RectTransform* box = container.Get();
+    const Engine::Ui::RectTransform* box = Container.Get();
     if (!box) {
         return 1.0f;
     }
@@ -222,14 +222,14 @@ void TabMenu::Update() {
     }
     // A window that changes shape (full screen on and off) changes the page width:
     // the pages move to their new slots and the row jumps to the current one.
-    const Engine::Ui::RectTransform* box = container.Get();
-    if (box && !tabs.empty() && box->Size().x != canvasSize.x) {
-        canvasSize = box->Size();
+    const Engine::Ui::RectTransform* box = Container.Get();
+    if (box && !Tabs.empty() && box->Size().x != CanvasSize.x) {
+        CanvasSize = box->Size();
         PlacePages();
         containerTween.Kill();
         sliding = false;
-        SetContainerX(-TabPosition(currentTab).x);
-        targetAnchoredPosition = anchoredPosition;
+        SetContainerX(-TabPosition(CurrentTab).x);
+        TargetAnchoredPosition = AnchoredPosition;
     }
 }
 

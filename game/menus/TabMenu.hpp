@@ -26,26 +26,26 @@ class TabMenu : public Engine::Behaviour, public Engine::Ui::IDragHandler {
 public:
     struct TabData {
         Engine::Ref<Tab> tab;
-        Engine::Ref<TabMenuButton> button;
-        float backgroundOpacity = 0.0f; // tabBackground's alpha while this tab is shown
+        Engine::Ref<TabMenuButton> Button;
+        float BackgroundOpacity = 0.0f; // tabBackground's alpha while this tab is shown
     };
 
-    Engine::Ref<Engine::Ui::RectTransform> container;   // holds every page side by side
-    Engine::Ref<Engine::Ui::RectTransform> selectedTab; // the highlight under the selected button
-    Engine::Ref<Engine::Ui::HorizontalLayoutGroup> tabGroup;
-    std::vector<TabData> tabs; // in tab order
-    Engine::Ref<Engine::Ui::Image> tabBackground;
-    float tabTransitionDuration = 0.35f; // real seconds
-    Engine::Ease tabTransitionEase = Engine::Ease::OutCubic;
-    float swipeThreshold = 0.2f; // fraction of a page width a swipe must pull to change tab
+    Engine::Ref<Engine::Ui::RectTransform> Container;   // holds every page side by side
+    Engine::Ref<Engine::Ui::RectTransform> SelectedTab; // the highlight under the selected button
+    Engine::Ref<Engine::Ui::HorizontalLayoutGroup> TabGroup;
+    std::vector<TabData> Tabs; // in tab order
+    Engine::Ref<Engine::Ui::Image> TabBackground;
+    float TabTransitionDuration = 0.35f; // real seconds
+    Engine::Ease TabTransitionEase = Engine::Ease::OutCubic;
+    float SwipeThreshold = 0.2f; // fraction of a page width a swipe must pull to change tab
 
     // Run-time state, canvas units.
-    glm::vec2 anchoredPosition{0.0f};
-    glm::vec2 targetAnchoredPosition{0.0f};
-    glm::vec2 canvasSize{0.0f};
-    glm::vec2 border{0.0f};
-    glm::vec2 stopBorder{0.0f};
-    int currentTab = 0;
+    glm::vec2 AnchoredPosition{0.0f};
+    glm::vec2 TargetAnchoredPosition{0.0f};
+    glm::vec2 CanvasSize{0.0f};
+    glm::vec2 Border{0.0f};
+    glm::vec2 StopBorder{0.0f};
+    int CurrentTab = 0;
 
     // The tab the menu opens on: half the count, halves to even (5 -> 2, 3 -> 2, 1 -> 0).
     static int MiddleTab(int count);

@@ -7,29 +7,29 @@
 namespace Vond::Managers::Menu {
 
 void TabMenuButton::Initialize(const std::string& tabName, int tabIndex, TabMenu& tabMenu) {
-    if (Engine::Ui::Text* t = title.Get()) {
+    if (Engine::Ui::Text* t = Title.Get()) {
         t->text = tabName;
     }
-    if (Engine::Ui::Text* t = selectedTitle.Get()) {
+    if (Engine::Ui::Text* t = SelectedTitle.Get()) {
         t->text = tabName;
     }
-    index = tabIndex;
-    menu.Reset(&tabMenu);
+    Index = tabIndex;
+    Menu.Reset(&tabMenu);
 }
 
 void TabMenuButton::OnButtonDown() {
-    if (TabMenu* m = menu.Get()) {
-        m->MoveContainer(index);
+    if (TabMenu* m = Menu.Get()) {
+        m->MoveContainer(Index);
     }
 }
 
 void TabMenuButton::SetSelected() {
     selected = true;
-    ScaleTo(selectedSize, true);
-    if (Engine::Ui::Text* t = title.Get()) {
+    ScaleTo(SelectedSize, true);
+    if (Engine::Ui::Text* t = Title.Get()) {
         t->Owner().SetActive(false);
     }
-    if (Engine::Ui::Text* t = selectedTitle.Get()) {
+    if (Engine::Ui::Text* t = SelectedTitle.Get()) {
         t->Owner().SetActive(true);
     }
 }
@@ -37,21 +37,21 @@ void TabMenuButton::SetSelected() {
 void TabMenuButton::SetUnselected() {
     selected = false;
     ScaleTo(1.0f, false);
-    if (Engine::Ui::Text* t = title.Get()) {
+    if (Engine::Ui::Text* t = Title.Get()) {
         t->Owner().SetActive(true);
     }
-    if (Engine::Ui::Text* t = selectedTitle.Get()) {
+    if (Engine::Ui::Text* t = SelectedTitle.Get()) {
         t->Owner().SetActive(false);
     }
 }
 
 void TabMenuButton::ScaleTo(float scale, bool rebuildLayout) {
     scaleTween.Kill();
-    scaleTween = Engine::Tweens::Scale(Owner(), scale, scaleDuration)
-                     .SetEase(scaleEase)
+    scaleTween = Engine::Tweens::Scale(Owner(), scale, ScaleDuration)
+                     .SetEase(ScaleEase)
                      .SetUpdate(Engine::TweenUpdate::Unscaled);
     if (rebuildLayout) {
-        Engine::Ref<TabMenu> bar = menu;
+        Engine::Ref<TabMenu> bar = Menu;
         scaleTween.OnUpdate([bar] {
             if (TabMenu* m = bar.Get()) {
                 m->UpdateLayout();

@@ -17,13 +17,13 @@ class TabMenu;
 
 class TabMenuButton : public Engine::Behaviour {
 public:
-    float selectedSize = 1.2f;  // scale while selected
-    float scaleDuration = 0.2f; // real seconds
-    Engine::Ease scaleEase = Engine::Ease::OutBack;
-    Engine::Ref<Engine::Ui::Text> title;
-    Engine::Ref<Engine::Ui::Text> selectedTitle;
-    int index = 0;
-    Engine::Ref<TabMenu> menu;
+    float SelectedSize = 1.2f;  // scale while selected
+    float ScaleDuration = 0.2f; // real seconds
+    Engine::Ease ScaleEase = Engine::Ease::OutBack;
+    Engine::Ref<Engine::Ui::Text> Title;
+    Engine::Ref<Engine::Ui::Text> SelectedTitle;
+    int Index = 0;
+    Engine::Ref<TabMenu> Menu;
 
     void Initialize(const std::string& tabName, int tabIndex, TabMenu& tabMenu);
     void OnButtonDown();

@@ -2,6 +2,7 @@
 
 #include "game/frame/currency/CurrencyManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/SettingsPanel.hpp"
@@ -21,15 +22,17 @@ void TopPanel::SetGold() {
     MainManager* hub = MainManager::Instance();
     auto* currencies = hub ? hub->GetCurrencyManager() : nullptr;
     const auto* coins = currencies ? currencies->Find(0) : nullptr;
-    if (auto* text = goldText.Get()) {
-        text->text = std::to_string(coins ? coins->currencyAmount : 0);
+    if (auto* text = GoldText.Get()) {
+        text->text = std::to_string(coins ? coins->CurrencyAmount : 0);
     }
 }
 
 void TopPanel::SetLevel() {
-    if (auto* text = levelText.Get()) {
+    if (auto* text = LevelText.Get()) {
         text->text =
-            "Level " + std::to_string(Vond::Managers::SavedSettings::Store().GetInt("Level", 0) + 1LL);
+            "Level " +
+            std::to_string(
+                Vond::Managers::SavedSettings::Store().GetInt(Vond::Managers::SavedKeys::kLevel, 0) + 1LL);
     }
 }
 

@@ -10,8 +10,8 @@ namespace Vond::Managers::Menu {
 
 class TopPanel : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::Ui::Text> goldText;
-    Engine::Ref<Engine::Ui::Text> levelText; // optional
+    Engine::Ref<Engine::Ui::Text> GoldText;
+    Engine::Ref<Engine::Ui::Text> LevelText; // optional
 
     void Initialize();
     // Writes the coins (currency 0) held now.

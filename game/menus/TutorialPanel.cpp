@@ -25,11 +25,11 @@ void TutorialPanel::Initialize() {
     }
 
     const EditorGameSettings* settings = hub->GetEditorGameSettings();
-    const int c = settings ? static_cast<int>(settings->controllerType) : 0;
-    tutorialId = c - 1;
-    for (std::size_t i = 0; i < tutorialPanels.size(); ++i) {
-        if (Engine::Object* hint = tutorialPanels[i].Get()) {
-            hint->SetActive(static_cast<int>(i) == tutorialId);
+    const int c = settings ? static_cast<int>(settings->ControllerType) : 0;
+    TutorialId = c - 1;
+    for (std::size_t i = 0; i < TutorialPanels.size(); ++i) {
+        if (Engine::Object* hint = TutorialPanels[i].Get()) {
+            hint->SetActive(static_cast<int>(i) == TutorialId);
         }
     }
 }

@@ -14,8 +14,8 @@ namespace Vond::Managers::Menu {
 
 class TutorialPanel : public PanelManager {
 public:
-    std::vector<Engine::Ref<Engine::Object>> tutorialPanels; // index = controller type − 1
-    int tutorialId = -1;
+    std::vector<Engine::Ref<Engine::Object>> TutorialPanels; // index = controller type − 1
+    int TutorialId = -1;
 
     // Registers its listeners once and shows the hint of the configured controller type.
     void Initialize() override;

@@ -10,7 +10,7 @@ namespace Vond::Managers::Menu {
 
 void VondButton::OnClick() {
     punchTween.Complete(); // back to the resting scale before punching again
-    punchTween = Engine::Tweens::PunchScale(Owner(), glm::vec3(punch), duration, vibrato, 1.0f)
+    punchTween = Engine::Tweens::PunchScale(Owner(), glm::vec3(punch), Duration, Vibrato, 1.0f)
                      .SetUpdate(Engine::TweenUpdate::Unscaled);
     // Looked up, not made: a menu shown without the hub (a preview) stays quiet.
     if (auto* hub = GetRuntime().FindFirst<Vond::Managers::MainManager>(true)) {

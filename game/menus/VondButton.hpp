@@ -11,8 +11,8 @@ namespace Vond::Managers::Menu {
 class VondButton : public Engine::Behaviour, public Engine::Ui::IPointerClickHandler {
 public:
     float punch = -0.1f;   // scale change at the punch's peak, every axis
-    float duration = 0.3f; // real seconds
-    int vibrato = 6;       // swings per second
+    float Duration = 0.3f; // real seconds
+    int Vibrato = 6;       // swings per second
 
     void OnClick();
     void OnPointerClick(const Engine::Ui::PointerEventData& event) override;

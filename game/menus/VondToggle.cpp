@@ -7,14 +7,14 @@
 namespace Vond::Managers::Menu {
 
 void VondToggle::Setup(bool isEnabled, std::function<void(bool)> callback) {
-    value = isEnabled;
+    Value = isEnabled;
     ShowState();
     knobTween.Kill();
-    if (Engine::Ui::Image* knob = icon.Get()) {
+    if (Engine::Ui::Image* knob = Icon.Get()) {
         Engine::Ui::RectTransform::Of(knob->Owner()).anchoredPosition =
-            value ? enabledPosition : disablePosition;
+            Value ? EnabledPosition : DisablePosition;
     }
-    onValueChanged = std::move(callback);
+    OnValueChanged = std::move(callback);
 }
 
 void VondToggle::OnPointerClick(const Engine::Ui::PointerEventData& /*event*/) {
@@ -24,35 +24,35 @@ void VondToggle::OnPointerClick(const Engine::Ui::PointerEventData& /*event*/) {
 }
 
 void VondToggle::Flip() {
-    value = !value;
+    Value = !Value;
     ShowState();
     knobTween.Kill();
-    if (Engine::Ui::Image* knob = icon.Get()) {
+    if (Engine::Ui::Image* knob = Icon.Get()) {
         auto& rect = Engine::Ui::RectTransform::Of(knob->Owner());
         const glm::vec2 from = rect.anchoredPosition;
-        const glm::vec2 to = value ? enabledPosition : disablePosition;
+        const glm::vec2 to = Value ? EnabledPosition : DisablePosition;
         Engine::Ref<Engine::Ui::RectTransform> target(&rect);
-        knobTween = Engine::Tweens::Float(GetRuntime(), 0.0f, 1.0f, transitionDuration,
+        knobTween = Engine::Tweens::Float(GetRuntime(), 0.0f, 1.0f, TransitionDuration,
                                           [target, from, to](float t) {
                                               if (auto* r = target.Get()) {
                                                   r->anchoredPosition = from + (to - from) * t;
                                               }
                                           })
-                        .SetEase(ease)
+                        .SetEase(Ease)
                         .SetUpdate(Engine::TweenUpdate::Unscaled)
                         .LinkTo(knob->Owner());
     }
-    if (onValueChanged) {
-        onValueChanged(value);
+    if (OnValueChanged) {
+        OnValueChanged(Value);
     }
 }
 
 void VondToggle::ShowState() {
-    const glm::vec4 colour = value ? activeColor : passiveColor;
-    if (Engine::Ui::Image* knob = icon.Get()) {
+    const glm::vec4 colour = Value ? ActiveColor : PassiveColor;
+    if (Engine::Ui::Image* knob = Icon.Get()) {
         knob->color = glm::vec4(1.0f);
     }
-    if (Engine::Ui::Image* bar = track.Get()) {
+    if (Engine::Ui::Image* bar = Track.Get()) {
         bar->color = colour;
     }
 }

@@ -17,16 +17,16 @@ namespace Vond::Managers::Menu {
 
 class VondToggle : public Engine::Ui::Selectable, public Engine::Ui::IPointerClickHandler {
 public:
-    bool value = false;
-    Engine::Ref<Engine::Ui::Image> icon;  // the knob
-    Engine::Ref<Engine::Ui::Image> track; // optional, recoloured with the knob
-    glm::vec4 activeColor{0.18f, 0.77f, 0.71f, 1.0f};
-    glm::vec4 passiveColor{0.62f, 0.64f, 0.68f, 1.0f};
-    glm::vec2 disablePosition{-45.0f, 0.0f}; // knob's anchored position, canvas units
-    glm::vec2 enabledPosition{45.0f, 0.0f};
-    float transitionDuration = 0.4f; // real seconds
-    Engine::Ease ease = Engine::Ease::InOutBack;
-    std::function<void(bool)> onValueChanged;
+    bool Value = false;
+    Engine::Ref<Engine::Ui::Image> Icon;  // the knob
+    Engine::Ref<Engine::Ui::Image> Track; // optional, recoloured with the knob
+    glm::vec4 ActiveColor{0.18f, 0.77f, 0.71f, 1.0f};
+    glm::vec4 PassiveColor{0.62f, 0.64f, 0.68f, 1.0f};
+    glm::vec2 DisablePosition{-45.0f, 0.0f}; // knob's anchored position, canvas units
+    glm::vec2 EnabledPosition{45.0f, 0.0f};
+    float TransitionDuration = 0.4f; // real seconds
+    Engine::Ease Ease = Engine::Ease::InOutBack;
+    std::function<void(bool)> OnValueChanged;
 
     // Sets the state without animation and stores the callback.
     void Setup(bool isEnabled, std::function<void(bool)> callback);

@@ -8,6 +8,7 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 #include "game/menus/GamePanel.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -22,7 +23,7 @@ using Events::Listener;
 
 void WinPanel::Initialize() {
     PanelManager::Initialize();
-    if (PanelManager* tournament = tournamentPanel.Get()) {
+    if (PanelManager* tournament = TournamentPanel.Get()) {
         tournament->Initialize();
     }
     if (listening) {
@@ -34,25 +35,26 @@ void WinPanel::Initialize() {
 }
 
 void WinPanel::LevelLoaded() {
-    rewardedClick = false;
-    multiplier = 1;
+    RewardedClick = false;
+    Multiplier = 1;
     paid = false;
-    if (Engine::Object* button = rewardedObject.Get()) {
+    if (Engine::Object* button = RewardedObject.Get()) {
         button->SetActive(true);
     }
 }
 
 void WinPanel::OnEnable() {
     // The level flow has counted the win already, so the counter is the level just won.
-    const long long level = SavedSettings::Store().GetInt("Level", 0); // wide: one more never wraps
-    if (auto* text = levelText.Get()) {
+    const long long level =
+        SavedSettings::Store().GetInt(Vond::Managers::SavedKeys::kLevel, 0); // wide: one more never wraps
+    if (auto* text = LevelText.Get()) {
         text->text = "Level " + std::to_string(level);
     }
-    if (auto* text = nextOpponentText.Get()) {
+    if (auto* text = NextOpponentText.Get()) {
         text->text = "Next opponent: Level " + std::to_string(level + 1);
     }
-    multiplier = 1;
-    if (PanelManager* tournament = tournamentPanel.Get()) {
+    Multiplier = 1;
+    if (PanelManager* tournament = TournamentPanel.Get()) {
         tournament->Owner().SetActive(false); // each win opens on the panel itself
     }
     CountUp();
@@ -60,12 +62,12 @@ void WinPanel::OnEnable() {
 
 int WinPanel::CalculateEarnedMoney() const {
     const GamePanel* panel = gamePanel.Get();
-    const int won = panel ? panel->playerScore : 0;
-    const int lost = panel ? panel->enemyScore : 0;
+    const int won = panel ? panel->PlayerScore : 0;
+    const int lost = panel ? panel->EnemyScore : 0;
     if (lost > won) {
         return 0;
     }
-    return (won * kCoinsPerPointWon - lost * kCoinsPerPointLost) * multiplier;
+    return (won * kCoinsPerPointWon - lost * kCoinsPerPointLost) * Multiplier;
 }
 
 void WinPanel::ReadScores() {
@@ -78,17 +80,17 @@ void WinPanel::ReadScores() {
 
 void WinPanel::CountUp() {
     ReadScores();
-    if (IncrementText* text = coinText.Get()) {
+    if (IncrementText* text = CoinText.Get()) {
         text->SetValue(0, CalculateEarnedMoney());
     }
 }
 
 void WinPanel::RewardedButtonClick() {
-    if (rewardedClick) {
+    if (RewardedClick) {
         return;
     }
-    rewardedClick = true;
-    if (Engine::Object* button = rewardedObject.Get()) {
+    RewardedClick = true;
+    if (Engine::Object* button = RewardedObject.Get()) {
         button->SetActive(false);
     }
     InterstitialSdkManager* ads = MainManager::Instance()->GetInterstitialSdkManager();
@@ -116,7 +118,7 @@ Engine::Routine WinPanel::DoubleAfterDelay() {
     if (paid) {
         co_return;
     }
-    multiplier = 2;
+    Multiplier = 2;
     CountUp();
 }
 
@@ -133,7 +135,7 @@ void WinPanel::Pay() {
 }
 
 void WinPanel::OpenTournament() {
-    PanelManager* tournament = tournamentPanel.Get();
+    PanelManager* tournament = TournamentPanel.Get();
     if (!IsShown() || !tournament || TournamentOpen()) {
         return;
     }
@@ -141,13 +143,13 @@ void WinPanel::OpenTournament() {
 }
 
 void WinPanel::CloseTournament() {
-    if (PanelManager* tournament = tournamentPanel.Get()) {
+    if (PanelManager* tournament = TournamentPanel.Get()) {
         tournament->Disappear();
     }
 }
 
 bool WinPanel::TournamentOpen() const {
-    const PanelManager* tournament = tournamentPanel.Get();
+    const PanelManager* tournament = TournamentPanel.Get();
     return tournament && tournament->IsShown();
 }
 

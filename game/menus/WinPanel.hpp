@@ -25,16 +25,16 @@ public:
     static constexpr int kCoinsPerPointLost = 10;
     static constexpr float kRewardDelay = 0.35f; // game s between a granted reward and the doubled count
 
-    Engine::Ref<Engine::Ui::Text> levelText;
-    Engine::Ref<IncrementText> coinText;
-    Engine::Ref<Engine::Ui::Text> nextOpponentText; // optional; stands in for the tournament ladder
-    Engine::Ref<Engine::Object> rewardedObject;     // optional
+    Engine::Ref<Engine::Ui::Text> LevelText;
+    Engine::Ref<IncrementText> CoinText;
+    Engine::Ref<Engine::Ui::Text> NextOpponentText; // optional; stands in for the tournament ladder
+    Engine::Ref<Engine::Object> RewardedObject;     // optional
     Engine::Ref<GamePanel> gamePanel;
     // The tournament screen, over this panel and closed with it. A plain panel
     // until the ladder exists; the ladder's screen takes its place.
-    Engine::Ref<PanelManager> tournamentPanel;
-    int multiplier = 1;
-    bool rewardedClick = false;
+    Engine::Ref<PanelManager> TournamentPanel;
+    int Multiplier = 1;
+    bool RewardedClick = false;
 
     void Initialize() override;
     void LevelLoaded();

@@ -388,7 +388,7 @@ TEST_P(BadSavedValue, IsNamedOnceAndPutBackWhileTheRestIsKept) {
     ASSERT_EQ(freshLeague.rfind("string|'", 0), 0u) << freshLeague.substr(0, 40);
     const std::optional<LevelList> fresh = LevelList::FromJson(freshList);
     ASSERT_TRUE(fresh) << freshList;
-    const int levelCount = static_cast<int>(fresh->levels.size());
+    const int levelCount = static_cast<int>(fresh->Levels.size());
 
     for (const BadValue& bad : c.values) {
         SCOPED_TRACE(std::string(c.key) + " = " + bad.type + " " + bad.sql);

@@ -381,12 +381,12 @@ TEST_F(SdlPlay, TheMusicSwitchClickedOffIsStillOffAfterARelaunch) {
     if (HasFatalFailure()) {
         return;
     }
-    VondToggle* music = Settings().musicToggle.Get();
+    VondToggle* music = Settings().MusicToggle.Get();
     ASSERT_NE(music, nullptr);
-    ASSERT_TRUE(music->value) << "music is on in a fresh save";
+    ASSERT_TRUE(music->Value) << "music is on in a fresh save";
     Click(music->Owner());
     Seconds(0.5);
-    EXPECT_FALSE(music->value);
+    EXPECT_FALSE(music->Value);
     // Closing the window ends the loop, as it ends the binary's.
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -399,7 +399,7 @@ TEST_F(SdlPlay, TheMusicSwitchClickedOffIsStillOffAfterARelaunch) {
     if (HasFatalFailure()) {
         return;
     }
-    EXPECT_FALSE(Settings().musicToggle->value) << "the switch shows the saved setting";
+    EXPECT_FALSE(Settings().MusicToggle->Value) << "the switch shows the saved setting";
     EXPECT_FALSE(MainManager::Instance()->GetSettingsManager()->Music());
 }
 

@@ -189,7 +189,7 @@ void AddDoubleRewardButton(Vond::Managers::Menu::WinPanel& panel) {
                        }
                    });
     Tag(button.Owner(), "AdTag", glm::vec2(1.0f, 1.0f), glm::vec2(-20.0f, -10.0f), glm::vec2(110.0f, 64.0f));
-    panel.rewardedObject.Reset(&button.Owner());
+    panel.RewardedObject.Reset(&button.Owner());
 }
 
 } // namespace Vond::Content::detail

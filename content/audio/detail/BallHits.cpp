@@ -15,16 +15,16 @@ namespace {
 // small: a phone's speaker plays nothing under ~500 Hz, and the slap is what
 // must cut through the music and the calls.
 struct HitShape {
-    float thumpHz;  // starting pitch of the thump, falls by a third within ~10 ms
-    float thumpTau; // s
-    float thumpGain;
-    float shellHz;  // ringing of the inflated shell; a second mode rings at 2.3x
-    float shellTau; // s
-    float shellGain;
-    float slapHz;  // centre of the slap's noise band
-    float slapTau; // s
-    float slapGain;
-    float drive; // soft saturation: denser, louder for its peak; spikes are driven hardest
+    float ThumpHz;  // starting pitch of the thump, falls by a third within ~10 ms
+    float ThumpTau; // s
+    float ThumpGain;
+    float ShellHz;  // ringing of the inflated shell; a second mode rings at 2.3x
+    float ShellTau; // s
+    float ShellGain;
+    float SlapHz;  // centre of the slap's noise band
+    float SlapTau; // s
+    float SlapGain;
+    float Drive; // soft saturation: denser, louder for its peak; spikes are driven hardest
 };
 
 constexpr std::array<HitShape, kBallHitCount> kHits = {{
@@ -49,20 +49,20 @@ std::vector<float> BallHit(int variant) {
     std::vector<float> out(static_cast<std::size_t>(Frames(kLength)), 0.0f);
     auto seed = static_cast<std::uint32_t>(1000 + variant * 7);
     const bool sand = variant == kBallHitCount - 1;
-    Thump(out, 0, h.thumpHz, h.thumpHz * 0.65f, 0.01f, h.thumpTau, h.thumpGain);
-    Thump(out, 0, h.shellHz, h.shellHz * 0.97f, 0.02f, h.shellTau * 1.6f, h.shellGain);
-    Thump(out, 0, h.shellHz * 2.3f, h.shellHz * 2.25f, 0.02f, h.shellTau, h.shellGain * 0.5f);
+    Thump(out, 0, h.ThumpHz, h.ThumpHz * 0.65f, 0.01f, h.ThumpTau, h.ThumpGain);
+    Thump(out, 0, h.ShellHz, h.ShellHz * 0.97f, 0.02f, h.ShellTau * 1.6f, h.ShellGain);
+    Thump(out, 0, h.ShellHz * 2.3f, h.ShellHz * 2.25f, 0.02f, h.ShellTau, h.ShellGain * 0.5f);
     // The slap, with a broad crack on top of its band.
-    NoiseBurst(out, 0, h.slapHz, 1.0f, h.slapTau * 1.5f, h.slapGain * 2.5f, seed);
-    NoiseBurst(out, 0, 6000.0f, 0.7f, h.slapTau * 0.4f, h.slapGain * 0.8f, seed + 3);
+    NoiseBurst(out, 0, h.SlapHz, 1.0f, h.SlapTau * 1.5f, h.SlapGain * 2.5f, seed);
+    NoiseBurst(out, 0, 6000.0f, 0.7f, h.SlapTau * 0.4f, h.SlapGain * 0.8f, seed + 3);
     if (sand) {
         // Sand sprays for a moment after the ball lands.
         NoiseBurst(out, Frames(0.004f), 2500.0f, 0.6f, 0.025f, 0.5f, seed + 5);
     }
     Normalize(out, 1.0f);
-    const float norm = std::tanh(h.drive + 1.0f);
+    const float norm = std::tanh(h.Drive + 1.0f);
     for (float& s : out) {
-        s = std::tanh((h.drive + 1.0f) * s) / norm;
+        s = std::tanh((h.Drive + 1.0f) * s) / norm;
     }
     // Saturation lifts the tail as well as the body: let it go after 60 ms.
     const int tail = Frames(0.06f);

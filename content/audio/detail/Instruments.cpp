@@ -32,9 +32,9 @@ float Edges(int i, int frames, int attack, int release) {
 }
 
 struct Partial {
-    float ratio;
-    float level;
-    float tauScale; // of the note's time constant
+    float Ratio;
+    float Level;
+    float TauScale; // of the note's time constant
 };
 
 // Each partial is a damped rotating phasor: one complex multiply per frame
@@ -49,10 +49,10 @@ void Partials(Buffer& out, long long start, float hz, float seconds, float tau, 
     std::array<float, N> c{};
     std::array<float, N> s{};
     for (std::size_t k = 0; k < N; ++k) {
-        float w = kTwoPi * hz * partials[k].ratio / kRate;
-        float r = std::exp(-1.0f / (tau * partials[k].tauScale * kRate));
+        float w = kTwoPi * hz * partials[k].Ratio / kRate;
+        float r = std::exp(-1.0f / (tau * partials[k].TauScale * kRate));
         // Partials above the highest frequency the mixer can carry are left out.
-        re[k] = hz * partials[k].ratio < 0.45f * kRate ? partials[k].level : 0.0f;
+        re[k] = hz * partials[k].Ratio < 0.45f * kRate ? partials[k].Level : 0.0f;
         c[k] = r * std::cos(w);
         s[k] = r * std::sin(w);
     }

@@ -24,23 +24,23 @@ namespace {
 enum class Lead { SteelPan, Marimba };
 
 struct BassNote {
-    int step;   // sixteenths within the bar
-    int length; // sixteenths
-    int tone;   // of the bar's chord: 0 root, 1 third, 2 fifth, 3 octave
+    int Step;   // sixteenths within the bar
+    int Length; // sixteenths
+    int Tone;   // of the bar's chord: 0 root, 1 third, 2 fifth, 3 octave
 };
 
 // One bar of drums, sixteen steps each: 'x' accent, 'o' soft, '.' rest.
 // Toms roll down in pitch through the bar (fills).
 struct Groove {
-    std::string_view kick, snare, shaker, conga, tom;
+    std::string_view Kick, Snare, Shaker, Conga, Tom;
 };
 
 // A four-bar section.
 struct Section {
-    std::array<int, 4> chord; // scale step of each bar's chord root
+    std::array<int, 4> Chord; // scale step of each bar's chord root
     // Strums, one bar: 'd' ringing, 's' short skank.
-    std::string_view strum;
-    std::initializer_list<BassNote> bass;
+    std::string_view Strum;
+    std::initializer_list<BassNote> Bass;
 };
 
 // Melody bars are sixteen steps: a degree character starts a note ("wxyz"
@@ -49,16 +49,16 @@ struct Section {
 using Tune = std::array<std::string_view, 4>;
 
 struct Song {
-    float bpm;
-    int keyRoot; // MIDI note of the key's root, near middle C
-    bool clap;   // a clap on the backbeat instead of a rim knock
+    float Bpm;
+    int KeyRoot; // MIDI note of the key's root, near middle C
+    bool Clap;   // a clap on the backbeat instead of a rim knock
     Lead lead;
-    Section verse, bridge;
-    Groove groove, groove2, bridgeGroove, fill, bigFill;
+    Section Verse, Bridge;
+    Groove groove, Groove2, BridgeGroove, Fill, BigFill;
     Tune tune;
-    std::array<std::string_view, 2> answer; // bars 3-4 of the second pass
-    Tune bridgeTune;
-    std::string_view turnaround; // the last bar, leading back to the top
+    std::array<std::string_view, 2> Answer; // bars 3-4 of the second pass
+    Tune BridgeTune;
+    std::string_view Turnaround; // the last bar, leading back to the top
 };
 
 constexpr int kBars = 16;
@@ -144,22 +144,22 @@ const std::array<Song, 4>& Songs() {
 
 // What plays in one bar of the song.
 struct Bar {
-    int chord;
+    int Chord;
     const Section* section;
-    const std::initializer_list<BassNote>* bass;
-    const Groove* drums;
-    bool crash;
+    const std::initializer_list<BassNote>* Bass;
+    const Groove* Drums;
+    bool Crash;
     std::string_view tune;
-    bool thirds; // the tune doubled a third below
+    bool Thirds; // the tune doubled a third below
 };
 
 Bar BarOf(const Song& song, int bar) {
     const int section = bar / 4;
     const int inSection = bar % 4;
-    const Section& chords = section == 2 ? song.bridge : song.verse;
-    Bar b{chords.chord[static_cast<std::size_t>(inSection)],
+    const Section& chords = section == 2 ? song.Bridge : song.Verse;
+    Bar b{chords.Chord[static_cast<std::size_t>(inSection)],
           &chords,
-          &chords.bass,
+          &chords.Bass,
           &song.groove,
           bar == 0 || bar == 8,
           song.tune[static_cast<std::size_t>(inSection)],
@@ -167,22 +167,22 @@ Bar BarOf(const Song& song, int bar) {
     switch (section) {
     case 1:
         // The second verse: the bass takes the bridge's rhythm, the congas a new part.
-        b.bass = &song.bridge.bass;
-        b.drums = inSection == 3 ? &song.fill : &song.groove2;
+        b.Bass = &song.Bridge.Bass;
+        b.Drums = inSection == 3 ? &song.Fill : &song.Groove2;
         if (inSection >= 2) {
-            b.tune = song.answer[static_cast<std::size_t>(inSection - 2)];
+            b.tune = song.Answer[static_cast<std::size_t>(inSection - 2)];
         }
         break;
     case 2:
-        b.drums = &song.bridgeGroove;
-        b.tune = song.bridgeTune[static_cast<std::size_t>(inSection)];
+        b.Drums = &song.BridgeGroove;
+        b.tune = song.BridgeTune[static_cast<std::size_t>(inSection)];
         break;
     case 3:
-        b.drums = inSection == 3 ? &song.bigFill : &song.groove2;
+        b.Drums = inSection == 3 ? &song.BigFill : &song.Groove2;
         if (inSection == 2) {
-            b.tune = song.answer[0];
+            b.tune = song.Answer[0];
         } else if (inSection == 3) {
-            b.tune = song.turnaround;
+            b.tune = song.Turnaround;
         }
         break;
     default:
@@ -208,27 +208,27 @@ void DrumBar(const Song& song, const Groove& groove, bool crash, Buffer& bar, in
     for (int s = 0; s < kSteps; ++s) {
         long long at = offset + static_cast<long long>(s) * stepFrames;
         auto seed = static_cast<std::uint32_t>(500 + s);
-        if (float v = Velocity(groove.kick, s); v > 0) {
+        if (float v = Velocity(groove.Kick, s); v > 0) {
             Thump(bar, at, 140.0f, 48.0f, 0.025f, 0.13f, 1.0f * v);
             NoiseBurst(bar, at, 3000.0f, 0.8f, 0.002f, 0.3f * v, seed);
         }
-        if (float v = Velocity(groove.snare, s); v > 0) {
-            if (song.clap) {
+        if (float v = Velocity(groove.Snare, s); v > 0) {
+            if (song.Clap) {
                 Clap(bar, at, 0.9f * v, seed + 100);
             } else {
                 NoiseBurst(bar, at, 2200.0f, 2.0f, 0.012f, 1.0f * v, seed + 100);
                 Thump(bar, at, 420.0f, 380.0f, 0.01f, 0.012f, 0.35f * v);
             }
         }
-        if (float v = Velocity(groove.shaker, s); v > 0) {
+        if (float v = Velocity(groove.Shaker, s); v > 0) {
             Shaker(bar, at, 0.025f, 0.35f * v, seed + 200);
         }
-        if (float v = Velocity(groove.conga, s); v > 0) {
+        if (float v = Velocity(groove.Conga, s); v > 0) {
             // High and low drum alternate through the bar.
             float hz = s % 4 < 2 ? 330.0f : 250.0f;
             Thump(bar, at, hz * 1.15f, hz, 0.01f, 0.07f, 0.4f * v);
         }
-        if (float v = Velocity(groove.tom, s); v > 0) {
+        if (float v = Velocity(groove.Tom, s); v > 0) {
             // A roll down the kit: an octave from the first step of the bar to past its last.
             float hz = 240.0f * std::exp2(-static_cast<float>(s) / kSteps);
             Thump(bar, at, hz * 1.25f, hz, 0.015f, 0.14f, 0.75f * v);
@@ -270,7 +270,7 @@ void Chords(const Song& song, Buffer& out, int stepFrames, std::size_t offset) {
         // Triad tones folded into the ukulele's octave, plus the root on top.
         std::array<int, 4> notes{};
         for (int k = 0; k < 3; ++k) {
-            int n = song.keyRoot + Semitones(bar.chord + 2 * k);
+            int n = song.KeyRoot + Semitones(bar.Chord + 2 * k);
             while (n >= 72) {
                 n -= 12;
             }
@@ -282,16 +282,16 @@ void Chords(const Song& song, Buffer& out, int stepFrames, std::size_t offset) {
         std::sort(notes.begin(), notes.begin() + 3);
         notes[3] = notes[0] + 12;
         for (int s = 0; s < kSteps; ++s) {
-            char c = bar.section->strum[static_cast<std::size_t>(s)];
+            char c = bar.section->Strum[static_cast<std::size_t>(s)];
             if (c == '.') {
                 continue;
             }
             bool ringing = c == 'd';
             bool down = (s / 2) % 2 == 0;
-            Buffer& strum = made[{bar.chord, (ringing ? 2 : 0) + (down ? 1 : 0)}];
+            Buffer& strum = made[{bar.Chord, (ringing ? 2 : 0) + (down ? 1 : 0)}];
             if (strum.empty()) {
                 strum = Strum(notes, down, (ringing ? 3.5f : 1.2f) * step,
-                              static_cast<std::uint32_t>(900 + bar.chord * 64 + s * 4));
+                              static_cast<std::uint32_t>(900 + bar.Chord * 64 + s * 4));
             }
             float accent = down ? 1.0f : 0.8f;
             auto at =
@@ -327,12 +327,12 @@ void BassLine(const Song& song, Buffer& out, int stepFrames, long long offset) {
     NoteCache cache;
     for (int b = 0; b < kBars; ++b) {
         const Bar bar = BarOf(song, b);
-        for (const BassNote& n : *bar.bass) {
-            int semis = n.tone == 3 ? Semitones(bar.chord) + 12 : Semitones(bar.chord + 2 * n.tone);
-            int midi = song.keyRoot - 24 + semis;
-            float seconds = 0.95f * step * static_cast<float>(n.length);
+        for (const BassNote& n : *bar.Bass) {
+            int semis = n.Tone == 3 ? Semitones(bar.Chord) + 12 : Semitones(bar.Chord + 2 * n.Tone);
+            int midi = song.KeyRoot - 24 + semis;
+            float seconds = 0.95f * step * static_cast<float>(n.Length);
             cache.Play(
-                out, offset + static_cast<long long>(b * kSteps + n.step) * stepFrames, midi, seconds,
+                out, offset + static_cast<long long>(b * kSteps + n.Step) * stepFrames, midi, seconds,
                 [&](Buffer& note) { Bass(note, 0, MidiToHz(static_cast<float>(midi)), seconds, 0.8f); });
         }
     }
@@ -361,7 +361,7 @@ void Melody(const Song& song, Buffer& out, int stepFrames, long long offset) {
             long long at = offset + static_cast<long long>(b * kSteps + s) * stepFrames;
             float seconds = std::max(0.25f, step * static_cast<float>(length) + 0.15f);
             auto play = [&](NoteCache& cache, int degree, float gain) {
-                int midi = song.keyRoot + 12 + Semitones(degree);
+                int midi = song.KeyRoot + 12 + Semitones(degree);
                 float hz = MidiToHz(static_cast<float>(midi));
                 cache.Play(out, at, midi, seconds, [&](Buffer& note) {
                     if (song.lead == Lead::SteelPan) {
@@ -371,8 +371,8 @@ void Melody(const Song& song, Buffer& out, int stepFrames, long long offset) {
                     }
                 });
             };
-            play(lead, Degree(c), bar.thirds ? 0.42f : 0.5f);
-            if (bar.thirds) {
+            play(lead, Degree(c), bar.Thirds ? 0.42f : 0.5f);
+            if (bar.Thirds) {
                 play(thirds, Degree(c) - 2, 0.3f);
             }
         }
@@ -380,7 +380,7 @@ void Melody(const Song& song, Buffer& out, int stepFrames, long long offset) {
 }
 
 int StepFrames(const Song& song) {
-    return static_cast<int>(std::lround(kRate * 60.0f / song.bpm / 4.0f));
+    return static_cast<int>(std::lround(kRate * 60.0f / song.Bpm / 4.0f));
 }
 
 const Song& SongAt(int index) {
@@ -394,7 +394,7 @@ void Perform(const Song& song, Buffer& out, std::size_t at, bool drumsByBar) {
     if (drumsByBar) {
         for (int b = 0; b < kBars; ++b) {
             const Bar bar = BarOf(song, b);
-            DrumBar(song, *bar.drums, bar.crash, out, stepFrames,
+            DrumBar(song, *bar.Drums, bar.Crash, out, stepFrames,
                     static_cast<long long>(at + static_cast<std::size_t>(b) * barFrames));
         }
     } else {
@@ -404,10 +404,10 @@ void Perform(const Song& song, Buffer& out, std::size_t at, bool drumsByBar) {
         std::map<std::pair<const Groove*, bool>, Buffer> bars;
         for (int b = 0; b < kBars; ++b) {
             const Bar bar = BarOf(song, b);
-            Buffer& drums = bars[{bar.drums, bar.crash}];
+            Buffer& drums = bars[{bar.Drums, bar.Crash}];
             if (drums.empty()) {
                 drums.assign(barFrames + tail, 0.0f);
-                DrumBar(song, *bar.drums, bar.crash, drums, stepFrames, 0);
+                DrumBar(song, *bar.Drums, bar.Crash, drums, stepFrames, 0);
             }
             AddAt(out, at + static_cast<std::size_t>(b) * barFrames, drums);
         }
@@ -420,7 +420,7 @@ void Perform(const Song& song, Buffer& out, std::size_t at, bool drumsByBar) {
 } // namespace
 
 float MusicLoopTempo(int index) {
-    return SongAt(index).bpm;
+    return SongAt(index).Bpm;
 }
 
 int MusicLoopBars(int /*index*/) {

@@ -14,7 +14,7 @@ namespace {
 // next; hiss and plosive bursts are added after the chain.
 
 struct Formants {
-    float f1, f2, f3;
+    float F1, F2, F3;
 };
 
 // Adult female values, Hz.
@@ -32,25 +32,25 @@ constexpr Formants kNasalN{280, 1700, 2600};
 
 // One point of the call; values glide linearly to the next point.
 struct Key {
-    float t; // s
-    Formants f;
-    float voice;  // glottal level 0..1
-    float breath; // aspiration ("h") through the formants
-    float hiss;   // "s" noise, added after them
-    float pitch;  // times the call's base pitch
+    float T; // s
+    Formants F;
+    float Voice;  // glottal level 0..1
+    float Breath; // aspiration ("h") through the formants
+    float Hiss;   // "s" noise, added after them
+    float Pitch;  // times the call's base pitch
 };
 
 struct Burst {
-    float t;  // s
-    float hz; // noise band centre
-    float gain;
+    float T;  // s
+    float Hz; // noise band centre
+    float Gain;
 };
 
 struct Call {
-    const char* word;
-    float baseHz; // fundamental
-    std::initializer_list<Key> keys;
-    std::initializer_list<Burst> bursts;
+    const char* Word;
+    float BaseHz; // fundamental
+    std::initializer_list<Key> Keys;
+    std::initializer_list<Burst> Bursts;
 };
 
 const std::array<Call, kVoiceCallCount>& Calls() {
@@ -178,14 +178,14 @@ const std::array<Call, kVoiceCallCount>& Calls() {
 }
 
 Key Blend(const Key& a, const Key& b, float t) {
-    float u = b.t > a.t ? std::clamp((t - a.t) / (b.t - a.t), 0.0f, 1.0f) : 1.0f;
+    float u = b.T > a.T ? std::clamp((t - a.T) / (b.T - a.T), 0.0f, 1.0f) : 1.0f;
     auto mix = [u](float x, float y) { return x + (y - x) * u; };
     return {t,
-            {mix(a.f.f1, b.f.f1), mix(a.f.f2, b.f.f2), mix(a.f.f3, b.f.f3)},
-            mix(a.voice, b.voice),
-            mix(a.breath, b.breath),
-            mix(a.hiss, b.hiss),
-            mix(a.pitch, b.pitch)};
+            {mix(a.F.F1, b.F.F1), mix(a.F.F2, b.F.F2), mix(a.F.F3, b.F.F3)},
+            mix(a.Voice, b.Voice),
+            mix(a.Breath, b.Breath),
+            mix(a.Hiss, b.Hiss),
+            mix(a.Pitch, b.Pitch)};
 }
 
 // Derivative of a Rosenberg glottal pulse at `phase` (cycles): a smooth
@@ -209,13 +209,13 @@ constexpr int kControlFrames = 16; // formant glides are updated this often
 } // namespace
 
 const char* VoiceCallWord(int variant) {
-    return Calls()[static_cast<std::size_t>(variant % kVoiceCallCount)].word;
+    return Calls()[static_cast<std::size_t>(variant % kVoiceCallCount)].Word;
 }
 
 std::vector<float> VoiceCall(int variant) {
     const Call& call = Calls()[static_cast<std::size_t>(variant % kVoiceCallCount)];
-    std::vector<Key> keys(call.keys);
-    int frames = Frames(keys.back().t + 0.02f);
+    std::vector<Key> keys(call.Keys);
+    int frames = Frames(keys.back().T + 0.02f);
     std::vector<float> out(static_cast<std::size_t>(frames), 0.0f);
 
     Noise noise(static_cast<std::uint32_t>(77 + variant * 13));
@@ -232,34 +232,34 @@ std::vector<float> VoiceCall(int variant) {
     for (int i = 0; i < frames; ++i) {
         float t = static_cast<float>(i) / kRate;
         if (i % kControlFrames == 0) {
-            while (segment + 2 < keys.size() && t > keys[segment + 1].t) {
+            while (segment + 2 < keys.size() && t > keys[segment + 1].T) {
                 ++segment;
             }
             now = Blend(keys[segment], keys[std::min(segment + 1, keys.size() - 1)], t);
             // Shouts have wide formants.
-            tract[0].Tune(now.f.f1, 110.0f);
-            tract[1].Tune(now.f.f2, 140.0f);
-            tract[2].Tune(now.f.f3, 200.0f);
+            tract[0].Tune(now.F.F1, 110.0f);
+            tract[1].Tune(now.F.F2, 140.0f);
+            tract[2].Tune(now.F.F3, 200.0f);
             wander += 0.02f * noise.Next() - 0.02f * wander;
         }
-        float hz = call.baseHz * now.pitch * (1.0f + 0.012f * FastSin(vibrato) + wander);
+        float hz = call.BaseHz * now.Pitch * (1.0f + 0.012f * FastSin(vibrato) + wander);
         phase += hz / kRate;
         phase -= phase >= 1.0f ? 1.0f : 0.0f;
         vibrato += 5.5f / kRate;
         // An "h" sits 10-20 dB under its vowel, as in speech; the trace of air
         // inside the voiced vowel is kept, it is what makes it a shout.
-        const float breathLevel = 0.2f + 0.8f * std::min(1.0f, now.voice / 0.8f);
+        const float breathLevel = 0.2f + 0.8f * std::min(1.0f, now.Voice / 0.8f);
         float excitation =
-            now.voice * Glottal(phase) * 0.02f + breathLevel * now.breath * breathTilt.Process(noise.Next());
+            now.Voice * Glottal(phase) * 0.02f + breathLevel * now.Breath * breathTilt.Process(noise.Next());
         float y = excitation;
         for (auto& r : tract) {
             y = r.Process(y);
         }
-        y += 0.25f * now.hiss * hissBand.Process(noise.Next());
+        y += 0.25f * now.Hiss * hissBand.Process(noise.Next());
         out[static_cast<std::size_t>(i)] = rumble.Process(y);
     }
-    for (const Burst& b : call.bursts) {
-        NoiseBurst(out, Frames(b.t), b.hz, 1.5f, 0.006f, b.gain * 0.5f,
+    for (const Burst& b : call.Bursts) {
+        NoiseBurst(out, Frames(b.T), b.Hz, 1.5f, 0.006f, b.Gain * 0.5f,
                    static_cast<std::uint32_t>(5 + variant));
     }
     Normalize(out, 0.85f);

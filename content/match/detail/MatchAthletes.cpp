@@ -51,16 +51,16 @@ T& Athlete(Engine::Scene& scene, const AthleteLook& look, const char* name, Char
 
 MatchAthletes BuildAthletes(Engine::Scene& scene, const Engine::AnimatorControllerData* controller) {
     MatchAthletes out;
-    out.player = &Athlete<CharacterJoystickMoveController>(scene, PlayerLook(), "PlayerCharacter",
+    out.Player = &Athlete<CharacterJoystickMoveController>(scene, PlayerLook(), "PlayerCharacter",
                                                            CharacterType::Player, MatchLayout::kPlayerStart,
                                                            0.0f, controller);
-    out.player->Owner().SetTag("Player");
-    out.partner =
+    out.Player->Owner().SetTag("Player");
+    out.Partner =
         &Athlete<PlayerPartnerController>(scene, PartnerLook(), "PlayerPartner", CharacterType::PlayerPartner,
                                           MatchLayout::kPartnerStart, 0.0f, controller);
-    out.enemy1 = &Athlete<EnemyCharacterController>(scene, EnemyLook(1), "Enemy1", CharacterType::Enemy1,
+    out.Enemy1 = &Athlete<EnemyCharacterController>(scene, EnemyLook(1), "Enemy1", CharacterType::Enemy1,
                                                     MatchLayout::kEnemy1Start, 180.0f, controller);
-    out.enemy2 = &Athlete<EnemyCharacterController>(scene, EnemyLook(2), "Enemy2", CharacterType::Enemy2,
+    out.Enemy2 = &Athlete<EnemyCharacterController>(scene, EnemyLook(2), "Enemy2", CharacterType::Enemy2,
                                                     MatchLayout::kEnemy2Start, 180.0f, controller);
     return out;
 }

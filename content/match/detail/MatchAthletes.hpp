@@ -17,10 +17,10 @@ class PlayerPartnerController;
 namespace Vond::Content {
 
 struct MatchAthletes {
-    Vond::Dunewave::CharacterJoystickMoveController* player = nullptr;
-    Vond::Dunewave::PlayerPartnerController* partner = nullptr;
-    Vond::Dunewave::EnemyCharacterController* enemy1 = nullptr;
-    Vond::Dunewave::EnemyCharacterController* enemy2 = nullptr;
+    Vond::Dunewave::CharacterJoystickMoveController* Player = nullptr;
+    Vond::Dunewave::PlayerPartnerController* Partner = nullptr;
+    Vond::Dunewave::EnemyCharacterController* Enemy1 = nullptr;
+    Vond::Dunewave::EnemyCharacterController* Enemy2 = nullptr;
 };
 
 // `controller` none: the athletes get no animator (the data failed to load).

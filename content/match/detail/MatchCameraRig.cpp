@@ -35,10 +35,10 @@ glm::quat Facing(glm::vec3 from, glm::vec3 to) {
 }
 
 struct Shake {
-    EventTypes event;
-    glm::vec3 velocity; // metres of peak displacement
-    float duration;     // s
-    float frequency;    // swings per second
+    EventTypes Event;
+    glm::vec3 Velocity; // metres of peak displacement
+    float Duration;     // s
+    float Frequency;    // swings per second
 };
 
 // A dunk hits hardest, a ball in the sand less, a serve strike is a tap.
@@ -62,11 +62,11 @@ void BuildCameraRig(Engine::Scene& scene, Object& mainCamera, MatchCameraControl
     Object& servePlacement = scene.CreateObject("ServicesCameraInfo");
     // Each placement is the rig move that brings mode 0 from its pose on the rig to that view.
     const CameraModeView& classic = kCameraModes[0];
-    const glm::quat onRig = Facing(classic.position, classic.lookAt);
+    const glm::quat onRig = Facing(classic.Position, classic.LookAt);
     auto place = [&](Object& placement, glm::vec3 position, glm::vec3 lookAt) {
         const glm::quat turn = Facing(position, lookAt) * glm::inverse(onRig);
         placement.SetLocalRotation(turn);
-        placement.SetLocalPosition(position - turn * classic.position);
+        placement.SetLocalPosition(position - turn * classic.Position);
     };
     place(matchPlacement, kMatchViewPosition, kMatchViewLookAt);
     place(servePlacement, kServeViewPosition, kServeViewLookAt);
@@ -79,35 +79,35 @@ void BuildCameraRig(Engine::Scene& scene, Object& mainCamera, MatchCameraControl
     for (std::size_t i = 0; i < kCameraModes.size(); ++i) {
         const CameraModeView& view = kCameraModes[i];
         Object& camera = modes.CreateChild("CameraMode" + std::to_string(i));
-        camera.SetLocalPosition(view.position);
-        camera.SetLocalRotation(Facing(view.position, view.lookAt));
-        camera.AddComponent<Engine::VirtualCamera>().fieldOfView = view.fieldOfView;
+        camera.SetLocalPosition(view.Position);
+        camera.SetLocalRotation(Facing(view.Position, view.LookAt));
+        camera.AddComponent<Engine::VirtualCamera>().fieldOfView = view.FieldOfView;
         camera.SetActive(i == 0); // the saved mode is applied before the first frame
-        switcher.cameras.emplace_back(&camera);
-        button.cameraModes.emplace_back(view.label);
+        switcher.Cameras.emplace_back(&camera);
+        button.CameraModes.emplace_back(view.Label);
     }
 
-    controller.cameraParent.Reset(&rig);
-    controller.matchCameraInfo.Reset(&matchPlacement);
-    controller.servicesCameraInfo.Reset(&servePlacement);
+    controller.CameraParent.Reset(&rig);
+    controller.MatchCameraInfo.Reset(&matchPlacement);
+    controller.ServicesCameraInfo.Reset(&servePlacement);
 
-    master.cameras.push_back({"Match Cam", switcher.cameras[0]->GetComponent<Engine::VirtualCamera>(), false,
+    master.Cameras.push_back({"Match Cam", switcher.Cameras[0]->GetComponent<Engine::VirtualCamera>(), false,
                               EventTypes::GameCam1, std::nullopt});
     const EventTypes spare[] = {EventTypes::GameCam1, EventTypes::GameCam2, EventTypes::GameCam3};
     for (int i = 0; i < 3; ++i) {
-        master.cameras.push_back(
+        master.Cameras.push_back(
             {"Game Cam " + std::to_string(i + 1), nullptr, true, spare[i], std::nullopt});
     }
 
     Object& impulses = rig.CreateChild("Shakes");
     for (const Shake& s : kShakes) {
-        auto& source = impulses.CreateChild(std::string("Shake_") + std::to_string(static_cast<int>(s.event)))
+        auto& source = impulses.CreateChild(std::string("Shake_") + std::to_string(static_cast<int>(s.Event)))
                            .AddComponent<Engine::ImpulseSource>();
-        source.defaultVelocity = s.velocity;
-        source.duration = s.duration;
-        source.frequency = s.frequency;
+        source.defaultVelocity = s.Velocity;
+        source.duration = s.Duration;
+        source.frequency = s.Frequency;
         source.randomAngle = 20.0f;
-        shake.shakeDatas.push_back({s.event, &source});
+        shake.ShakeDatas.push_back({s.Event, &source});
     }
 }
 
@@ -122,8 +122,8 @@ void BuildBallTrajectory(Engine::Scene& scene) {
 
     auto& trajectory = root.AddComponent<BallTrajectory>();
     trajectory.TrajectoryLine.Reset(&line);
-    trajectory.point1.Reset(&root.CreateChild("Point1"));
-    trajectory.point2.Reset(&root.CreateChild("Point2"));
+    trajectory.Point1.Reset(&root.CreateChild("Point1"));
+    trajectory.Point2.Reset(&root.CreateChild("Point2"));
     // The end marker: a ring on the sand wide enough to read from behind the server.
     Object& marker = root.CreateChild("Point3");
     AddPart(marker, "Ring",
@@ -133,7 +133,7 @@ void BuildBallTrajectory(Engine::Scene& scene) {
         marker, "Edge",
         Engine::MeshBuilder::Ring(0.62f, 0.7f, 48, Engine::Rgb(0x16204A, 0.45f), Engine::Rgb(0x16204A, 0.0f)),
         {0.0f, 0.034f, 0.0f}, {}, Engine::Material::Transparent(glm::vec4(1.0f)));
-    trajectory.point3.Reset(&marker);
+    trajectory.Point3.Reset(&marker);
 
     // A white ball of radius 1 with a soft navy rim behind it, under a "Body"
     // the dot scales so it is 24 px across at 1080 × 1920 wherever it is (the
@@ -149,18 +149,18 @@ void BuildBallTrajectory(Engine::Scene& scene) {
     auto rim = std::make_shared<Engine::Mesh>(std::move(halo));
     auto coreMaterial = Engine::Material::Unlit(glm::vec4(1.0f));
     auto rimMaterial = Engine::Material::Transparent(glm::vec4(1.0f));
-    trajectory.dotTemplate = {"Dot", [core, rim, coreMaterial, rimMaterial](Object& dot) {
+    trajectory.DotTemplate = {"Dot", [core, rim, coreMaterial, rimMaterial](Object& dot) {
                                   Object& body = dot.CreateChild("Body");
                                   body.AddComponent<Engine::MeshRenderer>(core, coreMaterial);
                                   body.CreateChild("Rim").AddComponent<Engine::MeshRenderer>(rim,
                                                                                              rimMaterial);
-                                  dot.AddComponent<BallTrajectoryDots>().screenDiameter = kDotScreenDiameter;
+                                  dot.AddComponent<BallTrajectoryDots>().ScreenDiameter = kDotScreenDiameter;
                               }};
     Object& dots = root.CreateChild("Dots");
     dots.AddComponent<Engine::RigidBatch>(); // a dozen copies of two meshes: two draws
     Object& first = dots.CreateChild("Dot");
-    trajectory.dotTemplate.build(first);
-    trajectory.dot.Reset(&first);
+    trajectory.DotTemplate.build(first);
+    trajectory.Dot.Reset(&first);
 }
 
 } // namespace Vond::Content

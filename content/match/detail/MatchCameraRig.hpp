@@ -22,10 +22,10 @@ class ShakeController;
 namespace Vond::Content {
 
 struct CameraModeView {
-    const char* label;
-    glm::vec3 position; // metres, in the rig's own space
-    glm::vec3 lookAt;
-    float fieldOfView; // vertical degrees, for a 9:16 screen
+    const char* Label;
+    glm::vec3 Position; // metres, in the rig's own space
+    glm::vec3 LookAt;
+    float FieldOfView; // vertical degrees, for a 9:16 screen
 };
 
 // The poses of the modes on the rig. Mode 0 is the preview's match view; the

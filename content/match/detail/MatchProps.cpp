@@ -39,8 +39,8 @@ Vond::Dunewave::BallController& BuildBall(Engine::Scene& scene) {
             {}, {}, Engine::Material::Transparent(glm::vec4(1.0f)));
 
     auto& ball = root.AddComponent<BallController>();
-    ball.ballMeshParent.Reset(root.FindChild("Mesh"));
-    ball.ballShadow.Reset(&shadow);
+    ball.BallMeshParent.Reset(root.FindChild("Mesh"));
+    ball.BallShadow.Reset(&shadow);
     return ball;
 }
 
@@ -60,9 +60,9 @@ Vond::Dunewave::ReactionCircle& BuildReactionCircle(Engine::Scene& scene, Engine
     ring.SetActive(false);
 
     auto& circle = root.AddComponent<ReactionCircle>();
-    circle.circleParent.Reset(&ring);
-    circle.characterTargetPositionParent.Reset(&match.CreateChild("CharacterTargetPositionParent"));
-    circle.characterTargetPosition.Reset(&match.CreateChild("CharacterTargetPosition"));
+    circle.CircleParent.Reset(&ring);
+    circle.CharacterTargetPositionParent.Reset(&match.CreateChild("CharacterTargetPositionParent"));
+    circle.CharacterTargetPosition.Reset(&match.CreateChild("CharacterTargetPosition"));
     root.SetActive(false);
     return circle;
 }

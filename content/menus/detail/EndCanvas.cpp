@@ -59,8 +59,8 @@ Vond::Managers::Menu::PanelManager& BuildTournamentPanel(Object& winRoot, Engine
     Object& root = PanelRoot(winRoot, "TournamentPanel");
     Backdrop(root, 0.5f);
     auto& panel = root.AddComponent<Vond::Managers::Menu::PanelManager>();
-    panel.appearTime = 0.25f;
-    panel.disappearTime = 0.2f;
+    panel.AppearTime = 0.25f;
+    panel.DisappearTime = 0.2f;
     // The win card's size, so it covers that card whole.
     Object& card = Card(root, "Card", glm::vec2(0.0f, 40.0f), glm::vec2(880.0f, 1200.0f));
     Label(card, "Title", "TOURNAMENT", 110.0f, glm::vec2(0.0f, 440.0f), glm::vec2(840.0f, 150.0f), kGold);
@@ -94,11 +94,11 @@ void BuildWinPanel(Object& canvas, MenuManager& menus) {
     Object& root = PanelRoot(canvas, "WinPanel");
     Backdrop(root);
     auto& panel = root.AddComponent<WinPanel>();
-    panel.appearTime = 0.3f;
+    panel.AppearTime = 0.3f;
     // NEXT keeps its place on screen from card to card: players reach for it there.
     Object& card = Card(root, "Card", glm::vec2(0.0f, 40.0f), glm::vec2(880.0f, 1200.0f));
     Label(card, "Title", "VICTORY!", 130.0f, glm::vec2(0.0f, 490.0f), glm::vec2(840.0f, 160.0f), kGold);
-    panel.levelText.Reset(
+    panel.LevelText.Reset(
         &Label(card, "WinLevel", "Level 1", 60.0f, glm::vec2(0.0f, 375.0f), glm::vec2(800.0f, 80.0f)));
 
     Object& reward =
@@ -108,10 +108,10 @@ void BuildWinPanel(Object& canvas, MenuManager& menus) {
         Label(reward, "Coins", "+0", 110.0f, glm::vec2(80.0f, 0.0f), glm::vec2(380.0f, 140.0f), kGold);
     coins.alignment = Engine::Ui::Alignment::MiddleLeft;
     auto& count = reward.AddComponent<IncrementText>();
-    count.myText.Reset(&coins);
-    count.before = "+";
-    count.duration = 1.0f;
-    panel.coinText.Reset(&count);
+    count.MyText.Reset(&coins);
+    count.Before = "+";
+    count.Duration = 1.0f;
+    panel.CoinText.Reset(&count);
 
     Engine::Ref<WinPanel> self(&panel);
     Engine::Ui::Button& rewarded = MakeButton(card, "RewardedButton", "x2 COINS", glm::vec2(0.0f, 115.0f),
@@ -120,9 +120,9 @@ void BuildWinPanel(Object& canvas, MenuManager& menus) {
                                                       p->RewardedButtonClick();
                                                   }
                                               });
-    panel.rewardedObject.Reset(&rewarded.Owner());
+    panel.RewardedObject.Reset(&rewarded.Owner());
 
-    panel.nextOpponentText.Reset(
+    panel.NextOpponentText.Reset(
         &Label(card, "NextOpponent", "", 48.0f, glm::vec2(0.0f, -55.0f), glm::vec2(800.0f, 70.0f)));
 
     MakeButton(card, "NextButton", "NEXT", glm::vec2(0.0f, -200.0f), glm::vec2(620.0f, 170.0f),
@@ -148,7 +148,7 @@ void BuildWinPanel(Object& canvas, MenuManager& menus) {
     for (Engine::Ui::Button* button : {&tournament, &home}) {
         button->Owner().GetComponentInChildren<Engine::Ui::Text>(true)->fontSize = 46.0f;
     }
-    panel.tournamentPanel.Reset(&BuildTournamentPanel(root, self));
+    panel.TournamentPanel.Reset(&BuildTournamentPanel(root, self));
     panel.gamePanel = menus.gamePanel;
     menus.successPanel.Reset(&panel);
 }
@@ -158,8 +158,8 @@ void BuildLeaderboardPanel(Object& canvas, MenuManager& menus) {
     Object& root = PanelRoot(canvas, "LeaderboardPanel");
     Backdrop(root, 0.72f);
     auto& panel = root.AddComponent<LeaderboardPanel>();
-    panel.appearTime = 0.2f;
-    panel.disappearTime = 0.15f;
+    panel.AppearTime = 0.2f;
+    panel.DisappearTime = 0.15f;
     Object& card = Card(root, "Card", glm::vec2(0.0f, 40.0f), glm::vec2(860.0f, 900.0f));
     Label(card, "Title", "LEADERBOARD", 100.0f, glm::vec2(0.0f, 330.0f), glm::vec2(820.0f, 140.0f), kGold);
     Cup(card, glm::vec2(0.0f, 130.0f));
@@ -180,18 +180,18 @@ void BuildLeaderboardPanel(Object& canvas, MenuManager& menus) {
                        p->Disappear();
                    }
                });
-    menus.leaderBoardPanel.Reset(&panel);
+    menus.LeaderBoardPanel.Reset(&panel);
 }
 
 void BuildFailPanel(Object& canvas, MenuManager& menus) {
     Object& root = PanelRoot(canvas, "FailPanel");
     Backdrop(root);
     auto& panel = root.AddComponent<FailPanel>();
-    panel.appearTime = 0.3f;
+    panel.AppearTime = 0.3f;
     Object& card = Card(root, "Card", glm::vec2(0.0f, 40.0f), glm::vec2(880.0f, 900.0f));
     Label(card, "Title", "SO CLOSE!", 120.0f, glm::vec2(0.0f, 300.0f), glm::vec2(840.0f, 150.0f),
           Engine::Rgb(0xFF7B54));
-    panel.levelText.Reset(
+    panel.LevelText.Reset(
         &Label(card, "FailLevel", "Level 1", 60.0f, glm::vec2(0.0f, 170.0f), glm::vec2(800.0f, 80.0f)));
     Label(card, "Hint", "Run to the circle to meet the ball", 44.0f, glm::vec2(0.0f, 60.0f),
           glm::vec2(800.0f, 70.0f));

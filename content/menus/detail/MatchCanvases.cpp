@@ -29,14 +29,14 @@ void BuildGameCanvas(Object& menuObject, MenuManager& menus) {
     levelText.fontSize = 46.0f;
     levelText.outline = true;
     levelText.outlineColor = kOutline;
-    panel.levelText.Reset(&levelText);
+    panel.LevelText.Reset(&levelText);
 
     // Coins on the menu's dark pill at the top left, below the score's row and
     // clear of the joystick zone at the bottom left.
     Pill(root, "CoinPill", glm::vec2(0.0f, 1.0f), glm::vec2(196.0f, -228.0f), glm::vec2(320.0f, 100.0f));
     Object& coins = Element(root, "Currencies", glm::vec2(0.0f, 1.0f), glm::vec2(190.0f, -228.0f),
                             glm::vec2(300.0f, 104.0f));
-    panel.currencyParent.Reset(&coins);
+    panel.CurrencyParent.Reset(&coins);
 
     Engine::Ref<MenuManager> manager(&menus);
     Engine::Ui::Button& pause = MakeButton(
@@ -49,7 +49,7 @@ void BuildGameCanvas(Object& menuObject, MenuManager& menus) {
     pauseRect.anchorMin = pauseRect.anchorMax = glm::vec2(1.0f, 1.0f);
     pauseRect.anchoredPosition = glm::vec2(-72.0f, -72.0f);
     Gear(pause.Owner(), "Gear", 64.0f, kInk, kPrimary);
-    panel.settingsButton.Reset(&pause.Owner());
+    panel.SettingsButton.Reset(&pause.Owner());
     menus.gamePanel.Reset(&panel);
 }
 
@@ -57,7 +57,7 @@ void BuildTutorialCanvas(Object& menuObject, MenuManager& menus) {
     Object& canvas = MakeCanvas(menuObject, "TutorialCanvas", kTutorialSortOrder);
     Object& root = PanelRoot(canvas, "TutorialPanel");
     auto& panel = root.AddComponent<Vond::Managers::Menu::TutorialPanel>();
-    panel.appearTime = 0.4f;
+    panel.AppearTime = 0.4f;
     // One hint per controller type from Tap on; the labels take no touches, so
     // the tap that starts the level goes through.
     const char* hints[][2] = {{"TAP TO START", "then drag anywhere to run"},
@@ -72,7 +72,7 @@ void BuildTutorialCanvas(Object& menuObject, MenuManager& menus) {
         Label(group, "Title", hint[0], 92.0f, glm::vec2(0.0f, 40.0f), glm::vec2(900.0f, 110.0f), kGold);
         Label(group, "Detail", hint[1], 48.0f, glm::vec2(0.0f, -60.0f), glm::vec2(900.0f, 70.0f));
         group.SetActive(false);
-        panel.tutorialPanels.emplace_back(&group);
+        panel.TutorialPanels.emplace_back(&group);
     }
     menus.tutorialPanel.Reset(&panel);
 }

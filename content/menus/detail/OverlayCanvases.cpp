@@ -37,8 +37,8 @@ VondToggle& SwitchRow(Object& card, const char* name, const char* caption, float
     auto& knobImage = knob.AddComponent<Engine::Ui::Image>();
     knobImage.sprite = "circle";
     knobImage.raycastTarget = false;
-    toggle.icon.Reset(&knobImage);
-    toggle.track.Reset(&trackImage);
+    toggle.Icon.Reset(&knobImage);
+    toggle.Track.Reset(&trackImage);
     return toggle;
 }
 
@@ -49,8 +49,8 @@ void BuildSettingsCanvas(Object& menuObject, MenuManager& menus) {
     Object& root = PanelRoot(canvas, "SettingsPanel");
     Backdrop(root, 0.72f);
     auto& panel = root.AddComponent<SettingsPanel>();
-    panel.appearTime = 0.2f;
-    panel.disappearTime = 0.15f;
+    panel.AppearTime = 0.2f;
+    panel.DisappearTime = 0.15f;
     // The card hangs from its top edge, below the main menu's title; its
     // contents hang from the same edge, so the menu's shorter card (no match
     // buttons) only loses its bottom.
@@ -58,15 +58,15 @@ void BuildSettingsCanvas(Object& menuObject, MenuManager& menus) {
     Object& cardObject = Card(root, "Card", glm::vec2(0.0f, 450.0f), glm::vec2(860.0f, kMatchHeight));
     auto& cardRect = Engine::Ui::RectTransform::Of(cardObject);
     cardRect.pivot = glm::vec2(0.5f, 1.0f);
-    panel.card.Reset(&cardRect);
-    panel.matchCardHeight = kMatchHeight;
-    panel.menuCardHeight = 860.0f;
+    panel.Card.Reset(&cardRect);
+    panel.MatchCardHeight = kMatchHeight;
+    panel.MenuCardHeight = 860.0f;
     Object& card = Element(cardObject, "Content", glm::vec2(0.5f, 1.0f),
                            glm::vec2(0.0f, -kMatchHeight * 0.5f), glm::vec2(860.0f, kMatchHeight));
     Label(card, "Title", "SETTINGS", 100.0f, glm::vec2(0.0f, 500.0f), glm::vec2(800.0f, 130.0f), kGold);
-    panel.soundToggle.Reset(&SwitchRow(card, "Sound", "Sound", 330.0f));
-    panel.musicToggle.Reset(&SwitchRow(card, "Music", "Music", 190.0f));
-    panel.vibToggle.Reset(&SwitchRow(card, "Vibration", "Vibration", 50.0f));
+    panel.SoundToggle.Reset(&SwitchRow(card, "Sound", "Sound", 330.0f));
+    panel.MusicToggle.Reset(&SwitchRow(card, "Music", "Music", 190.0f));
+    panel.VibToggle.Reset(&SwitchRow(card, "Vibration", "Vibration", 50.0f));
 
     Engine::Ref<SettingsPanel> self(&panel);
     MakeButton(card, "ResumeButton", "CONTINUE", glm::vec2(0.0f, -120.0f), glm::vec2(600.0f, 150.0f),
@@ -89,7 +89,7 @@ void BuildSettingsCanvas(Object& menuObject, MenuManager& menus) {
                        p->Home();
                    }
                });
-    panel.matchButtons.Reset(&matchButtons);
+    panel.MatchButtons.Reset(&matchButtons);
     menus.settingsPanel.Reset(&panel);
 }
 
@@ -102,8 +102,8 @@ void BuildLoadingCanvas(Object& menuObject, MenuManager& menus) {
     Object& canvas = MakeCanvas(menuObject, "LoadingCanvas", kLoadingSortOrder);
     Object& root = Stretch(canvas, "LoadingPanel");
     auto& panel = root.AddComponent<Vond::Managers::Menu::LoadingPanel>();
-    panel.appearTime = 0.45f;
-    panel.disappearTime = 0.45f;
+    panel.AppearTime = 0.45f;
+    panel.DisappearTime = 0.45f;
 
     Object& blocker = Stretch(root, "Blocker");
     auto& blockerImage = blocker.AddComponent<Engine::Ui::Image>();
@@ -119,11 +119,11 @@ void BuildLoadingCanvas(Object& menuObject, MenuManager& menus) {
     coverImage.raycastTarget = false;
 
     auto& circle = root.AddComponent<Vond::Managers::Menu::LooneyToonsScript>();
-    circle.looneyToonsTransition.Reset(&Engine::Ui::RectTransform::Of(hole));
-    circle.cover.Reset(&Engine::Ui::RectTransform::Of(cover));
-    circle.blocker.Reset(&blockerImage);
-    circle.coverBorder = kBorder;
-    panel.looneyToons.Reset(&circle);
+    circle.LooneyToonsTransition.Reset(&Engine::Ui::RectTransform::Of(hole));
+    circle.Cover.Reset(&Engine::Ui::RectTransform::Of(cover));
+    circle.Blocker.Reset(&blockerImage);
+    circle.CoverBorder = kBorder;
+    panel.LooneyToons.Reset(&circle);
     menus.loadingPanel.Reset(&panel);
 }
 

@@ -1,7 +1,7 @@
 #include "game/devtools/detail/IndicatorReadings.hpp"
 
-#include "game/match/aim/DunksIndicatorController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
+#include "game/match/aim/DunksIndicatorController.hpp"
 #include "game/match/aim/ServeIndicatorController.hpp"
 
 namespace Vond::DevTools::detail {
@@ -9,7 +9,7 @@ namespace Vond::DevTools::detail {
 IndicatorReading ReadServeIndicator(Vond::Dunewave::MatchClassesReferences& registry) {
     IndicatorReading reading;
     if (auto* indicator = registry.ServeIndicatorController.Get()) {
-        reading.shotDistanceMultiplier = indicator->shotDistanceMultiplier;
+        reading.ShotDistanceMultiplier = indicator->ShotDistanceMultiplier;
     }
     return reading;
 }
@@ -17,7 +17,7 @@ IndicatorReading ReadServeIndicator(Vond::Dunewave::MatchClassesReferences& regi
 IndicatorReading ReadDunkIndicator(Vond::Dunewave::MatchClassesReferences& registry) {
     IndicatorReading reading;
     if (auto* indicator = registry.DunksIndicatorController.Get()) {
-        reading.shotDistanceMultiplier = indicator->shotDistanceMultiplier;
+        reading.ShotDistanceMultiplier = indicator->ShotDistanceMultiplier;
     }
     return reading;
 }

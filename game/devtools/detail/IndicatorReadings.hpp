@@ -9,7 +9,7 @@ class MatchClassesReferences;
 namespace Vond::DevTools::detail {
 
 struct IndicatorReading {
-    float shotDistanceMultiplier = 7.0f; // the indicators' scale of a screen-height drag into metres
+    float ShotDistanceMultiplier = 7.0f; // the indicators' scale of a screen-height drag into metres
 };
 
 IndicatorReading ReadServeIndicator(Vond::Dunewave::MatchClassesReferences& registry);

@@ -9,8 +9,8 @@ namespace {
 template <typename T>
 void Fill(std::map<std::string, T>& map, const std::vector<Data::DictionaryData<T>>& list, const char* kind) {
     for (const auto& entry : list) {
-        if (!map.emplace(entry.key, entry.value).second) {
-            Engine::Log::Warning(std::string("AssetManager: ") + kind + " key '" + entry.key +
+        if (!map.emplace(entry.Key, entry.Value).second) {
+            Engine::Log::Warning(std::string("AssetManager: ") + kind + " key '" + entry.Key +
                                  "' is listed twice; the first entry is kept");
         }
     }
@@ -29,10 +29,10 @@ void AssetManager::Initialize() {
     templates.clear();
     materials.clear();
     textures.clear();
-    Fill(sprites, spriteData, "sprite");
-    Fill(templates, templateData, "template");
-    Fill(materials, materialData, "material");
-    Fill(textures, textureData, "texture");
+    Fill(sprites, SpriteData, "sprite");
+    Fill(templates, TemplateData, "template");
+    Fill(materials, MaterialData, "material");
+    Fill(textures, TextureData, "texture");
     initialized = true;
 }
 

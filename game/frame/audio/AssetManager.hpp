@@ -17,10 +17,10 @@ namespace Vond::Managers {
 class AssetManager {
 public:
     // Editor lists. Sprites and textures are the names the renderer knows them by.
-    std::vector<Data::DictionaryData<std::string>> spriteData;
-    std::vector<Data::DictionaryData<Engine::ObjectTemplate>> templateData;
-    std::vector<Data::DictionaryData<std::shared_ptr<Engine::Material>>> materialData;
-    std::vector<Data::DictionaryData<std::string>> textureData;
+    std::vector<Data::DictionaryData<std::string>> SpriteData;
+    std::vector<Data::DictionaryData<Engine::ObjectTemplate>> TemplateData;
+    std::vector<Data::DictionaryData<std::shared_ptr<Engine::Material>>> MaterialData;
+    std::vector<Data::DictionaryData<std::string>> TextureData;
 
     // Builds the maps from the lists, in list order. A key listed twice in one
     // list keeps its first entry and logs a warning.

@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ProcessRoot {
-    std::mutex mutex;
-    fs::path root;
+    std::mutex Mutex;
+    fs::path Root;
 };
 
 ProcessRoot& Given() {
@@ -36,18 +36,18 @@ bool IsAssetRoot(const fs::path& dir) {
 AssetRoot::AssetRoot(Engine::Runtime& /*runtime*/) {}
 
 void AssetRoot::GiveForProcess(const fs::path& given) {
-    std::lock_guard lock(Given().mutex);
-    Given().root = Absolute(given);
+    std::lock_guard lock(Given().Mutex);
+    Given().Root = Absolute(given);
 }
 
 fs::path AssetRoot::Search(std::string* how) {
     {
-        std::lock_guard lock(Given().mutex);
-        if (!Given().root.empty()) {
+        std::lock_guard lock(Given().Mutex);
+        if (!Given().Root.empty()) {
             if (how) {
                 *how = "given";
             }
-            return Given().root;
+            return Given().Root;
         }
     }
     std::error_code ec;

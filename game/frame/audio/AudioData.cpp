@@ -5,27 +5,27 @@
 namespace Vond::Managers::Audio {
 
 void AudioData::Initialize(Engine::AudioSource& newSource, float now) {
-    source.Reset(&newSource);
-    newSource.SetPitch(minPitch);
-    newSource.SetVolume(volume);
-    currentPitch = 0.0f;
-    lastTime = now;
+    Source.Reset(&newSource);
+    newSource.SetPitch(MinPitch);
+    newSource.SetVolume(Volume);
+    CurrentPitch = 0.0f;
+    LastTime = now;
 }
 
 void AudioData::PlaySound(float now) {
-    Engine::AudioSource* player = source.Get();
+    Engine::AudioSource* player = Source.Get();
     if (!player) {
         return;
     }
-    if (pitchIncreaseMode) {
-        if (now - lastTime < MIN_TIME) {
-            currentPitch += pitchIncrementValue;
-            player->SetPitch(minPitch + std::clamp(currentPitch, 0.0f, 1.0f) * (maxPitch - minPitch));
+    if (PitchIncreaseMode) {
+        if (now - LastTime < MIN_TIME) {
+            CurrentPitch += PitchIncrementValue;
+            player->SetPitch(MinPitch + std::clamp(CurrentPitch, 0.0f, 1.0f) * (MaxPitch - MinPitch));
         } else {
-            currentPitch = 0.0f;
-            player->SetPitch(minPitch);
+            CurrentPitch = 0.0f;
+            player->SetPitch(MinPitch);
         }
-        lastTime = now;
+        LastTime = now;
     }
     // The source already sits at `volume`, and it scales its one-shots.
     player->PlayOneShot(clip, 1.0f);

@@ -20,17 +20,17 @@ public:
     // Plays closer together than this (game seconds) climb in pitch.
     static constexpr float MIN_TIME = 0.5f;
 
-    Engine::Ref<Engine::AudioSource> source; // given at start-up
+    Engine::Ref<Engine::AudioSource> Source; // given at start-up
     std::string audioName;
     std::shared_ptr<const Engine::AudioClip> clip;
-    float volume = 1.0f;   // linear 0..1
-    float minPitch = 1.0f; // the pitch, or with rising pitch the lowest one
-    float maxPitch = 1.0f;
-    float pitchIncrementValue = 0.0f; // fraction of minPitch..maxPitch added per quick play
-    bool pitchIncreaseMode = false;
+    float Volume = 1.0f;   // linear 0..1
+    float MinPitch = 1.0f; // the pitch, or with rising pitch the lowest one
+    float MaxPitch = 1.0f;
+    float PitchIncrementValue = 0.0f; // fraction of minPitch..maxPitch added per quick play
+    bool PitchIncreaseMode = false;
     bool isMusic = false;      // loops from start-up on, through the music group
-    float currentPitch = 0.0f; // 0..1 between minPitch and maxPitch (may overshoot; clamped when applied)
-    float lastTime = 0.0f;     // game seconds of the last play
+    float CurrentPitch = 0.0f; // 0..1 between minPitch and maxPitch (may overshoot; clamped when applied)
+    float LastTime = 0.0f;     // game seconds of the last play
 
     const std::string& AudioName() const { return audioName; }
     bool IsMusic() const { return isMusic; }

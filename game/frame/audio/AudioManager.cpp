@@ -33,7 +33,7 @@ Engine::AudioMixer& AudioManager::Mixer() {
 void AudioManager::Initialize() {
     if (!isInitialized) {
         isInitialized = true;
-        mix = mixData ? *mixData : Audio::AudioMixData::Shipped();
+        mix = MixData ? *MixData : Audio::AudioMixData::Shipped();
         CreateSources();
     }
     ApplySettingsVolumes();
@@ -55,19 +55,19 @@ void AudioManager::Initialize() {
 }
 
 void AudioManager::CreateSources() {
-    if (!scriptableAudio) {
+    if (!ScriptableAudio) {
         Engine::Log::Warning("AudioManager: no audio table; the game plays no sound");
         return;
     }
-    auto& table = scriptableAudio->audioData;
+    auto& table = ScriptableAudio->audioData;
     if (table.size() < static_cast<std::size_t>(kAudioIDCount)) {
         Engine::Log::Error("AudioManager: the audio table has " + std::to_string(table.size()) +
                            " entries, " + std::to_string(kAudioIDCount) +
                            " needed; the missing ids stay silent");
     }
     Engine::AudioMixer& mixer = Mixer();
-    const Engine::AudioMixerGroup* sound = soundMixerGroup ? soundMixerGroup : mixer.FindGroup("Sound");
-    const Engine::AudioMixerGroup* music = musicMixerGroup ? musicMixerGroup : mixer.FindGroup("Music");
+    const Engine::AudioMixerGroup* sound = SoundMixerGroup ? SoundMixerGroup : mixer.FindGroup("Sound");
+    const Engine::AudioMixerGroup* music = MusicMixerGroup ? MusicMixerGroup : mixer.FindGroup("Music");
     float now = GetRuntime().GetTime().GameTime();
     for (int i = 0; i < kAudioIDCount && i < static_cast<int>(table.size()); ++i) {
         Audio::AudioData& entry = table[static_cast<std::size_t>(i)];
@@ -102,7 +102,7 @@ const Audio::AudioData* AudioManager::Entry(AudioID id) const {
 
 void AudioManager::PlayAudio(AudioID audioEnum) {
     auto it = soundDict.find(audioEnum);
-    if (it == soundDict.end() || !it->second->source) {
+    if (it == soundDict.end() || !it->second->Source) {
         Engine::Log::Error("AudioManager: no sound for id " + std::to_string(static_cast<int>(audioEnum)));
         return;
     }
@@ -137,7 +137,7 @@ void AudioManager::PlayMusic(AudioID id) {
     currentMusic = id;
     activeBed = 1 - activeBed;
     next->SetClip(entry->clip);
-    if (mix.crossfadeSeconds > 0.0f && playing->IsPlaying()) {
+    if (mix.CrossfadeSeconds > 0.0f && playing->IsPlaying()) {
         fadeStart = now;
         fadeOutFrom = leaving;
     } else {
@@ -160,29 +160,29 @@ float AudioManager::DuckNow(double now) {
     }
     const double past = now - duckEnd;
     if (past < 0.0) {
-        return mix.duckGain;
+        return mix.DuckGain;
     }
-    const float back = mix.duckReleaseSeconds > 0.0f
-                           ? std::min(1.0f, static_cast<float>(past) / mix.duckReleaseSeconds)
+    const float back = mix.DuckReleaseSeconds > 0.0f
+                           ? std::min(1.0f, static_cast<float>(past) / mix.DuckReleaseSeconds)
                            : 1.0f;
     if (back >= 1.0f) {
         duckEnd = -1.0;
     }
-    return mix.duckGain + (1.0f - mix.duckGain) * back;
+    return mix.DuckGain + (1.0f - mix.DuckGain) * back;
 }
 
 float AudioManager::FadeNow(double now) const {
-    if (fadeStart < 0.0 || !(mix.crossfadeSeconds > 0.0f)) {
+    if (fadeStart < 0.0 || !(mix.CrossfadeSeconds > 0.0f)) {
         return 1.0f;
     }
-    return std::clamp(static_cast<float>(now - fadeStart) / mix.crossfadeSeconds, 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(now - fadeStart) / mix.CrossfadeSeconds, 0.0f, 1.0f);
 }
 
 void AudioManager::ApplyVolumes(double now) {
     const float duck = DuckNow(now);
     for (auto& [id, entry] : soundDict) {
-        if (id >= AudioID::Girl1 && id <= AudioID::Girl12 && entry->source) {
-            entry->source->SetVolume(entry->volume * duck);
+        if (id >= AudioID::Girl1 && id <= AudioID::Girl12 && entry->Source) {
+            entry->Source->SetVolume(entry->Volume * duck);
         }
     }
     if (!bed) {
@@ -192,10 +192,10 @@ void AudioManager::ApplyVolumes(double now) {
     const bool fading = fadeStart >= 0.0;
     const float angle = FadeNow(now) * std::numbers::pi_v<float> / 2.0f;
     if (Engine::AudioSource* in = beds[activeBed].Get()) {
-        in->SetVolume(bed->volume * duck * (fading ? std::sin(angle) : 1.0f));
+        in->SetVolume(bed->Volume * duck * (fading ? std::sin(angle) : 1.0f));
     }
     if (Engine::AudioSource* out = beds[1 - activeBed].Get()) {
-        out->SetVolume(fading ? bed->volume * duck * fadeOutFrom * std::cos(angle) : 0.0f);
+        out->SetVolume(fading ? bed->Volume * duck * fadeOutFrom * std::cos(angle) : 0.0f);
         if (fading && FadeNow(now) >= 1.0f) {
             out->Stop();
             fadeStart = -1.0;

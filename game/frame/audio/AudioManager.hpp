@@ -40,11 +40,11 @@ public:
 
     // Editor data. Null groups mean the runtime mixer's "Sound" and "Music";
     // no mix data means the shipped file's.
-    std::shared_ptr<Audio::ScriptableAudio> scriptableAudio;
-    std::shared_ptr<const Audio::AudioMixData> mixData;
-    AudioID testAudioID = AudioID::Ball1;
-    const Engine::AudioMixerGroup* soundMixerGroup = nullptr;
-    const Engine::AudioMixerGroup* musicMixerGroup = nullptr;
+    std::shared_ptr<Audio::ScriptableAudio> ScriptableAudio;
+    std::shared_ptr<const Audio::AudioMixData> MixData;
+    AudioID TestAudioId = AudioID::Ball1;
+    const Engine::AudioMixerGroup* SoundMixerGroup = nullptr;
+    const Engine::AudioMixerGroup* MusicMixerGroup = nullptr;
 
     // Hub start-up. The sources are made the first time only; every call
     // re-applies the volumes and the closed low-pass and registers the listeners.
@@ -52,7 +52,7 @@ public:
     bool IsInitialized() const { return isInitialized; }
     // An id outside the table, or one without a source, logs an error and plays nothing.
     void PlayAudio(AudioID audioEnum);
-    void PlayTestAudio() { PlayAudio(testAudioID); }
+    void PlayTestAudio() { PlayAudio(TestAudioId); }
     // The entry of an id once the sources exist; none before, or outside the table.
     const Audio::AudioData* Entry(AudioID id) const;
     bool IsStarted() const { return isStarted; }

@@ -16,9 +16,9 @@ namespace Vond::Managers::Audio {
 namespace {
 
 struct Setting {
-    const char* key;
-    float AudioMixData::*value;
-    float low, high; // the range a value must lie in, inclusive
+    const char* Key;
+    float AudioMixData::*Value;
+    float Low, High; // the range a value must lie in, inclusive
 };
 
 // Quieter than -60 LUFS is inaudible in play, louder than -6 cannot be made under full scale.
@@ -26,23 +26,23 @@ constexpr float kQuietest = -60.0f;
 constexpr float kLoudest = -6.0f;
 
 constexpr std::array kSettings = {
-    Setting{"HandServeLufs", &AudioMixData::handServeLufs, kQuietest, kLoudest},
-    Setting{"JumpServeLufs", &AudioMixData::jumpServeLufs, kQuietest, kLoudest},
-    Setting{"SpikeLufs", &AudioMixData::spikeLufs, kQuietest, kLoudest},
-    Setting{"HardSpikeLufs", &AudioMixData::hardSpikeLufs, kQuietest, kLoudest},
-    Setting{"PassLufs", &AudioMixData::passLufs, kQuietest, kLoudest},
-    Setting{"SetLufs", &AudioMixData::setLufs, kQuietest, kLoudest},
-    Setting{"LandingLufs", &AudioMixData::landingLufs, kQuietest, kLoudest},
-    Setting{"CallLufs", &AudioMixData::callLufs, kQuietest, kLoudest},
-    Setting{"WhistleLufs", &AudioMixData::whistleLufs, kQuietest, kLoudest},
-    Setting{"TickLufs", &AudioMixData::tickLufs, kQuietest, kLoudest},
-    Setting{"ChimeLufs", &AudioMixData::chimeLufs, kQuietest, kLoudest},
-    Setting{"MenuMusicLufs", &AudioMixData::menuMusicLufs, kQuietest, kLoudest},
-    Setting{"MatchMusicLufs", &AudioMixData::matchMusicLufs, kQuietest, kLoudest},
-    Setting{"DuckGain", &AudioMixData::duckGain, 0.0f, 1.0f},
-    Setting{"DuckReleaseSeconds", &AudioMixData::duckReleaseSeconds, 0.0f, 5.0f},
-    Setting{"CrossfadeSeconds", &AudioMixData::crossfadeSeconds, 0.0f, 10.0f},
-    Setting{"CallShare", &AudioMixData::callShare, 0.0f, 1.0f},
+    Setting{"HandServeLufs", &AudioMixData::HandServeLufs, kQuietest, kLoudest},
+    Setting{"JumpServeLufs", &AudioMixData::JumpServeLufs, kQuietest, kLoudest},
+    Setting{"SpikeLufs", &AudioMixData::SpikeLufs, kQuietest, kLoudest},
+    Setting{"HardSpikeLufs", &AudioMixData::HardSpikeLufs, kQuietest, kLoudest},
+    Setting{"PassLufs", &AudioMixData::PassLufs, kQuietest, kLoudest},
+    Setting{"SetLufs", &AudioMixData::SetLufs, kQuietest, kLoudest},
+    Setting{"LandingLufs", &AudioMixData::LandingLufs, kQuietest, kLoudest},
+    Setting{"CallLufs", &AudioMixData::CallLufs, kQuietest, kLoudest},
+    Setting{"WhistleLufs", &AudioMixData::WhistleLufs, kQuietest, kLoudest},
+    Setting{"TickLufs", &AudioMixData::TickLufs, kQuietest, kLoudest},
+    Setting{"ChimeLufs", &AudioMixData::ChimeLufs, kQuietest, kLoudest},
+    Setting{"MenuMusicLufs", &AudioMixData::MenuMusicLufs, kQuietest, kLoudest},
+    Setting{"MatchMusicLufs", &AudioMixData::MatchMusicLufs, kQuietest, kLoudest},
+    Setting{"DuckGain", &AudioMixData::DuckGain, 0.0f, 1.0f},
+    Setting{"DuckReleaseSeconds", &AudioMixData::DuckReleaseSeconds, 0.0f, 5.0f},
+    Setting{"CrossfadeSeconds", &AudioMixData::CrossfadeSeconds, 0.0f, 10.0f},
+    Setting{"CallShare", &AudioMixData::CallShare, 0.0f, 1.0f},
 };
 
 std::string Number(float v) {
@@ -60,40 +60,40 @@ void Fail(const std::string& file, const char* key, const std::string& problem, 
 float AudioMixData::TargetLufs(AudioID id) const {
     switch (id) {
     case AudioID::Ball1:
-        return handServeLufs;
+        return HandServeLufs;
     case AudioID::Ball6:
-        return jumpServeLufs;
+        return JumpServeLufs;
     case AudioID::Ball3:
-        return spikeLufs;
+        return SpikeLufs;
     case AudioID::Ball8:
-        return hardSpikeLufs;
+        return HardSpikeLufs;
     case AudioID::Ball2:
     case AudioID::Ball5:
     case AudioID::Ball7:
-        return passLufs;
+        return PassLufs;
     case AudioID::Ball4:
     case AudioID::Ball9:
-        return setLufs;
+        return SetLufs;
     case AudioID::Ball10:
-        return landingLufs;
+        return LandingLufs;
     case AudioID::WhistleLong:
     case AudioID::WhistleShort:
     case AudioID::WhistleFinish:
-        return whistleLufs;
+        return WhistleLufs;
     case AudioID::MenuMusic:
-        return menuMusicLufs;
+        return MenuMusicLufs;
     case AudioID::Music1:
     case AudioID::Music2:
     case AudioID::Music3:
-        return matchMusicLufs;
+        return MatchMusicLufs;
     case AudioID::Click:
     case AudioID::Collect:
-        return tickLufs;
+        return TickLufs;
     case AudioID::Buy:
     case AudioID::ChestOpen:
-        return chimeLufs;
+        return ChimeLufs;
     default:
-        return callLufs;
+        return CallLufs;
     }
 }
 
@@ -106,14 +106,14 @@ AudioMixData AudioMixData::Parse(std::string_view text, const std::string& file)
         return data;
     }
     for (const Setting& s : kSettings) {
-        float& value = data.*s.value;
-        auto it = root.find(s.key);
+        float& value = data.*s.Value;
+        auto it = root.find(s.Key);
         if (it == root.end()) {
-            Fail(file, s.key, "missing", value);
+            Fail(file, s.Key, "missing", value);
         } else if (!it->is_number()) {
-            Fail(file, s.key, "not a number", value);
-        } else if (const double v = it->get<double>(); !(v >= s.low && v <= s.high)) {
-            Fail(file, s.key, it->dump() + " is outside " + Number(s.low) + ".." + Number(s.high), value);
+            Fail(file, s.Key, "not a number", value);
+        } else if (const double v = it->get<double>(); !(v >= s.Low && v <= s.High)) {
+            Fail(file, s.Key, it->dump() + " is outside " + Number(s.Low) + ".." + Number(s.High), value);
         } else {
             value = static_cast<float>(v);
         }
@@ -121,7 +121,7 @@ AudioMixData AudioMixData::Parse(std::string_view text, const std::string& file)
     for (const auto& [key, unused] : root.items()) {
         bool known = false;
         for (const Setting& s : kSettings) {
-            known = known || key == s.key;
+            known = known || key == s.Key;
         }
         if (!known) {
             Engine::Log::Error(file + ": " + key + ": not a setting of the mix; ignored");

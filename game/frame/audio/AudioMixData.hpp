@@ -18,23 +18,23 @@ struct AudioMixData {
     static constexpr const char* kFile = "AudioMixData.json";
 
     // LUFS at full volume: one-shots by their loudest 400 ms, loops integrated.
-    float handServeLufs = -15.5f;
-    float jumpServeLufs = -15.0f;
-    float spikeLufs = -14.5f;
-    float hardSpikeLufs = -14.0f;
-    float passLufs = -16.5f;
-    float setLufs = -17.5f;
-    float landingLufs = -19.0f;
-    float callLufs = -20.0f;
-    float whistleLufs = -18.0f;
-    float tickLufs = -22.0f;
-    float chimeLufs = -21.0f;
-    float menuMusicLufs = -24.0f;
-    float matchMusicLufs = -26.0f;
-    float duckGain = 0.4f;           // linear, 0..1
-    float duckReleaseSeconds = 0.4f; // real seconds
-    float crossfadeSeconds = 1.0f;   // real seconds; 0 cuts
-    float callShare = 0.5f;          // 0..1
+    float HandServeLufs = -15.5f;
+    float JumpServeLufs = -15.0f;
+    float SpikeLufs = -14.5f;
+    float HardSpikeLufs = -14.0f;
+    float PassLufs = -16.5f;
+    float SetLufs = -17.5f;
+    float LandingLufs = -19.0f;
+    float CallLufs = -20.0f;
+    float WhistleLufs = -18.0f;
+    float TickLufs = -22.0f;
+    float ChimeLufs = -21.0f;
+    float MenuMusicLufs = -24.0f;
+    float MatchMusicLufs = -26.0f;
+    float DuckGain = 0.4f;           // linear, 0..1
+    float DuckReleaseSeconds = 0.4f; // real seconds
+    float CrossfadeSeconds = 1.0f;   // real seconds; 0 cuts
+    float CallShare = 0.5f;          // 0..1
 
     // The loudness the clip of `id` is made at, LUFS.
     float TargetLufs(AudioID id) const;

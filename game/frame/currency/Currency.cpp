@@ -29,17 +29,17 @@ int Clamped(long long sum, const std::string& key) {
 
 void Currency::Initialize(int cId) {
     currencyId = cId;
-    if (resetOnLevelChange) {
+    if (ResetOnLevelChange) {
         MainManager::Instance()->GetEventManager()->Register(EventTypes::LevelLoaded,
                                                              Events::Listener::Of<&Currency::Reset>(this));
         return;
     }
-    currencyAmount = SavedSettings::Store().GetInt(Key(), 0);
+    CurrencyAmount = SavedSettings::Store().GetInt(Key(), 0);
 }
 
 void Currency::Reset(const Events::EventArgs* /*args*/) {
     SavedSettings::Store().SetInt(Key(), 0);
-    currencyAmount = 0;
+    CurrencyAmount = 0;
 }
 
 void Currency::Earn(int earningsAmount) {
@@ -51,9 +51,9 @@ void Currency::Spend(int spentAmount) {
 }
 
 void Currency::Change(long long delta) {
-    const long long exact = static_cast<long long>(currencyAmount) + delta;
-    if (resetOnLevelChange || delta < std::numeric_limits<int>::min() || delta > kLargest) {
-        currencyAmount = Clamped(exact, Key());
+    const long long exact = static_cast<long long>(CurrencyAmount) + delta;
+    if (ResetOnLevelChange || delta < std::numeric_limits<int>::min() || delta > kLargest) {
+        CurrencyAmount = Clamped(exact, Key());
         SetPlayerPref();
         return;
     }
@@ -63,17 +63,17 @@ void Currency::Change(long long delta) {
     Engine::PrefsStore::Sum sum =
         SavedSettings::Store().AddInt(Key(), static_cast<std::int32_t>(delta), 0, kLargest);
     if (!sum.written) {
-        currencyAmount = Clamped(exact, Key()); // the store said why; the player still sees it this run
+        CurrencyAmount = Clamped(exact, Key()); // the store said why; the player still sees it this run
         return;
     }
     if (sum.clamped) {
         Clamped(delta > 0 ? static_cast<long long>(kLargest) + 1 : -1, Key()); // says which bound held
     }
-    currencyAmount = sum.value;
+    CurrencyAmount = sum.value;
 }
 
 void Currency::SetPlayerPref() {
-    SavedSettings::Store().SetInt(Key(), currencyAmount);
+    SavedSettings::Store().SetInt(Key(), CurrencyAmount);
 }
 
 } // namespace Vond::Managers::Currencies

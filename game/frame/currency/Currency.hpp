@@ -3,6 +3,7 @@
 // it is a per-level currency that starts from 0 at every level load.
 
 #include "game/frame/events/EventArgs.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 
 #include <string>
 
@@ -10,10 +11,10 @@ namespace Vond::Managers::Currencies {
 
 class Currency {
 public:
-    std::string currencyImage; // sprite id of the icon
-    std::string currencySign;
-    int currencyAmount = 0;
-    bool resetOnLevelChange = false;
+    std::string CurrencyImage; // sprite id of the icon
+    std::string CurrencySign;
+    int CurrencyAmount = 0;
+    bool ResetOnLevelChange = false;
 
     int CurrencyId() const { return currencyId; }
     void Initialize(int cId);
@@ -21,7 +22,7 @@ public:
     void Earn(int earningsAmount);
     void Spend(int spentAmount);
     void SetPlayerPref();
-    std::string Key() const { return "Currency" + std::to_string(currencyId); }
+    std::string Key() const { return SavedKeys::CurrencyKey(currencyId); }
 
 private:
     void Change(long long delta);

@@ -26,14 +26,14 @@ void CurrencyDropElementController::GetCurrencyDropElement(CurrencyDropElement c
                                                            float jumpPower, float jumpTime) {
     // Completing the old tweens runs their callbacks; the new serial makes those void.
     const std::uint32_t drop = ++dropSerial;
-    scaleTween.Complete();
-    jumpTween.Complete();
+    ScaleTween.Complete();
+    JumpTween.Complete();
     endDelay.Cancel();
     dropping = true;
 
     const auto shown = static_cast<std::size_t>(currencyDropElement);
-    for (std::size_t i = 0; i < dropElements.size(); ++i) {
-        if (Engine::Object* visual = dropElements[i].Get()) {
+    for (std::size_t i = 0; i < DropElements.size(); ++i) {
+        if (Engine::Object* visual = DropElements[i].Get()) {
             visual->SetActive(i == shown);
         }
     }
@@ -45,11 +45,11 @@ void CurrencyDropElementController::GetCurrencyDropElement(CurrencyDropElement c
     const float turn = static_cast<float>(random.Range(0, kMaxTurnDegrees));
     piece.SetRotation(glm::angleAxis(glm::radians(turn), glm::vec3(0.0f, 1.0f, 0.0f)));
 
-    scaleTween = Engine::Tweens::Scale(piece, 1.0f, kPopDuration).SetEase(Engine::Ease::OutSine);
+    ScaleTween = Engine::Tweens::Scale(piece, 1.0f, kPopDuration).SetEase(Engine::Ease::OutSine);
     const float u1 = random.Range(-kLandingSpread, kLandingSpread);
     const float u2 = random.Range(-kLandingSpread, kLandingSpread);
     const glm::vec3 landing(startPosition.x + u1, 0.0f, startPosition.z + u2);
-    jumpTween =
+    JumpTween =
         Engine::Tweens::Jump(piece, landing, jumpPower, 1, jumpTime)
             .OnComplete([this, drop, increasingAmount, currencyEndDelay, flyCurrency, currencyElementId] {
                 Landed(drop, increasingAmount, currencyEndDelay, flyCurrency, currencyElementId);

@@ -22,9 +22,9 @@ namespace Vond::Managers {
 class CurrencyDropElementController : public Engine::Behaviour {
 public:
     // One visual per CurrencyDropElement value, in value order.
-    std::vector<Engine::Ref<Engine::Object>> dropElements;
-    Engine::Tween scaleTween;
-    Engine::Tween jumpTween;
+    std::vector<Engine::Ref<Engine::Object>> DropElements;
+    Engine::Tween ScaleTween;
+    Engine::Tween JumpTween;
 
     // Positions in metres, times in seconds, jumpPower the arc's height in metres.
     // targetScale is handed to the floating text (the piece itself grows to 1).

@@ -50,16 +50,16 @@ glm::vec2 ScreenPointOf(Engine::Runtime& runtime, glm::vec3 world, glm::vec2 fal
 
 // A recall (deactivation) since `generation` was read voids the effect.
 struct UseOf {
-    Engine::Ref<Pool::PoolElement> element;
-    std::uint32_t generation = 0;
-    explicit UseOf(Engine::Object& object) : element(object.GetComponent<Pool::PoolElement>()) {
-        if (element) {
-            generation = element->EnableGeneration();
+    Engine::Ref<Pool::PoolElement> Element;
+    std::uint32_t Generation = 0;
+    explicit UseOf(Engine::Object& object) : Element(object.GetComponent<Pool::PoolElement>()) {
+        if (Element) {
+            Generation = Element->EnableGeneration();
         }
     }
     bool Current() const {
-        Pool::PoolElement* e = element.Get();
-        return e && e->EnableGeneration() == generation && e->Owner().ActiveInHierarchy();
+        Pool::PoolElement* e = Element.Get();
+        return e && e->EnableGeneration() == Generation && e->Owner().ActiveInHierarchy();
     }
 };
 } // namespace
@@ -75,10 +75,10 @@ void CurrencyDropManager::Credit(int currencyElementId, int increasingAmount) {
 }
 
 Menu::CurrencyUI* CurrencyDropManager::DisplayOf(int currencyElementId) const {
-    if (currencyElementId < 0 || static_cast<std::size_t>(currencyElementId) >= currencyDisplays.size()) {
+    if (currencyElementId < 0 || static_cast<std::size_t>(currencyElementId) >= CurrencyDisplays.size()) {
         return nullptr;
     }
-    Menu::CurrencyUI* display = currencyDisplays[static_cast<std::size_t>(currencyElementId)].Get();
+    Menu::CurrencyUI* display = CurrencyDisplays[static_cast<std::size_t>(currencyElementId)].Get();
     return display && display->Owner().ActiveInHierarchy() ? display : nullptr;
 }
 
@@ -116,13 +116,13 @@ void CurrencyDropManager::FlyCurrency(glm::vec3 flyPosition, int increasingAmoun
         Credit(currencyElementId, increasingAmount);
         return;
     }
-    if (auto* sprite = display->currencyImage.Get()) {
+    if (auto* sprite = display->CurrencyImage.Get()) {
         image->sprite = sprite->sprite;
     }
 
     Engine::Object& displayObject = display->Owner();
     auto& displayRect = Engine::Ui::RectTransform::Of(displayObject);
-    Engine::Object* target = display->flyCurrencyTargetTransform.Get();
+    Engine::Object* target = display->FlyCurrencyTargetTransform.Get();
     const glm::vec2 targetScreen = target ? Engine::Ui::RectTransform::Of(*target).PivotScreenPosition()
                                           : displayRect.PivotScreenPosition();
 
@@ -147,7 +147,7 @@ void CurrencyDropManager::FlyCurrency(glm::vec3 flyPosition, int increasingAmoun
             if (!use.Current()) {
                 return;
             }
-            use.element->Owner().SetActive(false);
+            use.Element->Owner().SetActive(false);
             Credit(currencyElementId, increasingAmount);
         });
 }
@@ -182,13 +182,13 @@ void CurrencyDropManager::CurrencyText(glm::vec3 position, int increasingAmount,
                 return;
             }
             Credit(currencyElementId, increasingAmount);
-            Engine::Object& grown = use.element->Owner();
+            Engine::Object& grown = use.Element->Owner();
             Engine::Tweens::Scale(grown, 0.0f, kTextShrinkDuration)
                 .SetDelay(kTextHoldDuration)
                 .SetEase(Engine::Ease::InSine)
                 .OnComplete([use] {
                     if (use.Current()) {
-                        use.element->Owner().SetActive(false);
+                        use.Element->Owner().SetActive(false);
                     }
                 });
         });

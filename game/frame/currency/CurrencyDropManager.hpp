@@ -27,7 +27,7 @@ class CurrencyDropManager : public Engine::Behaviour {
 public:
     // The match panel's display of each currency, indexed by currency id; set by
     // the panel that builds them.
-    std::vector<Engine::Ref<Menu::CurrencyUI>> currencyDisplays;
+    std::vector<Engine::Ref<Menu::CurrencyUI>> CurrencyDisplays;
 
     // Starts a drop: a piece from the pool at `startPosition` (metres), unrotated,
     // scale 0. Delays and jumpTime in seconds, jumpPower in metres. Amounts of 0

@@ -10,7 +10,7 @@ namespace Vond::Managers {
 
 class CurrencyManager {
 public:
-    std::vector<Currencies::Currency> currencies;
+    std::vector<Currencies::Currency> Currencies;
 
     void Initialize();
     void EarnMoney(const Events::CurrencyArgs* args);

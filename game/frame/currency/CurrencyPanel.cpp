@@ -2,6 +2,7 @@
 
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 
 #include <string>
@@ -16,14 +17,14 @@ void CurrencyPanel::Initialize() {
     listener.Reset();
     if (auto* bus = MainManager::Instance()->GetEventManager()) {
         listener = bus->Listen(EventTypes::CurrencyUpdate, Listener::Of<&CurrencyPanel::UpdateCurrency>(this),
-                               outoUnregister);
+                               OutoUnregister);
     }
 }
 
 void CurrencyPanel::UpdateCurrency(const Vond::Managers::Events::EventArgs* /*args*/) {
     if (auto* text = CurrencyText.Get()) {
         const int amount =
-            Vond::Managers::SavedSettings::Store().GetInt("Currency" + std::to_string(CurrencyID), 0);
+            Vond::Managers::SavedSettings::Store().GetInt(SavedKeys::CurrencyKey(CurrencyID), 0);
         text->text = std::to_string(amount);
     }
 }

@@ -16,7 +16,7 @@ public:
     int CurrencyID = 0;
     Engine::Ref<Engine::Ui::Text> CurrencyText;
     // Register with automatic removal (swept at level restart and finish).
-    bool outoUnregister = false;
+    bool OutoUnregister = false;
 
     // Shows the saved amount and starts listening; calling it again does not add
     // a second listener.

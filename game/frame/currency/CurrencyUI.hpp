@@ -18,17 +18,17 @@ namespace Vond::Managers::Menu {
 
 class CurrencyUI : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::Ui::Text> currencyAmountText;
-    Engine::Ref<Engine::Ui::Image> currencyImage;
-    Engine::Ref<Engine::Object> flyCurrencyTargetTransform;
+    Engine::Ref<Engine::Ui::Text> CurrencyAmountText;
+    Engine::Ref<Engine::Ui::Image> CurrencyImage;
+    Engine::Ref<Engine::Object> FlyCurrencyTargetTransform;
     float punch = 0.2f;         // scale added at the punch's peak, all axes
-    float punchDuration = 0.5f; // seconds
-    int vibrato = 6;            // swings per second of the punch
-    Engine::Ref<Engine::Object> punchAnimationParent;
-    std::string currencySign;
-    int currencyAmount = 0; // the amount shown
-    Engine::RoutineHandle incrementRoutine;
-    Engine::Tween punchTween;
+    float PunchDuration = 0.5f; // seconds
+    int Vibrato = 6;            // swings per second of the punch
+    Engine::Ref<Engine::Object> PunchAnimationParent;
+    std::string CurrencySign;
+    int CurrencyAmount = 0; // the amount shown
+    Engine::RoutineHandle IncrementRoutine;
+    Engine::Tween PunchTween;
 
     void Initialize(const std::string& currencyIcon, const std::string& sign, int amount);
     // Shows `nextAmount` at once, ending a running count-up; punches when it changes the number.

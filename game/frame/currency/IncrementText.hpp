@@ -14,12 +14,12 @@ namespace Vond::Managers {
 
 class IncrementText : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::Ui::Text> myText;
-    float duration = 1.0f; // seconds of real time
-    Engine::Ease ease = Engine::Ease::OutQuad;
-    std::string before;
-    std::string after;
-    Engine::Tween incrementTween;
+    Engine::Ref<Engine::Ui::Text> MyText;
+    float Duration = 1.0f; // seconds of real time
+    Engine::Ease Ease = Engine::Ease::OutQuad;
+    std::string Before;
+    std::string After;
+    Engine::Tween IncrementTween;
 
     // Stops a running count where it is and counts from `from` to `to`; the
     // number shown is truncated towards zero and ends exactly at `to`.

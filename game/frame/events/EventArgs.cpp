@@ -15,43 +15,43 @@ const char* Bool(bool b) {
 } // namespace
 
 std::string IntArgs::Describe() const {
-    return "value=" + std::to_string(value);
+    return "value=" + std::to_string(Value);
 }
 std::string BoolArgs::Describe() const {
-    return std::string("value=") + Bool(value);
+    return std::string("value=") + Bool(Value);
 }
 std::string StringArgs::Describe() const {
-    return "value=" + value;
+    return "value=" + Value;
 }
 
 std::string CurrencyArgs::Describe() const {
-    return "currencyId=" + std::to_string(currencyId) + " changeAmount=" + std::to_string(changeAmount) +
-           " addIncrementally=" + Bool(addIncrementally);
+    return "currencyId=" + std::to_string(CurrencyId) + " changeAmount=" + std::to_string(ChangeAmount) +
+           " addIncrementally=" + Bool(AddIncrementally);
 }
 
 std::string LevelLoadedArgs::Describe() const {
-    return "tutorialLevelCount=" + std::to_string(tutorialLevelCount) +
-           " totalLevelCount=" + std::to_string(totalLevelCount) + " shuffle=" + Bool(shuffle) +
-           " sceneMode=" + Bool(sceneMode) +
-           " useManagerSceneLightSettings=" + Bool(useManagerSceneLightSettings);
+    return "tutorialLevelCount=" + std::to_string(TutorialLevelCount) +
+           " totalLevelCount=" + std::to_string(TotalLevelCount) + " shuffle=" + Bool(Shuffle) +
+           " sceneMode=" + Bool(SceneMode) +
+           " useManagerSceneLightSettings=" + Bool(UseManagerSceneLightSettings);
 }
 
 std::string Vector3Args::Describe() const {
-    return "x=" + Float(x) + " y=" + Float(y) + " z=" + Float(z);
+    return "x=" + Float(X) + " y=" + Float(Y) + " z=" + Float(Z);
 }
 
 std::string CharacterArgs::Describe() const {
-    if (!value) {
+    if (!Value) {
         return "value=none";
     }
-    return "value=" + (describeValue ? describeValue(value) : std::string("character"));
+    return "value=" + (describeValue ? describeValue(Value) : std::string("character"));
 }
 
 std::string BallContactArgs::Describe() const {
-    if (!value) {
+    if (!Value) {
         return "value=none";
     }
-    return describeValue ? describeValue(value) : std::string("value=contact");
+    return describeValue ? describeValue(Value) : std::string("value=contact");
 }
 
 } // namespace Vond::Managers::Events

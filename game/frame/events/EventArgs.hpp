@@ -25,92 +25,92 @@ public:
 
 class IntArgs : public EventArgs {
 public:
-    explicit IntArgs(int value) : value(value) {}
+    explicit IntArgs(int value) : Value(value) {}
     std::string Describe() const override;
-    int value;
+    int Value;
 };
 
 class BoolArgs : public EventArgs {
 public:
-    explicit BoolArgs(bool value) : value(value) {}
+    explicit BoolArgs(bool value) : Value(value) {}
     std::string Describe() const override;
-    bool value;
+    bool Value;
 };
 
 class StringArgs : public EventArgs {
 public:
-    explicit StringArgs(std::string value) : value(std::move(value)) {}
+    explicit StringArgs(std::string value) : Value(std::move(value)) {}
     std::string Describe() const override;
-    std::string value;
+    std::string Value;
 };
 
 class CurrencyArgs : public EventArgs {
 public:
     CurrencyArgs(int currencyId, int changeAmount, bool addIncrementally)
-        : currencyId(currencyId), changeAmount(changeAmount), addIncrementally(addIncrementally) {}
+        : CurrencyId(currencyId), ChangeAmount(changeAmount), AddIncrementally(addIncrementally) {}
     std::string Describe() const override;
-    int currencyId;
-    int changeAmount;
-    bool addIncrementally;
+    int CurrencyId;
+    int ChangeAmount;
+    bool AddIncrementally;
 };
 
 class LevelLoadedArgs : public EventArgs {
 public:
     LevelLoadedArgs(int tutorialLevelCount, int totalLevelCount, bool shuffle, bool sceneMode,
                     bool useManagerSceneLightSettings)
-        : tutorialLevelCount(tutorialLevelCount), totalLevelCount(totalLevelCount), shuffle(shuffle),
-          sceneMode(sceneMode), useManagerSceneLightSettings(useManagerSceneLightSettings) {}
+        : TutorialLevelCount(tutorialLevelCount), TotalLevelCount(totalLevelCount), Shuffle(shuffle),
+          SceneMode(sceneMode), UseManagerSceneLightSettings(useManagerSceneLightSettings) {}
     std::string Describe() const override;
-    int tutorialLevelCount;
-    int totalLevelCount;
-    bool shuffle;
-    bool sceneMode;
-    bool useManagerSceneLightSettings;
+    int TutorialLevelCount;
+    int TotalLevelCount;
+    bool Shuffle;
+    bool SceneMode;
+    bool UseManagerSceneLightSettings;
 };
 
 class Vector3Args : public EventArgs {
 public:
     Vector3Args() = default;
     explicit Vector3Args(glm::vec3 v) { FromVector(v); }
-    Vector3Args(float x, float y, float z) : x(x), y(y), z(z) {}
+    Vector3Args(float x, float y, float z) : X(x), Y(y), Z(z) {}
     void FromVector(glm::vec3 v) {
-        x = v.x;
-        y = v.y;
-        z = v.z;
+        X = v.x;
+        Y = v.y;
+        Z = v.z;
     }
-    void Reset() { x = y = z = 0.0f; }
+    void Reset() { X = Y = Z = 0.0f; }
     glm::vec3 ToVector() {
-        toVector3 = glm::vec3(x, y, z);
-        return toVector3;
+        ToVector3 = glm::vec3(X, Y, Z);
+        return ToVector3;
     }
     std::string Describe() const override;
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    glm::vec3 toVector3{0.0f};
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Z = 0.0f;
+    glm::vec3 ToVector3{0.0f};
 };
 
 class CharacterArgs : public EventArgs {
 public:
-    explicit CharacterArgs(Vond::Dunewave::Character* value) : value(value) {}
+    explicit CharacterArgs(Vond::Dunewave::Character* value) : Value(value) {}
     std::string Describe() const override;
-    Vond::Dunewave::Character* value;
+    Vond::Dunewave::Character* Value;
     // Set by the match so traces can name the athlete without the bus knowing athletes.
     static inline std::string (*describeValue)(const Vond::Dunewave::Character*) = nullptr;
 };
 
 class BallContactArgs : public EventArgs {
 public:
-    explicit BallContactArgs(Vond::Dunewave::BallContactInfo* value) : value(value) {}
+    explicit BallContactArgs(Vond::Dunewave::BallContactInfo* value) : Value(value) {}
     std::string Describe() const override;
-    Vond::Dunewave::BallContactInfo* value;
+    Vond::Dunewave::BallContactInfo* Value;
     static inline std::string (*describeValue)(const Vond::Dunewave::BallContactInfo*) = nullptr;
 };
 
 class MatchResultArgs : public EventArgs {
 public:
-    explicit MatchResultArgs(Vond::LeagueSystem::PlayerMatchResult* value) : value(value) {}
-    Vond::LeagueSystem::PlayerMatchResult* value;
+    explicit MatchResultArgs(Vond::LeagueSystem::PlayerMatchResult* value) : Value(value) {}
+    Vond::LeagueSystem::PlayerMatchResult* Value;
 };
 
 } // namespace Vond::Managers::Events

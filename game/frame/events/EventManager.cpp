@@ -140,10 +140,10 @@ void EventManager::AutoUnregister(const EventArgs* /*args*/) {
     std::vector<EventCallback> fast;
     fast.swap(fastEvents);
     for (const EventCallback& r : records) {
-        Unregister(r.eventType, r.callback);
+        Unregister(r.EventType, r.Callback);
     }
     for (const EventCallback& r : fast) {
-        RemoveLast(onStationary, r.callback);
+        RemoveLast(onStationary, r.Callback);
     }
 }
 
@@ -157,7 +157,7 @@ void EventManager::RegisterOnStationary(Listener callback, bool autoUnregister) 
 void EventManager::UnregisterOnStationary(Listener callback) {
     RemoveLast(onStationary, callback);
     auto it = std::find_if(fastEvents.begin(), fastEvents.end(),
-                           [&](const EventCallback& r) { return r.callback == callback; });
+                           [&](const EventCallback& r) { return r.Callback == callback; });
     if (it != fastEvents.end()) {
         fastEvents.erase(it);
     }

@@ -45,9 +45,9 @@
 namespace Vond::Managers::Events {
 
 struct EventCallback {
-    EventCallback(EventTypes eventType, Listener callback) : eventType(eventType), callback(callback) {}
-    EventTypes eventType;
-    Listener callback;
+    EventCallback(EventTypes eventType, Listener callback) : EventType(eventType), Callback(callback) {}
+    EventTypes EventType;
+    Listener Callback;
 };
 
 class EventManager {

@@ -3,6 +3,7 @@
 #include "game/frame/currency/CurrencyManager.hpp"
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 
 namespace Vond::Managers::Events {
@@ -14,7 +15,7 @@ EventManager& Bus() {
 } // namespace
 
 void EventRunner::LevelStart() {
-    IntArgs args(SavedSettings::Store().GetInt("Level", 0));
+    IntArgs args(SavedSettings::Store().GetInt(SavedKeys::kLevel, 0));
     Bus().InvokeEvent(EventTypes::LevelStart, &args);
 }
 
@@ -44,7 +45,7 @@ void EventRunner::EarnCurrency(int currencyId, int amount, bool addIncrementally
 bool EventRunner::SpendCurrency(int currencyId, int amount, bool incremental) {
     CurrencyManager* manager = MainManager::Instance()->GetCurrencyManager();
     Currencies::Currency* currency = manager ? manager->Find(currencyId) : nullptr;
-    if (!currency || currency->currencyAmount < amount) {
+    if (!currency || currency->CurrencyAmount < amount) {
         return false;
     }
     CurrencyArgs args(currencyId, amount, incremental);

@@ -7,9 +7,9 @@
 namespace Vond::Managers {
 
 struct EditorGameSettings {
-    Vond::Managers::ControllerType controllerType = Vond::Managers::ControllerType::Tap;
-    float failPanelAppearTime = 1.5f;    // seconds after LevelFail
-    float successPanelAppearTime = 1.5f; // seconds after LevelSuccess
+    Vond::Managers::ControllerType ControllerType = Vond::Managers::ControllerType::Tap;
+    float FailPanelAppearTime = 1.5f;    // seconds after LevelFail
+    float SuccessPanelAppearTime = 1.5f; // seconds after LevelSuccess
 };
 
 } // namespace Vond::Managers

@@ -3,7 +3,7 @@
 namespace Vond::Managers {
 
 void InputManager::Initialize() {
-    if (auto* control = controlSystem.Get()) {
+    if (auto* control = ControlSystem.Get()) {
         control->Initialize();
         control->SetInput(true);
     }

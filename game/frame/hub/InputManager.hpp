@@ -9,7 +9,7 @@ namespace Vond::Managers {
 
 class InputManager : public Engine::Behaviour {
 public:
-    Engine::Ref<TouchControl> controlSystem;
+    Engine::Ref<TouchControl> ControlSystem;
     void Initialize();
 };
 

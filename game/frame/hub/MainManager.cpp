@@ -39,7 +39,7 @@ void MainManager::Initialize() {
     // Before any manager reads a saved value: a damaged one goes back to its
     // default here, once, instead of in every reader.
     SavedValueCheck::Run(runtime.Get<Engine::PrefsStore>(),
-                         currencyManager ? static_cast<int>(currencyManager->currencies.size()) : 0,
+                         currencyManager ? static_cast<int>(currencyManager->Currencies.size()) : 0,
                          startUp ? startUp->SavedValueRules() : SavedValueCheck::Rules{});
     if (assetManager) {
         assetManager->Initialize();

@@ -17,7 +17,7 @@ void VondBehaviour::Initialize() {
     for (VondBehaviour* mono : SceneMonos) {
         if (LoggingOn) {
             Engine::Log::Info("Initializing :... " + mono->Owner().Name() +
-                              "-Priority:" + std::to_string(mono->priorityLevel));
+                              "-Priority:" + std::to_string(mono->PriorityLevel));
         }
         mono->OnSceneLoadComplete();
     }

@@ -10,7 +10,7 @@ namespace Vond::Managers::Game {
 
 class VondBehaviour : public Engine::Behaviour {
 public:
-    int priorityLevel = 0;
+    int PriorityLevel = 0;
 
     static inline std::vector<VondBehaviour*> SceneMonos;
     static inline bool LoggingOn = false;
@@ -25,7 +25,7 @@ public:
 struct VondBehaviourComparer {
     // 1 when a has the higher priority value, -1 when lower, 0 when equal.
     int Compare(const VondBehaviour& a, const VondBehaviour& b) const {
-        return a.priorityLevel > b.priorityLevel ? 1 : (a.priorityLevel < b.priorityLevel ? -1 : 0);
+        return a.PriorityLevel > b.PriorityLevel ? 1 : (a.PriorityLevel < b.PriorityLevel ? -1 : 0);
     }
 };
 

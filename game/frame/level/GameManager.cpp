@@ -9,6 +9,7 @@
 #include "game/frame/level/LevelManager.hpp"
 #include "game/frame/level/LevelRegistry.hpp"
 #include "game/frame/level/detail/LevelOrder.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 
 #include <cstdint>
@@ -44,25 +45,25 @@ void GameManager::LevelLoaded(const Events::EventArgs* args) {
     }
     MainManager* hub = MainManager::Instance();
     if (const auto* loaded = dynamic_cast<const Events::LevelLoadedArgs*>(args)) {
-        if (!loaded->useManagerSceneLightSettings) {
+        if (!loaded->UseManagerSceneLightSettings) {
             Engine::SceneManager& scenes = GetRuntime().Scenes();
             scenes.SetActiveScene(scenes.GetSceneByName(hub->LastLoadedScene()));
         }
-        tutorialLevelCount = loaded->tutorialLevelCount;
-        totalLevelCount = loaded->totalLevelCount;
-        shuffle = loaded->shuffle;
+        TutorialLevelCount = loaded->TutorialLevelCount;
+        TotalLevelCount = loaded->TotalLevelCount;
+        Shuffle = loaded->Shuffle;
     }
     Game::VondBehaviour::Initialize();
 
     const EditorGameSettings* settings = hub->GetEditorGameSettings();
-    if (settings && settings->controllerType != ControllerType::None) {
+    if (settings && settings->ControllerType != ControllerType::None) {
         auto* bus = hub->GetEventManager();
         // At most one waiting start: a level reloaded before its first touch
         // must not start twice on that touch.
         bus->Unregister(EventTypes::OnHoldStart, Listener::Of<&GameManager::StartGame>(this));
         bus->Register(EventTypes::OnHoldStart, Listener::Of<&GameManager::StartGame>(this));
     } else {
-        Events::EventRunner::LevelStart();
+        StartLevel();
     }
     if (auto* registry = GetRuntime().FindFirst<LevelRegistry>()) {
         registry->RegisterAllClass();
@@ -70,8 +71,14 @@ void GameManager::LevelLoaded(const Events::EventArgs* args) {
 }
 
 void GameManager::StartGame() {
+    StartLevel();
+}
+
+void GameManager::StartLevel() {
+    if (GameManager* flow = MainManager::Instance()->GetGameManager()) {
+        flow->LevelStarted();
+    }
     Events::EventRunner::LevelStart();
-    LevelStarted();
 }
 
 void GameManager::LevelStarted() {
@@ -85,7 +92,7 @@ void GameManager::LevelSuccess() {
     // same save cannot write back an older count over this win; the counter
     // stops at its top instead of wrapping negative.
     const Engine::PrefsStore::Sum counted =
-        store.AddInt(LevelManager::kLevelKey, 1, 0, std::numeric_limits<std::int32_t>::max());
+        store.AddInt(SavedKeys::kLevel, 1, 0, std::numeric_limits<std::int32_t>::max());
     if (!counted.written) {
         return; // the store logged why; the play order follows the counter it still has
     }
@@ -95,26 +102,26 @@ void GameManager::LevelSuccess() {
     }
     const int wins = counted.value;
 
-    if (totalLevelCount <= 0) {
+    if (TotalLevelCount <= 0) {
         return; // no level has announced the level set yet: no pass to count
     }
     std::optional<Scene::LevelList> saved =
-        Scene::LevelList::FromJson(store.GetString(LevelManager::kLevelListKey));
-    if (!saved || !saved->IsPlayable(totalLevelCount)) {
+        Scene::LevelList::FromJson(store.GetString(SavedKeys::kLevelList));
+    if (!saved || !saved->IsPlayable(TotalLevelCount)) {
         // Counting passes over a list that cannot be played would divide by
         // zero; put back the list the flow would hold now instead.
         Engine::Log::Warning("LevelList is damaged; rebuilt from the level count");
-        Scene::LevelList list = Scene::detail::ListFor(wins, totalLevelCount, tutorialLevelCount, shuffle,
+        Scene::LevelList list = Scene::detail::ListFor(wins, TotalLevelCount, TutorialLevelCount, Shuffle,
                                                        GetRuntime().GetRandom());
-        store.SetString(LevelManager::kLevelListKey, list.ToJson());
+        store.SetString(SavedKeys::kLevelList, list.ToJson());
         return;
     }
-    if (!Scene::detail::PassEnds(wins, static_cast<int>(saved->levels.size()), totalLevelCount)) {
+    if (!Scene::detail::PassEnds(wins, static_cast<int>(saved->Levels.size()), TotalLevelCount)) {
         return;
     }
     Scene::LevelList list =
-        Scene::detail::RepeatingPass(totalLevelCount, tutorialLevelCount, shuffle, GetRuntime().GetRandom());
-    store.SetString(LevelManager::kLevelListKey, list.ToJson());
+        Scene::detail::RepeatingPass(TotalLevelCount, TutorialLevelCount, Shuffle, GetRuntime().GetRandom());
+    store.SetString(SavedKeys::kLevelList, list.ToJson());
 }
 
 } // namespace Vond::Managers

@@ -7,7 +7,7 @@ namespace Vond::Managers::Scene {
 
 std::string LevelList::ToJson() const {
     nlohmann::json j;
-    j["levels"] = levels;
+    j["levels"] = Levels;
     return j.dump();
 }
 
@@ -21,7 +21,7 @@ std::optional<LevelList> LevelList::FromJson(std::string_view text) {
         return std::nullopt;
     }
     LevelList list;
-    list.levels.reserve(it->size());
+    list.Levels.reserve(it->size());
     for (const auto& entry : *it) {
         if (!entry.is_number_integer()) {
             return std::nullopt;
@@ -36,16 +36,16 @@ std::optional<LevelList> LevelList::FromJson(std::string_view text) {
             value > std::numeric_limits<std::int32_t>::max()) {
             return std::nullopt;
         }
-        list.levels.push_back(static_cast<std::int32_t>(value));
+        list.Levels.push_back(static_cast<std::int32_t>(value));
     }
     return list;
 }
 
 bool LevelList::IsPlayable(int levelCount) const {
-    if (levels.empty()) {
+    if (Levels.empty()) {
         return false;
     }
-    for (std::int32_t level : levels) {
+    for (std::int32_t level : Levels) {
         if (level < 0 || level >= levelCount) {
             return false;
         }

@@ -11,7 +11,7 @@
 namespace Vond::Managers::Scene {
 
 struct LevelList {
-    std::vector<std::int32_t> levels;
+    std::vector<std::int32_t> Levels;
 
     std::string ToJson() const;
     // None when the text is not a JSON object whose `levels` is an array of

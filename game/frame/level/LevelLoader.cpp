@@ -30,7 +30,7 @@ void LevelLoader::UnloadLevel() {
 Engine::Routine LevelLoader::LoadLevelRoutine(Vond::Utility::SceneReference levelScene, LoadSceneMode mode,
                                               std::function<void()> callback) {
     std::shared_ptr<Engine::SceneOperation> load =
-        detail::StartLoad(GetRuntime().Scenes(), levelScene.scenePath, mode);
+        detail::StartLoad(GetRuntime().Scenes(), levelScene.ScenePath, mode);
     // The wait holds a plain pointer (the operation lives in `load`, a local of
     // this frame): GCC 12 can destroy a co_await temporary twice, and a
     // shared_ptr captured in it would then drop its count twice.

@@ -8,6 +8,7 @@
 #include "game/frame/level/LevelLoader.hpp"
 #include "game/frame/level/LevelTemplate.hpp"
 #include "game/frame/level/detail/LevelOrder.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 
 namespace Vond::Managers {
@@ -18,9 +19,9 @@ using Scene::LoadSceneMode;
 int LevelManager::LevelCount() const {
     switch (levelType) {
     case LevelTypes::Scene:
-        return static_cast<int>(scenes.size());
+        return static_cast<int>(Scenes.size());
     case LevelTypes::Template:
-        return static_cast<int>(levelTemplates.size());
+        return static_cast<int>(LevelTemplates.size());
     case LevelTypes::None:
         break;
     }
@@ -34,12 +35,12 @@ int LevelManager::SelectedLevel() const {
 void LevelManager::Initialize(Scene::LevelLoader* loader) {
     Engine::PrefsStore& store = SavedSettings::Store();
     Engine::Runtime& runtime = Engine::Runtime::Current();
-    levelId = store.GetInt(kLevelKey, 0);
+    levelId = store.GetInt(SavedKeys::kLevel, 0);
     const int count = LevelCount();
     const bool hasLevels = levelType == LevelTypes::Scene || levelType == LevelTypes::Template;
 
-    if (store.HasKey(kLevelListKey)) {
-        std::optional<LevelList> saved = LevelList::FromJson(store.GetString(kLevelListKey));
+    if (store.HasKey(SavedKeys::kLevelList)) {
+        std::optional<LevelList> saved = LevelList::FromJson(store.GetString(SavedKeys::kLevelList));
         if (saved && (saved->IsPlayable(count) || !hasLevels || count == 0)) {
             levelList = std::move(*saved);
         } else {
@@ -47,18 +48,18 @@ void LevelManager::Initialize(Scene::LevelLoader* loader) {
             // outside the level set) would crash or divide by zero later; put
             // back the list the flow would hold at this counter.
             Engine::Log::Warning("LevelList is damaged; rebuilt from the level count");
-            levelList = Scene::detail::ListFor(levelId, count, loopStartIndex, isRandomAfterFinish,
+            levelList = Scene::detail::ListFor(levelId, count, LoopStartIndex, IsRandomAfterFinish,
                                                runtime.GetRandom());
-            store.SetString(kLevelListKey, levelList.ToJson());
+            store.SetString(SavedKeys::kLevelList, levelList.ToJson());
         }
-        if (hasLevels && static_cast<int>(levelList.levels.size()) != count && levelId < count) {
+        if (hasLevels && static_cast<int>(levelList.Levels.size()) != count && levelId < count) {
             levelList = Scene::detail::FirstPass(count);
-            store.SetString(kLevelListKey, levelList.ToJson());
+            store.SetString(SavedKeys::kLevelList, levelList.ToJson());
         }
     } else {
         Engine::Log::Info("Create level List");
         levelList = hasLevels ? Scene::detail::FirstPass(count) : LevelList{};
-        store.SetString(kLevelListKey, levelList.ToJson());
+        store.SetString(SavedKeys::kLevelList, levelList.ToJson());
     }
     LoadLevel(loader);
 }
@@ -74,7 +75,7 @@ void LevelManager::LoadLevel(Scene::LevelLoader* loader) {
         Engine::Log::Error("No LevelLoader in the loaded scenes; the level is not loaded");
         return;
     }
-    if (LevelCount() == 0 || levelList.levels.empty()) {
+    if (LevelCount() == 0 || levelList.Levels.empty()) {
         Engine::Log::Error("No levels to load");
         return;
     }
@@ -96,12 +97,12 @@ void LevelManager::LoadSceneLevel(int index) {
     if (!previous.empty() && sceneManager.GetSceneByName(previous)) {
         sceneManager.UnloadSceneAsync(previous);
     }
-    const Vond::Utility::SceneReference& level = scenes[static_cast<std::size_t>(index)];
-    hub->SetLastLoadedScene(level.scenePath);
-    const int total = static_cast<int>(scenes.size());
+    const Vond::Utility::SceneReference& level = Scenes[static_cast<std::size_t>(index)];
+    hub->SetLastLoadedScene(level.ScenePath);
+    const int total = static_cast<int>(Scenes.size());
     levelLoader->LoadLevel(level, LoadSceneMode::Additive, [this, total] {
-        Events::LevelLoadedArgs args(loopStartIndex, total, isRandomAfterFinish, true,
-                                     useManagerSceneLightingSettings);
+        Events::LevelLoadedArgs args(LoopStartIndex, total, IsRandomAfterFinish, true,
+                                     UseManagerSceneLightingSettings);
         MainManager::Instance()->GetEventManager()->InvokeEvent(EventTypes::LevelLoaded, &args);
     });
 }
@@ -110,14 +111,14 @@ void LevelManager::LoadTemplateLevel(int index) {
     MainManager* hub = MainManager::Instance();
     Engine::SceneManager& sceneManager = Engine::Runtime::Current().Scenes();
     if (Engine::Object* previous = hub->LastLoadedSceneTemplate()) {
-        const std::string sceneName = templateLevelScene.SceneName();
+        const std::string sceneName = TemplateLevelScene.SceneName();
         if (sceneManager.GetSceneByName(sceneName)) {
             sceneManager.UnloadSceneAsync(sceneName);
         }
         Engine::Object::Destroy(previous);
     }
-    const int total = static_cast<int>(levelTemplates.size());
-    levelLoader->LoadLevel(templateLevelScene, LoadSceneMode::Additive, [this, index, total] {
+    const int total = static_cast<int>(LevelTemplates.size());
+    levelLoader->LoadLevel(TemplateLevelScene, LoadSceneMode::Additive, [this, index, total] {
         Engine::Runtime& runtime = Engine::Runtime::Current();
         for (Scene::LevelTemplate* placed : runtime.FindAll<Scene::LevelTemplate>(true)) {
             Engine::Object::Destroy(&placed->Owner());
@@ -125,19 +126,19 @@ void LevelManager::LoadTemplateLevel(int index) {
         // The instance is built with the level scene active, so it belongs to it.
         Engine::SceneManager& manager = runtime.Scenes();
         Engine::Scene* active = manager.ActiveScene();
-        Engine::Scene* levelScene = manager.GetSceneByName(templateLevelScene.scenePath);
+        Engine::Scene* levelScene = manager.GetSceneByName(TemplateLevelScene.ScenePath);
         if (levelScene) {
             manager.SetActiveScene(levelScene);
         }
-        Engine::Object& instance = runtime.Instantiate(levelTemplates[static_cast<std::size_t>(index)]);
+        Engine::Object& instance = runtime.Instantiate(LevelTemplates[static_cast<std::size_t>(index)]);
         if (levelScene && active) {
             manager.SetActiveScene(active);
         }
         MainManager* hub = MainManager::Instance();
         hub->SetLastLoadedSceneTemplate(&instance);
-        hub->SetLastLoadedScene(templateLevelScene.scenePath);
-        Events::LevelLoadedArgs args(loopStartIndex, total, isRandomAfterFinish, false,
-                                     useManagerSceneLightingSettings);
+        hub->SetLastLoadedScene(TemplateLevelScene.ScenePath);
+        Events::LevelLoadedArgs args(LoopStartIndex, total, IsRandomAfterFinish, false,
+                                     UseManagerSceneLightingSettings);
         hub->GetEventManager()->InvokeEvent(EventTypes::LevelLoaded, &args);
     });
 }

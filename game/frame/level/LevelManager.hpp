@@ -21,17 +21,14 @@ class LevelLoader;
 
 class LevelManager {
 public:
-    static constexpr const char* kLevelKey = "Level";
-    static constexpr const char* kLevelListKey = "LevelList";
-
     // Authored data.
     LevelTypes levelType = LevelTypes::Scene;
-    std::vector<Engine::ObjectTemplate> levelTemplates; // the levels in Template mode
-    Vond::Utility::SceneReference templateLevelScene;   // where a template level is put
-    std::vector<Vond::Utility::SceneReference> scenes;  // the levels in Scene mode
-    bool useManagerSceneLightingSettings = true;        // false: the level becomes the active scene
-    bool isRandomAfterFinish = false;                   // reshuffle the repeating levels every pass
-    std::int32_t loopStartIndex = 0;                    // leading levels played only in the first pass
+    std::vector<Engine::ObjectTemplate> LevelTemplates; // the levels in Template mode
+    Vond::Utility::SceneReference TemplateLevelScene;   // where a template level is put
+    std::vector<Vond::Utility::SceneReference> Scenes;  // the levels in Scene mode
+    bool UseManagerSceneLightingSettings = true;        // false: the level becomes the active scene
+    bool IsRandomAfterFinish = false;                   // reshuffle the repeating levels every pass
+    std::int32_t LoopStartIndex = 0;                    // leading levels played only in the first pass
 
     // Reads the saved counter and order (creating or repairing the order), then
     // loads the level they select through `loader` (the loader scene being

@@ -4,22 +4,23 @@
 #include "engine/core/Runtime.hpp"
 #include "game/frame/level/LevelManager.hpp"
 #include "game/frame/level/detail/SceneLoads.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 
 namespace Vond::Utility {
 
 std::string SceneLoader::SelectedScene() const {
-    if (sceneNames.empty()) {
+    if (SceneNames.empty()) {
         return {};
     }
-    const int n = static_cast<int>(sceneNames.size());
+    const int n = static_cast<int>(SceneNames.size());
     Engine::PrefsStore& store = Vond::Managers::SavedSettings::Store();
     int index = 0;
-    if (store.HasKey(Vond::Managers::LevelManager::kLevelKey)) {
-        int r = store.GetInt(Vond::Managers::LevelManager::kLevelKey, 0) % n;
+    if (store.HasKey(Vond::Managers::SavedKeys::kLevel)) {
+        int r = store.GetInt(Vond::Managers::SavedKeys::kLevel, 0) % n;
         index = r < 0 ? r + n : r;
     }
-    return sceneNames[static_cast<std::size_t>(index)];
+    return SceneNames[static_cast<std::size_t>(index)];
 }
 
 void SceneLoader::Start() {

@@ -12,7 +12,7 @@ namespace Vond::Utility {
 
 class SceneLoader : public Engine::Behaviour {
 public:
-    std::vector<std::string> sceneNames;
+    std::vector<std::string> SceneNames;
 
     void Start() override;
     // The scene Start loads; "" when sceneNames is empty.

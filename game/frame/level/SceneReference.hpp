@@ -7,14 +7,14 @@
 namespace Vond::Utility {
 
 struct SceneReference {
-    std::string scenePath;
+    std::string ScenePath;
 
     std::string SceneName() const {
-        std::size_t slash = scenePath.find_last_of('/');
+        std::size_t slash = ScenePath.find_last_of('/');
         std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
-        std::size_t dot = scenePath.find_last_of('.');
-        std::size_t end = dot == std::string::npos || dot < begin ? scenePath.size() : dot;
-        return scenePath.substr(begin, end - begin);
+        std::size_t dot = ScenePath.find_last_of('.');
+        std::size_t end = dot == std::string::npos || dot < begin ? ScenePath.size() : dot;
+        return ScenePath.substr(begin, end - begin);
     }
 };
 

@@ -35,7 +35,7 @@ void PoolElement::OnDisable() {
 
 void PoolElement::OnTransformParentChanged() {
     PoolingManager* pool = Manager();
-    if (pool && Owner().Parent() != pool->poolParent.Get()) {
+    if (pool && Owner().Parent() != pool->PoolParent.Get()) {
         pool->PoolElementParentChanged(*this);
     }
 }

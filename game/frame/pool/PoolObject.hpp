@@ -9,10 +9,10 @@
 namespace Vond::Managers::Pool {
 
 struct PoolObject {
-    Engine::ObjectTemplate objectTemplate;
-    std::string poolName;
-    int objectCount = 0;
-    bool goBackOnDisable = true;
+    Engine::ObjectTemplate ObjectTemplate;
+    std::string PoolName;
+    int ObjectCount = 0;
+    bool GoBackOnDisable = true;
 };
 
 } // namespace Vond::Managers::Pool

@@ -19,16 +19,16 @@ PoolElement& ElementOf(Engine::Object& object) {
 } // namespace
 
 void PoolingManager::Initialize() {
-    if (poolingData) {
-        auto& entries = poolingData->poolObjects;
+    if (PoolingData) {
+        auto& entries = PoolingData->PoolObjects;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             auto id = static_cast<PoolID>(i);
             auto& queue = Queue(id);
             queue.Clear();
-            for (int n = 0; n < entries[i].objectCount; ++n) {
-                Engine::Object& made = GetRuntime().Instantiate(entries[i].objectTemplate, poolParent.Get());
+            for (int n = 0; n < entries[i].ObjectCount; ++n) {
+                Engine::Object& made = GetRuntime().Instantiate(entries[i].ObjectTemplate, PoolParent.Get());
                 made.SetActive(false);
-                ElementOf(made).Initialize(entries[i].goBackOnDisable, id);
+                ElementOf(made).Initialize(entries[i].GoBackOnDisable, id);
                 queue.Push(made.Handle());
             }
         }
@@ -70,12 +70,12 @@ Engine::Object* PoolingManager::Take(PoolID poolId, glm::vec3 position, glm::qua
         object->SetPosition(position);
         object->SetRotation(rotation);
     } else {
-        if (!poolingData) {
+        if (!PoolingData) {
             return nullptr;
         }
         const Pool::PoolObject* entry = nullptr;
-        for (const auto& e : poolingData->poolObjects) {
-            if (e.poolName == PoolIDName(poolId)) {
+        for (const auto& e : PoolingData->PoolObjects) {
+            if (e.PoolName == PoolIDName(poolId)) {
                 entry = &e;
                 break;
             }
@@ -83,8 +83,8 @@ Engine::Object* PoolingManager::Take(PoolID poolId, glm::vec3 position, glm::qua
         if (!entry) {
             return nullptr;
         }
-        object = &GetRuntime().Instantiate(entry->objectTemplate, poolParent.Get(), position, rotation);
-        ElementOf(*object).Initialize(entry->goBackOnDisable, poolId);
+        object = &GetRuntime().Instantiate(entry->ObjectTemplate, PoolParent.Get(), position, rotation);
+        ElementOf(*object).Initialize(entry->GoBackOnDisable, poolId);
     }
     if (scale) {
         object->SetLocalScale(*scale);
@@ -129,7 +129,7 @@ void PoolingManager::GoBackToPool(PoolElement& elementToGoBackToPool) {
 }
 
 void PoolingManager::GoBackToPool(Engine::Object& poolObject) {
-    poolObject.SetParent(poolParent.Get());
+    poolObject.SetParent(PoolParent.Get());
     Queue(ElementOf(poolObject).PoolId()).Push(poolObject.Handle());
 }
 
@@ -151,10 +151,10 @@ void PoolingManager::ResetPool(const Events::EventArgs* /*args*/) {
     moved.swap(parentsChangedPoolObjects);
     for (auto& ref : moved) {
         if (PoolElement* element = ref.Get()) {
-            element->Owner().SetParent(poolParent.Get());
+            element->Owner().SetParent(PoolParent.Get());
         }
     }
-    if (Engine::Object* parent = poolParent.Get()) {
+    if (Engine::Object* parent = PoolParent.Get()) {
         for (PoolElement* element : parent->GetComponentsInChildren<PoolElement>(false)) {
             element->Owner().SetActive(false);
         }

@@ -18,9 +18,9 @@ namespace Vond::Managers {
 
 class PoolingManager : public Engine::Behaviour {
 public:
-    std::shared_ptr<Pool::ScriptablePooling> poolingData;
-    Engine::Ref<Engine::Object> poolParent;
-    PoolID testPoolId = PoolID::Currency;
+    std::shared_ptr<Pool::ScriptablePooling> PoolingData;
+    Engine::Ref<Engine::Object> PoolParent;
+    PoolID TestPoolId = PoolID::Currency;
 
     void Initialize();
 
@@ -41,7 +41,7 @@ public:
     void GoBackToPool(PoolID poolId, Engine::Object& objectToAddPool);
     void PoolElementParentChanged(Pool::PoolElement& parentChangedObject);
     void OnPoolElementDestroyed(const Pool::PoolElement& destroyedPoolElement);
-    Engine::Object* GetTestObject() { return GetObjectById(testPoolId); }
+    Engine::Object* GetTestObject() { return GetObjectById(TestPoolId); }
     void ResetPool(const Events::EventArgs* args = nullptr);
 
     std::size_t IdleCount(PoolID poolId) const;

@@ -8,7 +8,7 @@
 namespace Vond::Managers::Pool {
 
 struct ScriptablePooling {
-    std::vector<PoolObject> poolObjects;
+    std::vector<PoolObject> PoolObjects;
 };
 
 } // namespace Vond::Managers::Pool

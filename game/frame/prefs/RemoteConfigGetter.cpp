@@ -17,7 +17,7 @@ void RemoteConfigGetter::OnLevelLoaded(const Vond::Managers::Events::EventArgs*)
 }
 
 void RemoteConfigGetter::Refresh() {
-    for (auto& v : variables) {
+    for (auto& v : Variables) {
         if (v) {
             v->GetFromRemote();
         }

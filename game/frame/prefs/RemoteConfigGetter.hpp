@@ -13,7 +13,7 @@ namespace Vond::Utility {
 
 class RemoteConfigGetter : public Engine::Behaviour {
 public:
-    std::vector<std::shared_ptr<ScriptableVariable>> variables;
+    std::vector<std::shared_ptr<ScriptableVariable>> Variables;
     void Initialize();
     void OnLevelLoaded(const Vond::Managers::Events::EventArgs* args);
 

@@ -1,6 +1,7 @@
 #include "game/frame/prefs/SavedValueCheck.hpp"
 
 #include "engine/core/Log.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +23,8 @@ using FloatRule = SavedValueCheck::FloatRule;
 // here, and its default is no row at all (the owner builds it afresh).
 // "GraphicsQuality" too: its reader (the app) names and removes a text it
 // does not know.
-const char* const kTextKeys[] = {"LevelList", "LeagueOrders", "GraphicsQuality"};
+const char* const kTextKeys[] = {SavedKeys::kLevelList, SavedKeys::kLeagueOrders,
+                                 SavedKeys::kGraphicsQuality};
 
 // Answers whose absence means "not asked yet": a value outside them removes the
 // row, so the question is asked again rather than answered by a guess.
@@ -30,20 +32,20 @@ struct AnswerRule {
     const char* key;
     std::int32_t minimum, maximum;
 };
-const AnswerRule kAnswers[] = {{"AdsConsent", 0, 1}}; // 1 adverts allowed, 0 refused
+const AnswerRule kAnswers[] = {{SavedKeys::kAdsConsent, 0, 1}}; // 1 adverts allowed, 0 refused
 
 std::vector<IntRule> IntRules(int currencyCount, const std::vector<IntRule>& above) {
     std::vector<IntRule> rules{
-        {"Level", 0, kLargest, 0},
+        {SavedKeys::kLevel, 0, kLargest, 0},
         // Booleans: only 1 is on, so any whole number is a valid setting.
-        {"SoundFxState", std::numeric_limits<std::int32_t>::min(), kLargest, 1},
-        {"MusicState", std::numeric_limits<std::int32_t>::min(), kLargest, 1},
-        {"VibrationState", std::numeric_limits<std::int32_t>::min(), kLargest, 1},
-        {"isFirstLevel", std::numeric_limits<std::int32_t>::min(), kLargest, 0},
+        {SavedKeys::kSoundFx, std::numeric_limits<std::int32_t>::min(), kLargest, 1},
+        {SavedKeys::kMusic, std::numeric_limits<std::int32_t>::min(), kLargest, 1},
+        {SavedKeys::kVibration, std::numeric_limits<std::int32_t>::min(), kLargest, 1},
+        {SavedKeys::kFirstLevel, std::numeric_limits<std::int32_t>::min(), kLargest, 0},
     };
     rules.insert(rules.end(), above.begin(), above.end());
     for (int id = 0; id < currencyCount; ++id) {
-        rules.push_back({"Currency" + std::to_string(id), 0, kLargest, 0});
+        rules.push_back({SavedKeys::CurrencyKey(id), 0, kLargest, 0});
     }
     return rules;
 }

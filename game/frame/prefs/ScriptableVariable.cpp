@@ -12,13 +12,13 @@ const RemoteConfigManager& Remote() {
 } // namespace
 
 void BoolVariable::GetFromRemote() {
-    value = Remote().GetBoolConfig(ScriptableVariable::name, value);
+    Value = Remote().GetBoolConfig(ScriptableVariable::Name, Value);
 }
 void FloatVariable::GetFromRemote() {
-    value = Remote().GetFloatConfig(ScriptableVariable::name, value);
+    Value = Remote().GetFloatConfig(ScriptableVariable::Name, Value);
 }
 void IntVariable::GetFromRemote() {
-    value = Remote().GetIntConfig(name, value);
+    Value = Remote().GetIntConfig(Name, Value);
 }
 
 } // namespace Vond::Utility

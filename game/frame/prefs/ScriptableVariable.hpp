@@ -9,26 +9,26 @@ namespace Vond::Utility {
 class ScriptableVariable {
 public:
     virtual ~ScriptableVariable() = default;
-    std::string name; // the remote key
+    std::string Name; // the remote key
     virtual void GetFromRemote() {}
 };
 
 class BoolVariable : public ScriptableVariable {
 public:
-    bool value = false;
+    bool Value = false;
     void GetFromRemote() override;
 };
 
 class FloatVariable : public ScriptableVariable {
 public:
-    float value = 0.0f;
+    float Value = 0.0f;
     void GetFromRemote() override;
 };
 
 class IntVariable : public ScriptableVariable {
 public:
-    std::string name; // its own key, used instead of the base's
-    int value = 0;
+    std::string Name; // its own key, used instead of the base's
+    int Value = 0;
     void GetFromRemote() override;
 };
 

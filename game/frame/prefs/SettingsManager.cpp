@@ -3,6 +3,7 @@
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 
 namespace Vond::Managers {
@@ -14,14 +15,14 @@ constexpr float kFadeSeconds = 0.5f;
 } // namespace
 
 void SettingsManager::Initialize() {
-    vibOn = SavedSettings::GetBool("VibrationState", true);
-    soundFx = SavedSettings::GetBool("SoundFxState", true);
-    music = SavedSettings::GetBool("MusicState", true);
+    vibOn = SavedSettings::GetBool(SavedKeys::kVibration, true);
+    soundFx = SavedSettings::GetBool(SavedKeys::kSoundFx, true);
+    music = SavedSettings::GetBool(SavedKeys::kMusic, true);
     Events::EventRunner::ChangeVibMode(vibOn);
 }
 
 void SettingsManager::SetSoundFx(bool value) {
-    SavedSettings::SetBool("SoundFxState", value);
+    SavedSettings::SetBool(SavedKeys::kSoundFx, value);
     soundFx = value;
     if (auto* audio = MainManager::Instance()->GetAudioManager()) {
         audio->FadeSoundVolume(value ? kOnDb : kOffDb, kFadeSeconds);
@@ -29,7 +30,7 @@ void SettingsManager::SetSoundFx(bool value) {
 }
 
 void SettingsManager::SetMusic(bool value) {
-    SavedSettings::SetBool("MusicState", value);
+    SavedSettings::SetBool(SavedKeys::kMusic, value);
     music = value;
     if (auto* audio = MainManager::Instance()->GetAudioManager()) {
         audio->FadeMusicVolume(value ? kOnDb : kOffDb, kFadeSeconds);
@@ -38,7 +39,7 @@ void SettingsManager::SetMusic(bool value) {
 
 void SettingsManager::ChangeVib(bool newVib) {
     vibOn = newVib;
-    SavedSettings::SetBool("VibrationState", vibOn);
+    SavedSettings::SetBool(SavedKeys::kVibration, vibOn);
     Events::EventRunner::ChangeVibMode(vibOn);
 }
 

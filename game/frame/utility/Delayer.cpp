@@ -13,11 +13,11 @@ namespace {
 // The cancelled ids of one runtime: a fresh runtime starts with none.
 struct DelayerState final : Engine::System {
     explicit DelayerState(Engine::Runtime&) {}
-    std::vector<std::int32_t> cancelled;
+    std::vector<std::int32_t> Cancelled;
 };
 
 std::vector<std::int32_t>& Cancelled() {
-    return Engine::Runtime::Current().Get<DelayerState>().cancelled;
+    return Engine::Runtime::Current().Get<DelayerState>().Cancelled;
 }
 
 bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {

@@ -6,8 +6,8 @@
 namespace Vond::Data {
 
 template <typename T> struct DictionaryData {
-    std::string key;
-    T value{};
+    std::string Key;
+    T Value{};
 
     void Dispose() {}
 };

@@ -19,10 +19,10 @@ void RotateAnimation::OnEnable() {
 }
 
 glm::vec3 RotateAnimation::AnglesAt(float gameTime) const {
-    float p = (gameTime + offset) * speed;
+    float p = (gameTime + Offset) * Speed;
     p -= std::floor(p);
-    float e = std::clamp(ease(std::clamp(p, 0.0f, 1.0f)), 0.0f, 1.0f);
-    return from + (to - from) * e;
+    float e = std::clamp(Ease(std::clamp(p, 0.0f, 1.0f)), 0.0f, 1.0f);
+    return From + (To - From) * e;
 }
 
 } // namespace Vond::Utility

@@ -12,11 +12,11 @@ namespace Vond::Utility {
 
 class RotateAnimation : public Engine::Behaviour {
 public:
-    float speed = 1.0f;   // periods per second
-    float offset = 0.0f;  // seconds added to the game time, to stagger copies
-    glm::vec3 from{0.0f}; // local Euler angles, degrees
-    glm::vec3 to{0.0f};
-    Vond::Utility::EasingCurve ease;
+    float Speed = 1.0f;   // periods per second
+    float Offset = 0.0f;  // seconds added to the game time, to stagger copies
+    glm::vec3 From{0.0f}; // local Euler angles, degrees
+    glm::vec3 To{0.0f};
+    Vond::Utility::EasingCurve Ease;
 
     void OnEnable() override;
     // The orientation at a game time, as local Euler angles in degrees.

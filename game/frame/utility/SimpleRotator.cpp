@@ -10,7 +10,7 @@ void SimpleRotator::Update() {
     Engine::Object& o = Owner();
     // Right-multiplied: the turn is about the object's own axes, not the parent's.
     o.SetLocalRotation(o.LocalRotation() *
-                       Engine::Math::Euler(rotationSpeed * GetRuntime().GetTime().DeltaTime()));
+                       Engine::Math::Euler(RotationSpeed * GetRuntime().GetTime().DeltaTime()));
 }
 
 } // namespace Vond::Utility

@@ -9,7 +9,7 @@ namespace Vond::Utility {
 
 class SimpleRotator : public Engine::Behaviour {
 public:
-    glm::vec3 rotationSpeed{0.0f}; // degrees per second about local x, y, z
+    glm::vec3 RotationSpeed{0.0f}; // degrees per second about local x, y, z
 
     void Update() override;
 };

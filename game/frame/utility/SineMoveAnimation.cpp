@@ -18,11 +18,11 @@ void SineMoveAnimation::Start() {
 }
 
 glm::vec3 SineMoveAnimation::PositionAt(float gameTime) const {
-    float q = gameTime * speed;
+    float q = gameTime * Speed;
     q -= 2.0f * std::floor(q / 2.0f);
     float v = 1.0f - std::abs(q - 1.0f);
-    float c = std::clamp(ease(v), 0.0f, 1.0f);
-    return startPos + (endPos - startPos) * c;
+    float c = std::clamp(Ease(v), 0.0f, 1.0f);
+    return StartPos + (EndPos - StartPos) * c;
 }
 
 } // namespace Vond::Utility

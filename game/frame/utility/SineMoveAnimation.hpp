@@ -12,10 +12,10 @@ namespace Vond::Utility {
 
 class SineMoveAnimation : public Engine::Behaviour {
 public:
-    float speed = 1.0f;
-    glm::vec3 startPos{0.0f}; // local position, metres
-    glm::vec3 endPos{0.0f};
-    Vond::Utility::EasingCurve ease;
+    float Speed = 1.0f;
+    glm::vec3 StartPos{0.0f}; // local position, metres
+    glm::vec3 EndPos{0.0f};
+    Vond::Utility::EasingCurve Ease;
 
     // Subscribes once; the motion stops for good when the behaviour is disabled.
     void Start() override;

@@ -9,10 +9,10 @@ namespace {
 
 struct TimeTweenState final : Engine::System {
     explicit TimeTweenState(Engine::Runtime&) {}
-    Engine::Tween timeTween;
-    float tweenTarget = 1.0f; // where timeTween is going
-    bool paused = false;
-    float heldScale = 1.0f; // what Resume returns to, while paused
+    Engine::Tween TimeTween;
+    float TweenTarget = 1.0f; // where timeTween is going
+    bool Paused = false;
+    float HeldScale = 1.0f; // what Resume returns to, while paused
 };
 
 TimeTweenState& State() {
@@ -20,68 +20,68 @@ TimeTweenState& State() {
 }
 
 void SetAtOnce(TimeTweenState& state, float timeScale) {
-    state.timeTween.Kill();
+    state.TimeTween.Kill();
     Engine::Runtime::Current().GetTime().SetTimeScale(timeScale);
 }
 
 void TweenTo(TimeTweenState& state, float timeScale, float duration, Engine::Ease ease) {
-    state.timeTween.Kill();
+    state.TimeTween.Kill();
     if (duration <= 0.0f) {
         SetAtOnce(state, timeScale);
         return;
     }
     // The engine's time-scale tween runs on the unscaled clock: the tween that
     // pauses the game must not stop itself.
-    state.timeTween =
+    state.TimeTween =
         Engine::Tweens::TimeScale(Engine::Runtime::Current(), timeScale, duration).SetEase(ease);
-    state.tweenTarget = timeScale;
+    state.TweenTarget = timeScale;
 }
 
 } // namespace
 
 void TimeManager::SetTime(float timeScale) {
     TimeTweenState& state = State();
-    state.paused = false;
+    state.Paused = false;
     SetAtOnce(state, timeScale);
 }
 
 void TimeManager::SetTime(float timeScale, float duration, Engine::Ease ease) {
     TimeTweenState& state = State();
-    state.paused = false;
+    state.Paused = false;
     TweenTo(state, timeScale, duration, ease);
 }
 
 bool TimeManager::IsTweening() {
-    return State().timeTween.IsActive();
+    return State().TimeTween.IsActive();
 }
 
 void TimeManager::Pause(float duration, Engine::Ease ease) {
     TimeTweenState& state = State();
-    if (state.paused) {
+    if (state.Paused) {
         return;
     }
-    state.heldScale = PlayScale();
-    state.paused = true;
+    state.HeldScale = PlayScale();
+    state.Paused = true;
     TweenTo(state, 0.0f, duration, ease);
 }
 
 void TimeManager::Resume(float duration, Engine::Ease ease) {
     TimeTweenState& state = State();
-    if (!state.paused) {
+    if (!state.Paused) {
         return;
     }
-    state.paused = false;
-    TweenTo(state, state.heldScale, duration, ease);
+    state.Paused = false;
+    TweenTo(state, state.HeldScale, duration, ease);
 }
 
 bool TimeManager::Paused() {
-    return State().paused;
+    return State().Paused;
 }
 
 void TimeManager::SetPlayScale(float timeScale) {
     TimeTweenState& state = State();
-    if (state.paused) {
-        state.heldScale = timeScale;
+    if (state.Paused) {
+        state.HeldScale = timeScale;
         return;
     }
     SetAtOnce(state, timeScale);
@@ -89,11 +89,11 @@ void TimeManager::SetPlayScale(float timeScale) {
 
 float TimeManager::PlayScale() {
     TimeTweenState& state = State();
-    if (state.paused) {
-        return state.heldScale;
+    if (state.Paused) {
+        return state.HeldScale;
     }
-    if (state.timeTween.IsActive()) {
-        return state.tweenTarget;
+    if (state.TimeTween.IsActive()) {
+        return state.TweenTarget;
     }
     return Engine::Runtime::Current().GetTime().TimeScale();
 }

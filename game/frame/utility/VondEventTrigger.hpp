@@ -11,11 +11,11 @@ namespace Vond::Utility {
 
 class VondEventTrigger : public Engine::Behaviour {
 public:
-    std::vector<std::function<void()>> myEvent;
+    std::vector<std::function<void()>> MyEvent;
 
     void Raise() {
         // A copy, so a callback may change the list while it runs.
-        auto callbacks = myEvent;
+        auto callbacks = MyEvent;
         for (auto& callback : callbacks) {
             if (callback) {
                 callback();

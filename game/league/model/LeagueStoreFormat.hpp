@@ -5,6 +5,7 @@
 // order and every LeagueID written by name. Reading refuses anything else as a
 // whole, so a damaged save is never half-used.
 
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/league/model/LeaguesHolder.hpp"
 
 #include <optional>
@@ -15,7 +16,7 @@ namespace Vond::LeagueSystem {
 
 class LeagueStoreFormat {
 public:
-    static constexpr const char* kStoreKey = "LeagueOrders";
+    static constexpr const char* kStoreKey = Vond::Managers::SavedKeys::kLeagueOrders;
 
     static std::string Write(const LeaguesHolder& holder);
     // None, with the reason in `error`, when the text is not JSON, not this

@@ -28,8 +28,8 @@ glm::vec3 AimIndicator::AimPoint(glm::vec3 direction, float distancePixels, floa
     const float k = screenHeight > 0.0f
                         ? shotDistanceMultiplier * (distancePixels / screenHeight) * kDistanceShare
                         : 0.0f;
-    return {Clamp(k * direction.x, bounds.xMin, bounds.xMax), 0.0f,
-            Clamp(k * direction.z, bounds.zMin, bounds.zMax)};
+    return {Clamp(k * direction.x, bounds.XMin, bounds.XMax), 0.0f,
+            Clamp(k * direction.z, bounds.ZMin, bounds.ZMax)};
 }
 
 float AimIndicator::ArrowFollow(float deltaTime) const {
@@ -37,30 +37,30 @@ float AimIndicator::ArrowFollow(float deltaTime) const {
 }
 
 void AimIndicator::ShowHint(bool show) {
-    if (Engine::Object* hint = tutorialHint.Get()) {
+    if (Engine::Object* hint = TutorialHint.Get()) {
         hint->SetActive(show);
     }
 }
 
 void AimIndicator::SetArrowSize(glm::vec2 size) {
-    if (Engine::Ui::RectTransform* arrow = targetImage.Get()) {
+    if (Engine::Ui::RectTransform* arrow = TargetImage.Get()) {
         arrow->sizeDelta = size;
     }
 }
 
 void AimIndicator::OpenInput() {
-    touchStart = false;
+    TouchStart = false;
     held = false;
     pendingDown = pendingUp = false;
     pointerId = -1;
     closeTween.Kill();
     closeScaleTween.Kill();
-    targetSize = glm::vec2(0.0f);
+    TargetSize = glm::vec2(0.0f);
     SetArrowSize(glm::vec2(0.0f));
-    if (Engine::Ui::RectTransform* arrow = targetImage.Get()) {
+    if (Engine::Ui::RectTransform* arrow = TargetImage.Get()) {
         arrow->Owner().SetLocalScale(glm::vec3(1.0f));
     }
-    if (Engine::Ui::Image* catcher = touchCatcher.Get()) {
+    if (Engine::Ui::Image* catcher = TouchCatcher.Get()) {
         catcher->raycastTarget = true;
     }
     inputStep.Cancel();
@@ -72,26 +72,26 @@ void AimIndicator::StopInput() {
     held = false;
     pendingDown = pendingUp = false;
     pointerId = -1;
-    if (Engine::Ui::Image* catcher = touchCatcher.Get()) {
+    if (Engine::Ui::Image* catcher = TouchCatcher.Get()) {
         catcher->raycastTarget = false;
     }
 }
 
 void AimIndicator::CloseArrow() {
-    Engine::Ui::RectTransform* arrow = targetImage.Get();
+    Engine::Ui::RectTransform* arrow = TargetImage.Get();
     if (!arrow) {
         return;
     }
-    closeSize = arrow->sizeDelta.y;
+    CloseSize = arrow->sizeDelta.y;
     closeTween.Kill();
     closeScaleTween.Kill();
     Engine::Ref<Engine::Ui::RectTransform> arrowRef(arrow);
     closeTween =
-        Engine::Tweens::Float(GetRuntime(), closeSize, 0.0f, kCloseTime, [this, arrowRef](float value) {
-            closeSize = value;
-            targetSize = glm::vec2(kArrowWidth, value);
+        Engine::Tweens::Float(GetRuntime(), CloseSize, 0.0f, kCloseTime, [this, arrowRef](float value) {
+            CloseSize = value;
+            TargetSize = glm::vec2(kArrowWidth, value);
             if (Engine::Ui::RectTransform* a = arrowRef.Get()) {
-                a->sizeDelta = targetSize;
+                a->sizeDelta = TargetSize;
             }
         }).LinkTo(arrow->Owner());
     closeScaleTween = Engine::Tweens::Scale(arrow->Owner(), glm::vec3(0.0f, 0.0f, 1.0f), kCloseTime)
@@ -165,12 +165,12 @@ void AimIndicator::InputStep() {
         pendingDown = false;
         TouchDown(pointer);
     }
-    if (held && touchStart) {
+    if (held && TouchStart) {
         Hold(pointer);
     }
     if (pendingUp) {
         pendingUp = false;
-        if (touchStart) {
+        if (TouchStart) {
             Release(pointer);
         }
     }
@@ -181,57 +181,57 @@ bool AimIndicator::GroundPoint(glm::vec2 screen, glm::vec3& point) {
     if (!camera) {
         return false;
     }
-    ray = camera->ScreenPointToRay(screen);
-    auto hit = GetRuntime().Get<Engine::PhysicsSystem>().Raycast(ray.origin, ray.direction, kRayLength,
-                                                                 groundLayermask);
+    Ray = camera->ScreenPointToRay(screen);
+    auto hit = GetRuntime().Get<Engine::PhysicsSystem>().Raycast(Ray.origin, Ray.direction, kRayLength,
+                                                                 GroundLayermask);
     if (!hit) {
         return false;
     }
-    raycastHit = *hit;
+    RaycastHit = *hit;
     point = hit->point;
     return true;
 }
 
 void AimIndicator::TouchDown(glm::vec2 screen) {
-    touchStart = true;
+    TouchStart = true;
     downScreen = screen;
-    if (Engine::Ui::RectTransform* pivot = indicator.Get()) {
+    if (Engine::Ui::RectTransform* pivot = Indicator.Get()) {
         pivot->SetPivotScreenPosition(screen);
     }
     // A miss keeps the previous start point.
-    GroundPoint(screen, startTouchPointWorldPosition);
-    lastTouchPointWorldPosition = startTouchPointWorldPosition;
+    GroundPoint(screen, StartTouchPointWorldPosition);
+    LastTouchPointWorldPosition = StartTouchPointWorldPosition;
 }
 
 void AimIndicator::Hold(glm::vec2 screen) {
-    if (Engine::Ui::RectTransform* pivot = indicator.Get(); pivot && screen.x != downScreen.x) {
+    if (Engine::Ui::RectTransform* pivot = Indicator.Get(); pivot && screen.x != downScreen.x) {
         // Point the arrow's length (its up axis) from the touch-down point at the finger.
         const glm::vec2 d = screen - downScreen;
         const float degrees = std::atan2(-d.x, d.y) * 57.29578f;
         pivot->Owner().SetLocalRotation(Engine::Math::Euler(0.0f, 0.0f, degrees));
     }
-    distance = glm::length(screen - downScreen);
-    const float scaled = distance * distanceMultiplier;
-    targetSize = scaled < static_cast<float>(GetRuntime().GetScreen().height / 10)
+    Distance = glm::length(screen - downScreen);
+    const float scaled = Distance * DistanceMultiplier;
+    TargetSize = scaled < static_cast<float>(GetRuntime().GetScreen().height / 10)
                      ? glm::vec2(0.0f)
-                     : glm::vec2(kArrowWidth, std::min(scaled * kArrowStretch, arrowMaxLength));
-    if (Engine::Ui::RectTransform* arrow = targetImage.Get()) {
+                     : glm::vec2(kArrowWidth, std::min(scaled * kArrowStretch, ArrowMaxLength));
+    if (Engine::Ui::RectTransform* arrow = TargetImage.Get()) {
         const float follow = ArrowFollow(GetRuntime().GetTime().DeltaTime());
-        arrow->sizeDelta += (targetSize - arrow->sizeDelta) * follow;
+        arrow->sizeDelta += (TargetSize - arrow->sizeDelta) * follow;
     }
     Aim(screen);
-    Held(testObject ? testObject->Position() : glm::vec3(0.0f));
+    Held(TestObject ? TestObject->Position() : glm::vec3(0.0f));
 }
 
 void AimIndicator::Aim(glm::vec2 screen) {
     // A miss keeps the last ground point.
-    GroundPoint(screen, lastTouchPointWorldPosition);
-    direction = Engine::Math::Normalize(
-        glm::vec3(lastTouchPointWorldPosition.x - startTouchPointWorldPosition.x, 0.0f,
-                  lastTouchPointWorldPosition.z - startTouchPointWorldPosition.z));
-    const glm::vec3 aim = AimPoint(direction, distance, static_cast<float>(GetRuntime().GetScreen().height),
-                                   shotDistanceMultiplier, AimBounds());
-    if (Engine::Object* marker = testObject.Get()) {
+    GroundPoint(screen, LastTouchPointWorldPosition);
+    Direction = Engine::Math::Normalize(
+        glm::vec3(LastTouchPointWorldPosition.x - StartTouchPointWorldPosition.x, 0.0f,
+                  LastTouchPointWorldPosition.z - StartTouchPointWorldPosition.z));
+    const glm::vec3 aim = AimPoint(Direction, Distance, static_cast<float>(GetRuntime().GetScreen().height),
+                                   ShotDistanceMultiplier, AimBounds());
+    if (Engine::Object* marker = TestObject.Get()) {
         marker->SetPosition(aim);
     }
 }
@@ -239,9 +239,9 @@ void AimIndicator::Aim(glm::vec2 screen) {
 void AimIndicator::Release(glm::vec2 screen) {
     // The release point counts: a tap, or a last move in the release frame,
     // would otherwise play the aim of an earlier frame (or of the last serve).
-    distance = glm::length(screen - downScreen);
+    Distance = glm::length(screen - downScreen);
     Aim(screen);
-    Released(testObject ? testObject->Position() : glm::vec3(0.0f));
+    Released(TestObject ? TestObject->Position() : glm::vec3(0.0f));
 }
 
 } // namespace Vond::Dunewave

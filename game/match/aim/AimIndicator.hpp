@@ -46,29 +46,29 @@ public:
     static constexpr float kKeyStartHeight = 0.3f; // of the screen height: where a key aim starts
 
     struct Bounds {
-        float xMin, xMax, zMin, zMax; // m in the court frame
+        float XMin, XMax, ZMin, ZMax; // m in the court frame
     };
 
-    Engine::Ref<Engine::Ui::RectTransform> targetImage; // the arrow; its height shows the drag length
-    Engine::Ref<Engine::Ui::RectTransform> indicator;   // the arrow's pivot, moved under the finger
-    Engine::Ref<Engine::Ui::Image> touchCatcher;        // full-screen, takes touches only while open
-    Engine::Ref<Engine::Object> testObject;             // aim marker in the world: its position is the aim
-    Engine::Ref<Engine::Object> tutorialHint;           // the "drag to aim" hint shown while open
-    float distanceMultiplier = 0.35f;                   // drag pixels to arrow units (before the stretch)
-    float shotDistanceMultiplier = 7.0f; // drag (in screen heights) to metres, before the share
-    float arrowMaxLength = std::numeric_limits<float>::infinity(); // canvas units the arrow grows to at most
-    std::uint32_t groundLayermask = 0xffffffffu;                   // layers the touch ray may hit as ground
+    Engine::Ref<Engine::Ui::RectTransform> TargetImage; // the arrow; its height shows the drag length
+    Engine::Ref<Engine::Ui::RectTransform> Indicator;   // the arrow's pivot, moved under the finger
+    Engine::Ref<Engine::Ui::Image> TouchCatcher;        // full-screen, takes touches only while open
+    Engine::Ref<Engine::Object> TestObject;             // aim marker in the world: its position is the aim
+    Engine::Ref<Engine::Object> TutorialHint;           // the "drag to aim" hint shown while open
+    float DistanceMultiplier = 0.35f;                   // drag pixels to arrow units (before the stretch)
+    float ShotDistanceMultiplier = 7.0f; // drag (in screen heights) to metres, before the share
+    float ArrowMaxLength = std::numeric_limits<float>::infinity(); // canvas units the arrow grows to at most
+    std::uint32_t GroundLayermask = 0xffffffffu;                   // layers the touch ray may hit as ground
     bool readKeys = true;                                          // Space and the direction keys aim too
 
-    float distance = 0.0f;   // pixels from the touch-down point to the finger
-    bool touchStart = false; // a touch began while open
-    glm::vec2 targetSize{0.0f};
-    float closeSize = 0.0f;
-    Engine::Ray ray;
-    Engine::RaycastHit raycastHit;
-    glm::vec3 startTouchPointWorldPosition{0.0f};
-    glm::vec3 lastTouchPointWorldPosition{0.0f};
-    glm::vec3 direction{0.0f}; // unit, horizontal; zero for no drag
+    float Distance = 0.0f;   // pixels from the touch-down point to the finger
+    bool TouchStart = false; // a touch began while open
+    glm::vec2 TargetSize{0.0f};
+    float CloseSize = 0.0f;
+    Engine::Ray Ray;
+    Engine::RaycastHit RaycastHit;
+    glm::vec3 StartTouchPointWorldPosition{0.0f};
+    glm::vec3 LastTouchPointWorldPosition{0.0f};
+    glm::vec3 Direction{0.0f}; // unit, horizontal; zero for no drag
 
     // The aim for a drag of `distancePixels` along ground `direction` on a
     // screen `screenHeight` pixels tall, clamped into `bounds`.

@@ -30,7 +30,7 @@ BallTrajectoryDots* DotOf(const Engine::Ref<Engine::Object>& object) {
 } // namespace
 
 float BallTrajectory::Steps() const {
-    return std::isfinite(vertexCount) && vertexCount >= 1.0f ? vertexCount : 1.0f;
+    return std::isfinite(VertexCount) && VertexCount >= 1.0f ? VertexCount : 1.0f;
 }
 
 void BallTrajectory::Initialize() {
@@ -51,30 +51,30 @@ void BallTrajectory::Initialize() {
         line->SwapPositions(curveScratch);
         curveScratch.reserve(kCurveRoom);
     }
-    if (!std::isfinite(vertexCount) || vertexCount < 1.0f) {
-        Engine::Log::Warning("BallTrajectory: vertexCount " + std::to_string(vertexCount) +
+    if (!std::isfinite(VertexCount) || VertexCount < 1.0f) {
+        Engine::Log::Warning("BallTrajectory: vertexCount " + std::to_string(VertexCount) +
                              " is below 1; using 1");
     }
-    dots.clear();
-    if (Engine::Object* first = dot.Get()) {
-        dots.emplace_back(first);
+    Dots.clear();
+    if (Engine::Object* first = Dot.Get()) {
+        Dots.emplace_back(first);
         const float copiesWanted = Steps() - 1.0f;
-        for (int copies = 0; static_cast<float>(copies) < copiesWanted && dotTemplate; ++copies) {
-            Engine::Object& copy = GetRuntime().Instantiate(dotTemplate, first->Parent());
+        for (int copies = 0; static_cast<float>(copies) < copiesWanted && DotTemplate; ++copies) {
+            Engine::Object& copy = GetRuntime().Instantiate(DotTemplate, first->Parent());
             copy.SetName(first->Name() + " (" + std::to_string(copies + 1) + ")");
-            dots.emplace_back(&copy);
+            Dots.emplace_back(&copy);
         }
         // Screen-sized dots taper along the arc, so its far end reads as far.
-        const float nearest = DotOf(dots.front()) ? DotOf(dots.front())->screenDiameter : 0.0f;
-        for (std::size_t i = 1; i < dots.size(); ++i) {
-            if (BallTrajectoryDots* d = DotOf(dots[i])) {
-                const float along = static_cast<float>(i) / static_cast<float>(dots.size() - 1);
-                d->screenDiameter = nearest * (1.0f - (1.0f - kFarDotShare) * along);
+        const float nearest = DotOf(Dots.front()) ? DotOf(Dots.front())->ScreenDiameter : 0.0f;
+        for (std::size_t i = 1; i < Dots.size(); ++i) {
+            if (BallTrajectoryDots* d = DotOf(Dots[i])) {
+                const float along = static_cast<float>(i) / static_cast<float>(Dots.size() - 1);
+                d->ScreenDiameter = nearest * (1.0f - (1.0f - kFarDotShare) * along);
             }
         }
     }
-    if (Engine::Object* marker = point3.Get()) {
-        point3Scale = marker->LocalScale();
+    if (Engine::Object* marker = Point3.Get()) {
+        Point3Scale = marker->LocalScale();
         marker->SetLocalScale(glm::vec3(0.0f));
     }
 }
@@ -87,8 +87,8 @@ void BallTrajectory::TrajectoryOpen(const Vond::Managers::Events::EventArgs* /*a
     if (!player) {
         return;
     }
-    const float height = service ? kServiceStartHeight : kLowStartHeight;
-    startPosition = player->Owner().Position() + glm::vec3(0.0f, height, 0.0f);
+    const float height = Service ? kServiceStartHeight : kLowStartHeight;
+    StartPosition = player->Owner().Position() + glm::vec3(0.0f, height, 0.0f);
 }
 
 std::vector<glm::vec3> BallTrajectory::CurvePoints(glm::vec3 start, glm::vec3 middle, glm::vec3 end,
@@ -114,29 +114,29 @@ void BallTrajectory::TrajectoryUpdate(const Vond::Managers::Events::Vector3Args*
     if (!args) {
         return;
     }
-    if (!trajectoryDrawing) {
+    if (!TrajectoryDrawing) {
         SetVisibility(true);
     }
-    if (Engine::Object* p = point1.Get()) {
-        p->SetPosition(startPosition);
+    if (Engine::Object* p = Point1.Get()) {
+        p->SetPosition(StartPosition);
     }
-    endPosition = Match::MatchStreamManager::GetPlayerServicePosition(glm::vec3(args->x, args->y, args->z));
-    if (Engine::Object* p = point3.Get()) {
-        p->SetPosition(endPosition);
+    EndPosition = Match::MatchStreamManager::GetPlayerServicePosition(glm::vec3(args->X, args->Y, args->Z));
+    if (Engine::Object* p = Point3.Get()) {
+        p->SetPosition(EndPosition);
     }
     // The marker objects are editor data that may be missing; the control points stand either way.
-    const glm::vec3 start = point1 ? point1->Position() : startPosition;
-    const glm::vec3 end = point3 ? point3->Position() : endPosition;
-    middlePosition = {(start.x + end.x) / 2.0f, service ? kServiceMiddleHeight : kLowMiddleHeight,
+    const glm::vec3 start = Point1 ? Point1->Position() : StartPosition;
+    const glm::vec3 end = Point3 ? Point3->Position() : EndPosition;
+    MiddlePosition = {(start.x + end.x) / 2.0f, Service ? kServiceMiddleHeight : kLowMiddleHeight,
                       (start.z + end.z) / 2.0f};
-    if (Engine::Object* p = point2.Get()) {
-        p->SetPosition(middlePosition);
+    if (Engine::Object* p = Point2.Get()) {
+        p->SetPosition(MiddlePosition);
     }
     std::vector<glm::vec3>& points = curveScratch;
-    CurvePoints(start, middlePosition, end, Steps(), points);
+    CurvePoints(start, MiddlePosition, end, Steps(), points);
     // Never more dots than points (a float step can fall one short); spare dots wait at the end.
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-        if (Engine::Object* d = dots[i].Get()) {
+    for (std::size_t i = 0; i < Dots.size(); ++i) {
+        if (Engine::Object* d = Dots[i].Get()) {
             d->SetPosition(points[std::min(i, points.size() - 1)]);
         }
     }
@@ -153,21 +153,21 @@ void BallTrajectory::SetVisibility(bool value) {
     if (Engine::LineRenderer* line = TrajectoryLine.Get()) {
         line->SetEnabled(value);
     }
-    trajectoryDrawing = value;
+    TrajectoryDrawing = value;
     GetRuntime().Get<Engine::Routines>().Start(*this, DotRoutine(value));
 }
 
 void BallTrajectory::MarkerTo(glm::vec3 scale) {
-    if (Engine::Object* marker = point3.Get()) {
+    if (Engine::Object* marker = Point3.Get()) {
         GetRuntime().Get<Engine::Tweens>().Kill(*marker);
         Engine::Tweens::Scale(*marker, scale, kMarkerTime).SetUpdate(Engine::TweenUpdate::Unscaled);
     }
 }
 
 Engine::Routine BallTrajectory::DotRoutine(bool value) {
-    for (std::size_t i = 0; i < dots.size(); ++i) {
+    for (std::size_t i = 0; i < Dots.size(); ++i) {
         if (value) {
-            if (BallTrajectoryDots* d = DotOf(dots[i])) {
+            if (BallTrajectoryDots* d = DotOf(Dots[i])) {
                 d->Punch();
             }
             co_await Engine::WaitRealSeconds(kDotInterval);
@@ -176,13 +176,13 @@ Engine::Routine BallTrajectory::DotRoutine(bool value) {
             // dot in the same step as the one after its pop would hide the pop
             // when the aim is let go at once: wait first, then close.
             co_await Engine::WaitRealSeconds(kDotInterval);
-            if (BallTrajectoryDots* d = DotOf(dots[i])) {
+            if (BallTrajectoryDots* d = DotOf(Dots[i])) {
                 d->Close();
             }
         }
     }
     if (value) {
-        MarkerTo(point3Scale);
+        MarkerTo(Point3Scale);
         // A reopening within a pulse step would otherwise leave two waves running.
         pulseRoutine.Stop();
         pulseRoutine = GetRuntime().Get<Engine::Routines>().Start(*this, TrajectoryPuch(0));
@@ -192,11 +192,11 @@ Engine::Routine BallTrajectory::DotRoutine(bool value) {
 }
 
 void BallTrajectory::PulseMarker() {
-    if (Engine::Object* marker = point3.Get()) {
+    if (Engine::Object* marker = Point3.Get()) {
         GetRuntime().Get<Engine::Tweens>().Kill(*marker);
         Engine::Tweens::Sequence(GetRuntime())
-            .Append(Engine::Tweens::Scale(*marker, point3Scale * kMarkerPulse, kMarkerPulseTime))
-            .Append(Engine::Tweens::Scale(*marker, point3Scale, kMarkerPulseTime))
+            .Append(Engine::Tweens::Scale(*marker, Point3Scale * kMarkerPulse, kMarkerPulseTime))
+            .Append(Engine::Tweens::Scale(*marker, Point3Scale, kMarkerPulseTime))
             .SetUpdate(Engine::TweenUpdate::Unscaled)
             .LinkTo(*marker);
     }
@@ -204,11 +204,11 @@ void BallTrajectory::PulseMarker() {
 
 Engine::Routine BallTrajectory::TrajectoryPuch(int starter) {
     for (int index = starter;; ++index) {
-        if (!trajectoryDrawing || dots.empty()) {
+        if (!TrajectoryDrawing || Dots.empty()) {
             co_return;
         }
-        const std::size_t at = static_cast<std::size_t>(index) % dots.size();
-        if (BallTrajectoryDots* d = DotOf(dots[at])) {
+        const std::size_t at = static_cast<std::size_t>(index) % Dots.size();
+        if (BallTrajectoryDots* d = DotOf(Dots[at])) {
             d->Punch();
         }
         // Each time the wave starts again the end ring beats once; the first

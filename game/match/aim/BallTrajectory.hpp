@@ -41,22 +41,22 @@ public:
     static constexpr float kMarkerPulseTime = 0.15f; // s each way of a beat
 
     Engine::Ref<Engine::LineRenderer> TrajectoryLine;
-    Engine::Ref<Engine::Object> point1;
-    Engine::Ref<Engine::Object> point2;
-    Engine::Ref<Engine::Object> point3; // the visible end marker
+    Engine::Ref<Engine::Object> Point1;
+    Engine::Ref<Engine::Object> Point2;
+    Engine::Ref<Engine::Object> Point3; // the visible end marker
     // Curve steps, also the number of dots. Below 1 (or not a number) counts as 1.
-    float vertexCount = 12.0f;
+    float VertexCount = 12.0f;
     // The first dot, and what its copies are built from (under the dot's parent).
-    Engine::Ref<Engine::Object> dot;
-    Engine::ObjectTemplate dotTemplate;
+    Engine::Ref<Engine::Object> Dot;
+    Engine::ObjectTemplate DotTemplate;
 
-    std::vector<Engine::Ref<Engine::Object>> dots;
-    glm::vec3 point3Scale{1.0f};
-    bool trajectoryDrawing = false;
-    bool service = true;
-    glm::vec3 startPosition{0.0f};
-    glm::vec3 middlePosition{0.0f};
-    glm::vec3 endPosition{0.0f};
+    std::vector<Engine::Ref<Engine::Object>> Dots;
+    glm::vec3 Point3Scale{1.0f};
+    bool TrajectoryDrawing = false;
+    bool Service = true;
+    glm::vec3 StartPosition{0.0f};
+    glm::vec3 MiddlePosition{0.0f};
+    glm::vec3 EndPosition{0.0f};
 
     void Start() override { Initialize(); }
     void Initialize();
@@ -64,11 +64,11 @@ public:
     void TrajectoryOpen(const Vond::Managers::Events::EventArgs* args);
     void UseMiddle(const Vond::Managers::Events::EventArgs* args) {
         (void)args;
-        service = true;
+        Service = true;
     }
     void NotService(const Vond::Managers::Events::EventArgs* args) {
         (void)args;
-        service = false;
+        Service = false;
     }
     void TrajectoryUpdate(const Vond::Managers::Events::Vector3Args* args);
     void TrajectoryClose(const Vond::Managers::Events::EventArgs* args);

@@ -12,7 +12,7 @@ namespace Vond::Dunewave {
 using Engine::Tweens;
 
 void BallTrajectoryDots::Awake() {
-    scale = glm::vec3(kRestingScale);
+    Scale = glm::vec3(kRestingScale);
     Owner().SetLocalScale(glm::vec3(0.0f));
 }
 
@@ -20,8 +20,8 @@ void BallTrajectoryDots::Punch() {
     // A pulse that comes round again before the last one ended takes over from it.
     GetRuntime().Get<Tweens>().Kill(Owner());
     Tweens::Sequence(GetRuntime())
-        .Append(Tweens::Scale(Owner(), scale * 2.0f, kPunchTime))
-        .Append(Tweens::Scale(Owner(), scale, kPunchTime))
+        .Append(Tweens::Scale(Owner(), Scale * 2.0f, kPunchTime))
+        .Append(Tweens::Scale(Owner(), Scale, kPunchTime))
         .SetUpdate(Engine::TweenUpdate::Unscaled)
         .LinkTo(Owner());
 }
@@ -38,7 +38,7 @@ void BallTrajectoryDots::CloseInvoke() {
 
 void BallTrajectoryDots::LateUpdate() {
     // Only the picture changes: nothing to do headless or for a hidden dot.
-    if (screenDiameter <= 0.0f || !GetRuntime().GetScreen().drawn || Owner().ChildCount() == 0 ||
+    if (ScreenDiameter <= 0.0f || !GetRuntime().GetScreen().drawn || Owner().ChildCount() == 0 ||
         Owner().LocalScale().x <= 0.0f) {
         return;
     }
@@ -48,8 +48,8 @@ void BallTrajectoryDots::LateUpdate() {
     }
     const float depth = glm::length(Owner().Position() - camera->Owner().Position());
     const float viewHeight = 2.0f * depth * std::tan(glm::radians(camera->fieldOfView) * 0.5f); // m
-    const float restingDiameter = 2.0f * scale.x;                                               // m
-    Owner().Child(0).SetLocalScale(glm::vec3(screenDiameter * viewHeight / restingDiameter));
+    const float restingDiameter = 2.0f * Scale.x;                                               // m
+    Owner().Child(0).SetLocalScale(glm::vec3(ScreenDiameter * viewHeight / restingDiameter));
 }
 
 } // namespace Vond::Dunewave

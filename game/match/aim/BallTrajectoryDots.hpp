@@ -16,10 +16,10 @@ public:
     static constexpr float kRestingScale = 0.15f;
     static constexpr float kPunchTime = 0.35f; // s each way
 
-    glm::vec3 scale{kRestingScale};
+    glm::vec3 Scale{kRestingScale};
     // Resting diameter on screen, as a share of the screen's height; 0 keeps
     // the dot's world size (2 × kRestingScale m across).
-    float screenDiameter = 0.0f;
+    float ScreenDiameter = 0.0f;
 
     // Hidden from the start, so copies made before their first frame are too.
     void Awake() override;

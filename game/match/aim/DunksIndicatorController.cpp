@@ -32,7 +32,7 @@ float DunksIndicatorController::ArrowFollow(float deltaTime) const {
 
 void DunksIndicatorController::Held(glm::vec3 aim) {
     // The landing mark shows from the first aimed frame, where the aim has put it.
-    if (Engine::Object* marker = testObject.Get(); marker && !marker->ActiveSelf()) {
+    if (Engine::Object* marker = TestObject.Get(); marker && !marker->ActiveSelf()) {
         marker->SetActive(true);
     }
     Vector3Args args(aim);
@@ -53,7 +53,7 @@ void DunksIndicatorController::DunkClose() {
     }
     CloseArrow();
     ShowHint(false);
-    if (Engine::Object* marker = testObject.Get()) {
+    if (Engine::Object* marker = TestObject.Get()) {
         marker->SetActive(false);
     }
 }

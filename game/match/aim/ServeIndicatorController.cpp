@@ -23,7 +23,7 @@ void ServeIndicatorController::ServicesEnabled() {
 float ServeIndicatorController::Accuracy() const {
     const auto* hub = detail::Hub();
     const Customisation::UpgradeManager* upgrades = hub ? hub->GetUpgradeManager() : nullptr;
-    return upgrades ? upgrades->AccuracyValue() : defaultAccuracy;
+    return upgrades ? upgrades->AccuracyValue() : DefaultAccuracy;
 }
 
 glm::vec3 ServeIndicatorController::LinkAccuracyUpgrade(glm::vec3 targetShotPosition) {
@@ -33,8 +33,8 @@ glm::vec3 ServeIndicatorController::LinkAccuracyUpgrade(glm::vec3 targetShotPosi
     if (negative) {
         e = -e;
     }
-    return {Clamp(targetShotPosition.x + e, xMin, xMax), targetShotPosition.y,
-            Clamp(targetShotPosition.z + e, zMin, zMax)};
+    return {Clamp(targetShotPosition.x + e, XMin, XMax), targetShotPosition.y,
+            Clamp(targetShotPosition.z + e, ZMin, ZMax)};
 }
 
 void ServeIndicatorController::Held(glm::vec3 aim) {

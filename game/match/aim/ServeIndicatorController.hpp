@@ -17,11 +17,11 @@ class ServeIndicatorController : public AimIndicator {
 public:
     // Bounds of the aim, metres in the court frame. They reach past the court's
     // lines (x = ±2.65, z = 6.5) so a long or wide drag can serve out.
-    float xMax = 3.5f;
-    float xMin = -3.5f;
-    float zMax = 7.5f;
-    float zMin = 0.5f;             // just over the net: a backward drag cannot aim into the own half
-    float defaultAccuracy = 60.0f; // accuracy upgrade value when no upgrade manager runs
+    float XMax = 3.5f;
+    float XMin = -3.5f;
+    float ZMax = 7.5f;
+    float ZMin = 0.5f;             // just over the net: a backward drag cannot aim into the own half
+    float DefaultAccuracy = 60.0f; // accuracy upgrade value when no upgrade manager runs
 
     void Initialize();
     void ServicesEnabled();
@@ -31,7 +31,7 @@ public:
     float Accuracy() const;
 
 protected:
-    Bounds AimBounds() const override { return {xMin, xMax, zMin, zMax}; }
+    Bounds AimBounds() const override { return {XMin, XMax, ZMin, ZMax}; }
     void Held(glm::vec3 aim) override;
     void Released(glm::vec3 aim) override;
 

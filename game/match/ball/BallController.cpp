@@ -15,7 +15,7 @@ namespace Vond::Dunewave {
 
 void BallController::Awake() {
     BallBody.Reset(Owner().GetComponent<Engine::Rigidbody>());
-    if (Engine::Object* shadow = ballShadow.Get(); shadow && shadow->IsChildOf(Owner())) {
+    if (Engine::Object* shadow = BallShadow.Get(); shadow && shadow->IsChildOf(Owner())) {
         shadow->SetParent(nullptr, true);
     }
     UpdateShadow();
@@ -26,7 +26,7 @@ float BallController::ShadowScale(float y) {
 }
 
 void BallController::UpdateShadow() {
-    if (Engine::Object* shadow = ballShadow.Get()) {
+    if (Engine::Object* shadow = BallShadow.Get()) {
         const glm::vec3 ball = Owner().Position();
         shadow->SetPosition({ball.x, kShadowHeight, ball.z});
         shadow->SetLocalScale(glm::vec3(ShadowScale(ball.y)));
@@ -34,11 +34,11 @@ void BallController::UpdateShadow() {
 }
 
 void BallController::FixedUpdate() {
-    if (shotToBall) {
+    if (ShotToBall) {
         FlyTime += GetRuntime().GetTime().FixedDeltaTime();
         if (ShotLaunchData.TimeToTarget <= FlyTime) {
             // The ball flies on (bounces, rolls) until someone takes or hits it.
-            shotToBall = false;
+            ShotToBall = false;
             detail::Raise(EventTypes::ScoreCheck);
         }
     }
@@ -62,22 +62,22 @@ void BallController::ShotBall(const Vond::Managers::LaunchData& launchData) {
         body->SetAngularVelocity({v.z, v.y, -v.x});
     }
     FlyTime = 0.0f;
-    shotToBall = true;
+    ShotToBall = true;
 }
 
 void BallController::GetBall(Engine::Object* targetParent) {
     if (Engine::Rigidbody* body = BallBody.Get()) {
         body->SetKinematic(true);
     }
-    shotToBall = false;
-    Engine::Object* mesh = ballMeshParent.Get();
+    ShotToBall = false;
+    Engine::Object* mesh = BallMeshParent.Get();
     Engine::Ref<Engine::Object> hand(targetParent);
     auto attach = [this, hand] {
         if (Engine::Object* parent = hand.Get()) {
             Owner().SetParent(parent, false);
             Owner().SetLocalPosition(glm::vec3(0.0f));
         }
-        if (Engine::Object* m = ballMeshParent.Get()) {
+        if (Engine::Object* m = BallMeshParent.Get()) {
             scaleTween = Engine::Tweens::Scale(*m, 1.0f, 0.1f);
         }
     };

@@ -23,9 +23,9 @@ public:
     Vond::Managers::LaunchData ShotLaunchData;
     float FlyTime = 0.0f; // s since the current hit
     Engine::Ref<Engine::Rigidbody> BallBody;
-    Engine::Ref<Engine::Object> ballMeshParent; // scaled to hide and show the ball
-    Engine::Ref<Engine::Object> ballShadow;     // detached at start so the spin does not turn it
-    bool shotToBall = false;                    // a flight is being timed
+    Engine::Ref<Engine::Object> BallMeshParent; // scaled to hide and show the ball
+    Engine::Ref<Engine::Object> BallShadow;     // detached at start so the spin does not turn it
+    bool ShotToBall = false;                    // a flight is being timed
 
     void Awake() override;
     void FixedUpdate() override;

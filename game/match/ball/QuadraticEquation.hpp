@@ -10,9 +10,9 @@ namespace Vond::Managers {
 
 class QuadraticEquation : public Engine::Behaviour {
 public:
-    float aValue = 0.0f;
-    float bValue = 0.0f;
-    float cValue = 0.0f;
+    float AValue = 0.0f;
+    float BValue = 0.0f;
+    float CValue = 0.0f;
 
     // Root 0 = (-b - √D) / 2a and root 1 = (√D - b) / 2a, so for a > 0 root 0
     // is the earlier crossing. D < 0 or not a number gives (0, 0).
@@ -21,7 +21,7 @@ public:
         return Roots(a, b, c);
     }
     // Solves with the behaviour's own coefficients; the result is dropped (an editor probe).
-    void GetResult() const { (void)Roots(aValue, bValue, cValue); }
+    void GetResult() const { (void)Roots(AValue, BValue, CValue); }
 };
 
 } // namespace Vond::Managers

@@ -18,7 +18,7 @@ public:
 
     // Root solver; when unset the solver uses QuadraticEquation::Roots directly.
     Engine::Ref<QuadraticEquation> quadraticEquation;
-    float gravity = -9.8f; // editor value kept for reference; the solver reads the physics world
+    float Gravity = -9.8f; // editor value kept for reference; the solver reads the physics world
 
     // Metres and m/s in the court frame. The target must lie at or below the
     // apex (dy <= maxHeight) and maxHeight >= 0, otherwise the time is NaN.

@@ -20,8 +20,8 @@ void CameraConstraint::Start() {
         Engine::Log::Error("CameraConstraint: no main camera for " + Owner().Name() + " to face");
         return;
     }
-    camera.Reset(&main->Owner());
-    if (!registerCameraToCanvas) {
+    Camera.Reset(&main->Owner());
+    if (!RegisterCameraToCanvas) {
         return;
     }
     if (auto* canvas = Owner().GetComponent<Engine::Ui::Canvas>()) {
@@ -33,7 +33,7 @@ void CameraConstraint::Start() {
 }
 
 void CameraConstraint::Face() {
-    if (const Engine::Object* c = camera.Get()) {
+    if (const Engine::Object* c = Camera.Get()) {
         Owner().SetRotation(c->Rotation());
     }
 }

@@ -17,9 +17,9 @@ namespace Vond::Dunewave {
 
 class CameraConstraint : public Engine::Behaviour {
 public:
-    bool registerCameraToCanvas = false;
+    bool RegisterCameraToCanvas = false;
     // The main camera's object, found before the first frame.
-    Engine::Ref<Engine::Object> camera;
+    Engine::Ref<Engine::Object> Camera;
 
     void OnEnable() override;
     void Start() override;

@@ -11,7 +11,7 @@ using Engine::Tweens;
 
 void CameraMaster::Initialize() {
     animator.Reset(Owner().GetComponent<Engine::Animator>());
-    for (CameraState& state : cameras) {
+    for (CameraState& state : Cameras) {
         state.Initialize(listeners);
     }
 }
@@ -19,11 +19,11 @@ void CameraMaster::Initialize() {
 void CameraMaster::SetCamera(CameraStates state, bool closeLastCamera) {
     lastState = state;
     ++requests;
-    for (const CameraState& record : cameras) {
-        const bool match = record.state ? *record.state == state : ParseCameraState(record.name) == state;
-        if (match && record.camera) {
+    for (const CameraState& record : Cameras) {
+        const bool match = record.State ? *record.State == state : ParseCameraState(record.Name) == state;
+        if (match && record.Camera) {
             if (closeLastCamera || !currentCamera) {
-                currentCamera = record.camera;
+                currentCamera = record.Camera;
             }
             return;
         }
@@ -43,69 +43,61 @@ void CameraMaster::SetLookAt(Engine::Object* target) {
 }
 
 void CameraMaster::SetNoiseAmplitude(float amplitude) {
-    noiseTween.Kill();
-    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
-        camera->noiseAmplitudeGain = amplitude;
-    }
+    SetAtOnce(noiseTween, &Engine::VirtualCamera::noiseAmplitudeGain, amplitude);
 }
 
 void CameraMaster::SetNoiseAmplitude(float amplitude, float speed) {
-    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
-        const float t = Engine::Math::Clamp(GetRuntime().GetTime().DeltaTime() * speed, 0.0f, 1.0f);
-        camera->noiseAmplitudeGain = Engine::Math::Lerp(camera->noiseAmplitudeGain, amplitude, t);
-    }
+    StepToward(&Engine::VirtualCamera::noiseAmplitudeGain, amplitude, speed);
 }
 
 void CameraMaster::SetNoiseAmplitude(float amplitude, float duration, Engine::Ease ease) {
-    noiseTween.Kill();
-    Engine::VirtualCamera* camera = currentCamera.Get();
-    if (!camera) {
-        return;
-    }
-    Engine::Ref<Engine::VirtualCamera> target(camera);
-    noiseTween = Tweens::Float(
-                     GetRuntime(), [target] { return target ? target->noiseAmplitudeGain : 0.0f; },
-                     [target](float v) {
-                         if (target) {
-                             target->noiseAmplitudeGain = v;
-                         }
-                     },
-                     amplitude, duration)
-                     .SetEase(ease)
-                     .LinkTo(camera->Owner());
+    TweenTo(noiseTween, &Engine::VirtualCamera::noiseAmplitudeGain, amplitude, duration, ease);
 }
 
 void CameraMaster::SetFov(float fov) {
-    fovTween.Kill();
-    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
-        camera->fieldOfView = fov;
-    }
+    SetAtOnce(fovTween, &Engine::VirtualCamera::fieldOfView, fov);
 }
 
 void CameraMaster::SetFov(float fov, float speed) {
-    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
-        const float t = Engine::Math::Clamp(GetRuntime().GetTime().DeltaTime() * speed, 0.0f, 1.0f);
-        camera->fieldOfView = Engine::Math::Lerp(camera->fieldOfView, fov, t);
-    }
+    StepToward(&Engine::VirtualCamera::fieldOfView, fov, speed);
 }
 
 void CameraMaster::SetFov(float fov, float duration, Engine::Ease ease) {
-    fovTween.Kill();
+    TweenTo(fovTween, &Engine::VirtualCamera::fieldOfView, fov, duration, ease);
+}
+
+void CameraMaster::SetAtOnce(Engine::Tween& tween, CameraValue value, float to) {
+    tween.Kill();
+    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
+        camera->*value = to;
+    }
+}
+
+void CameraMaster::StepToward(CameraValue value, float to, float speed) {
+    if (Engine::VirtualCamera* camera = currentCamera.Get()) {
+        const float t = Engine::Math::Clamp(GetRuntime().GetTime().DeltaTime() * speed, 0.0f, 1.0f);
+        camera->*value = Engine::Math::Lerp(camera->*value, to, t);
+    }
+}
+
+void CameraMaster::TweenTo(Engine::Tween& tween, CameraValue value, float to, float duration,
+                           Engine::Ease ease) {
+    tween.Kill();
     Engine::VirtualCamera* camera = currentCamera.Get();
     if (!camera) {
         return;
     }
     Engine::Ref<Engine::VirtualCamera> target(camera);
-    fovTween = Tweens::Float(
-                   GetRuntime(), [target] { return target ? target->fieldOfView : 0.0f; },
-                   [target](float v) {
-                       if (target) {
-                           target->fieldOfView = v;
-                       }
-                   },
-                   fov, duration)
-                   .SetEase(ease)
-                   .LinkTo(camera->Owner());
+    tween = Tweens::Float(
+                GetRuntime(), [target, value] { return target ? target.Get()->*value : 0.0f; },
+                [target, value](float v) {
+                    if (target) {
+                        target.Get()->*value = v;
+                    }
+                },
+                to, duration)
+                .SetEase(ease)
+                .LinkTo(camera->Owner());
 }
 
 void CameraMaster::JumpFov() {
@@ -121,34 +113,34 @@ void CameraMaster::LandingFov() {
 }
 
 void CameraMaster::SetTransposerData(int state) {
-    if (state < 0 || state >= static_cast<int>(transposerDatas.size())) {
+    if (state < 0 || state >= static_cast<int>(TransposerDatas.size())) {
         return;
     }
-    if (currentTransposer >= 0 && currentTransposer < static_cast<int>(transposerDatas.size())) {
-        transposerDatas[static_cast<std::size_t>(currentTransposer)].sequence.Kill();
+    if (CurrentTransposer >= 0 && CurrentTransposer < static_cast<int>(TransposerDatas.size())) {
+        TransposerDatas[static_cast<std::size_t>(CurrentTransposer)].Sequence.Kill();
     }
-    currentTransposer = state;
+    CurrentTransposer = state;
     Engine::VirtualCamera* camera = currentCamera.Get();
     if (!camera) {
         return;
     }
-    FramingTransposerData& data = transposerDatas[static_cast<std::size_t>(state)];
+    FramingTransposerData& data = TransposerDatas[static_cast<std::size_t>(state)];
     Engine::Ref<Engine::VirtualCamera> target(camera);
     const glm::vec3 fromOffset = camera->trackedObjectOffset;
     const float fromDistance = camera->cameraDistance;
-    const glm::vec3 toOffset = data.offset;
-    const float toDistance = data.distance;
+    const glm::vec3 toOffset = data.Offset;
+    const float toDistance = data.Distance;
     Engine::Runtime& runtime = GetRuntime();
-    data.sequence = Tweens::Sequence(runtime);
-    data.sequence.Append(Tweens::Rotate(camera->Owner(), data.rotation, data.duration).SetEase(data.ease))
-        .Join(Tweens::Float(runtime, 0.0f, 1.0f, data.duration,
+    data.Sequence = Tweens::Sequence(runtime);
+    data.Sequence.Append(Tweens::Rotate(camera->Owner(), data.Rotation, data.Duration).SetEase(data.Ease))
+        .Join(Tweens::Float(runtime, 0.0f, 1.0f, data.Duration,
                             [target, fromOffset, fromDistance, toOffset, toDistance](float t) {
                                 if (target) {
                                     target->trackedObjectOffset = Engine::Math::Lerp(fromOffset, toOffset, t);
                                     target->cameraDistance = Engine::Math::Lerp(fromDistance, toDistance, t);
                                 }
                             })
-                  .SetEase(data.ease)
+                  .SetEase(data.Ease)
                   .LinkTo(camera->Owner()));
 }
 

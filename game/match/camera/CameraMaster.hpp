@@ -24,9 +24,9 @@ namespace Vond::Dunewave {
 
 class CameraMaster : public Engine::Behaviour {
 public:
-    std::vector<CameraState> cameras;
-    std::vector<FramingTransposerData> transposerDatas;
-    int currentTransposer = -1;
+    std::vector<CameraState> Cameras;
+    std::vector<FramingTransposerData> TransposerDatas;
+    int CurrentTransposer = -1;
 
     // Takes this object's animation controller (if any) and initialises every
     // state in order; a state with a bad name is logged and left out.
@@ -56,6 +56,12 @@ public:
     void SetDistance(float distance);
 
 private:
+    // A camera setting the three forms above drive (noise gain, field of view).
+    using CameraValue = float Engine::VirtualCamera::*;
+    void SetAtOnce(Engine::Tween& tween, CameraValue value, float to);
+    void StepToward(CameraValue value, float to, float speed);
+    void TweenTo(Engine::Tween& tween, CameraValue value, float to, float duration, Engine::Ease ease);
+
     std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::VirtualCamera> currentCamera;

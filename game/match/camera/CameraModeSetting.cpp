@@ -1,6 +1,7 @@
 #include "game/match/camera/CameraModeSetting.hpp"
 
 #include "engine/core/Log.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 
 #include <string>
@@ -8,7 +9,7 @@
 namespace Vond::Dunewave::CameraModeSetting {
 
 int ReadRaw() {
-    return Vond::Managers::SavedSettings::Store().GetInt(kKey, 0);
+    return Vond::Managers::SavedSettings::Store().GetInt(Vond::Managers::SavedKeys::kCameraMode, 0);
 }
 
 int Read() {
@@ -22,7 +23,7 @@ int Read() {
 }
 
 void Write(int mode) {
-    Vond::Managers::SavedSettings::Store().SetInt(kKey, mode);
+    Vond::Managers::SavedSettings::Store().SetInt(Vond::Managers::SavedKeys::kCameraMode, mode);
 }
 
 int Next(int mode) {

@@ -6,7 +6,6 @@
 
 namespace Vond::Dunewave::CameraModeSetting {
 
-inline constexpr const char* kKey = "CameraMode";
 inline constexpr int kModeCount = 6;
 
 int Read();

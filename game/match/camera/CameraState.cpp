@@ -12,15 +12,15 @@ void StateCalled() {}
 } // namespace
 
 bool CameraState::Initialize(std::vector<Vond::Managers::Events::ListenerHandle>& listeners) {
-    if (!registerToEvent) {
+    if (!RegisterToEvent) {
         return true;
     }
-    state = ParseCameraState(name);
-    if (!state) {
-        Engine::Log::Error("CameraMaster: \"" + name + "\" names no camera state");
+    State = ParseCameraState(Name);
+    if (!State) {
+        Engine::Log::Error("CameraMaster: \"" + Name + "\" names no camera state");
         return false;
     }
-    detail::Listen(listeners, targetEvent, Vond::Managers::Events::Listener::Of<&StateCalled>());
+    detail::Listen(listeners, TargetEvent, Vond::Managers::Events::Listener::Of<&StateCalled>());
     return true;
 }
 

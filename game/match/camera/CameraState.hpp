@@ -15,13 +15,13 @@
 namespace Vond::Dunewave {
 
 struct CameraState {
-    std::string name; // a CameraStates value, blanks allowed ("Match Cam")
-    Engine::Ref<Engine::VirtualCamera> camera;
-    bool registerToEvent = false;
-    EventTypes targetEvent = EventTypes::GameCam1;
+    std::string Name; // a CameraStates value, blanks allowed ("Match Cam")
+    Engine::Ref<Engine::VirtualCamera> Camera;
+    bool RegisterToEvent = false;
+    EventTypes TargetEvent = EventTypes::GameCam1;
 
     // The state the name spells, once Initialize has parsed it.
-    std::optional<CameraStates> state;
+    std::optional<CameraStates> State;
 
     // False (with one error line) when the name spells no state; nothing is
     // registered then. A record that does not register is not checked.

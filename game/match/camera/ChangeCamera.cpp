@@ -22,9 +22,9 @@ void ChangeCamera::ChangeCam() {
 }
 
 void ChangeCamera::Show(int mode) {
-    if (Engine::Ui::Text* label = cameraModeText.Get();
-        label && mode < static_cast<int>(cameraModes.size())) {
-        label->text = cameraModes[static_cast<std::size_t>(mode)];
+    if (Engine::Ui::Text* label = CameraModeText.Get();
+        label && mode < static_cast<int>(CameraModes.size())) {
+        label->text = CameraModes[static_cast<std::size_t>(mode)];
     }
     if (ChangeCameraMode* cameras = ChangeCameraMode::Instance()) {
         cameras->ChangeCamera();

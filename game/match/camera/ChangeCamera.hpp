@@ -14,8 +14,8 @@ namespace Vond::Dunewave {
 class ChangeCamera : public Engine::Behaviour {
 public:
     // One label per camera mode, 0 to 5.
-    std::vector<std::string> cameraModes;
-    Engine::Ref<Engine::Ui::Text> cameraModeText;
+    std::vector<std::string> CameraModes;
+    Engine::Ref<Engine::Ui::Text> CameraModeText;
 
     void Start() override;
     // Bound to the button.

@@ -27,14 +27,14 @@ void ChangeCameraMode::Awake() {
 }
 
 void ChangeCameraMode::ChangeCamera() {
-    for (const auto& camera : cameras) {
+    for (const auto& camera : Cameras) {
         if (camera && camera->ActiveSelf()) {
             camera->SetActive(false);
         }
     }
     const int mode = Vond::Dunewave::CameraModeSetting::Read();
-    if (mode < static_cast<int>(cameras.size()) && cameras[static_cast<std::size_t>(mode)]) {
-        cameras[static_cast<std::size_t>(mode)]->SetActive(true);
+    if (mode < static_cast<int>(Cameras.size()) && Cameras[static_cast<std::size_t>(mode)]) {
+        Cameras[static_cast<std::size_t>(mode)]->SetActive(true);
     }
     appliedMode = mode;
 }

@@ -16,7 +16,7 @@ namespace Vond::Dunewave {
 class ChangeCameraMode : public Engine::Behaviour {
 public:
     // One per camera mode, 0 to 5.
-    std::vector<Engine::Ref<Engine::Object>> cameras;
+    std::vector<Engine::Ref<Engine::Object>> Cameras;
 
     static ChangeCameraMode* Instance();
 

@@ -9,7 +9,7 @@
 namespace Vond::Utility {
 
 void ChaseCam::Awake() {
-    chaseTimeReserve = chaseTime;
+    chaseTimeReserve = ChaseTime;
 }
 
 void ChaseCam::OnEnable() {
@@ -18,10 +18,10 @@ void ChaseCam::OnEnable() {
 }
 
 Engine::Object* ChaseCam::Placement() const {
-    if (cameraMode < 0 || cameraMode >= static_cast<int>(moveTo.size())) {
+    if (cameraMode < 0 || cameraMode >= static_cast<int>(MoveTo.size())) {
         return nullptr;
     }
-    return moveTo[static_cast<std::size_t>(cameraMode)].Get();
+    return MoveTo[static_cast<std::size_t>(cameraMode)].Get();
 }
 
 glm::vec3 ChaseCam::PlacementInLocalSpace() const {
@@ -35,21 +35,21 @@ glm::vec3 ChaseCam::PlacementInLocalSpace() const {
 
 void ChaseCam::Shake() {
     shakeMoveTo = Owner().LocalPosition() - PlacementInLocalSpace();
-    shakeTimeLeft = shakeDuration;
+    shakeTimeLeft = ShakeDuration;
 }
 
 void ChaseCam::SetCameraMode(int cMode) {
-    if (cMode >= 0 && cMode < static_cast<int>(moveTo.size())) {
+    if (cMode >= 0 && cMode < static_cast<int>(MoveTo.size())) {
         cameraMode = cMode;
     }
 }
 
 void ChaseCam::DisableRotation() {
-    chaseTime = chaseTimeReserve * 4.0f;
+    ChaseTime = chaseTimeReserve * 4.0f;
 }
 
 void ChaseCam::EnableRotation() {
-    chaseTime = chaseTimeReserve;
+    ChaseTime = chaseTimeReserve;
 }
 
 void ChaseCam::Finish() {
@@ -64,21 +64,21 @@ void ChaseCam::AfterFrame() {
     if (shakeTimeLeft > 0.0f) {
         // Each frame a fresh jitter around the same spot, so a shake never wanders off.
         self.SetLocalPosition(shakeMoveTo + PlacementInLocalSpace() +
-                              GetRuntime().GetRandom().InsideUnitSphere() * shakeAmount);
-        shakeTimeLeft -= dt * decreaseFactor;
+                              GetRuntime().GetRandom().InsideUnitSphere() * ShakeAmount);
+        shakeTimeLeft -= dt * DecreaseFactor;
         return;
     }
     if (const Engine::Object* placement = Placement()) {
         self.SetPosition(
-            Engine::Math::SmoothDamp(self.Position(), placement->Position(), mVelocity, chaseTime, dt));
+            Engine::Math::SmoothDamp(self.Position(), placement->Position(), mVelocity, ChaseTime, dt));
     }
-    const Engine::Object* target = lookAt.Get();
+    const Engine::Object* target = LookAt.Get();
     if (!target) {
         return;
     }
     glm::vec3 up = Engine::Math::Up;
-    if (const Engine::Object* roll = rollTo.Get()) {
-        up = Engine::Math::SmoothDamp(self.Up(), roll->Up(), mRollVelocity, chaseTime, dt);
+    if (const Engine::Object* roll = RollTo.Get()) {
+        up = Engine::Math::SmoothDamp(self.Up(), roll->Up(), mRollVelocity, ChaseTime, dt);
     }
     const glm::vec3 forward = target->Position() - self.Position();
     if (glm::length(forward) > 1e-6f) {

@@ -18,14 +18,14 @@ namespace Vond::Utility {
 
 class ChaseCam : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::Object> lookAt; // empty: the camera keeps its turn
-    Engine::Ref<Engine::Object> rollTo; // empty: the camera's up is the world's
+    Engine::Ref<Engine::Object> LookAt; // empty: the camera keeps its turn
+    Engine::Ref<Engine::Object> RollTo; // empty: the camera's up is the world's
     // The placement of each camera mode; empty: the camera stays where it is.
-    std::vector<Engine::Ref<Engine::Object>> moveTo;
-    float chaseTime = 0.5f;      // s of game time, smooth time of the follow and of the roll
-    float shakeDuration = 0.5f;  // s of game time one Shake lasts (divided by decreaseFactor)
-    float shakeAmount = 0.7f;    // m, radius of the ball the shake jitters the camera in
-    float decreaseFactor = 1.0f; // how many seconds of shake one second of game time uses up
+    std::vector<Engine::Ref<Engine::Object>> MoveTo;
+    float ChaseTime = 0.5f;      // s of game time, smooth time of the follow and of the roll
+    float ShakeDuration = 0.5f;  // s of game time one Shake lasts (divided by decreaseFactor)
+    float ShakeAmount = 0.7f;    // m, radius of the ball the shake jitters the camera in
+    float DecreaseFactor = 1.0f; // how many seconds of shake one second of game time uses up
 
     void Awake() override;
     void OnEnable() override;

@@ -11,13 +11,13 @@
 namespace Vond::Dunewave {
 
 struct FramingTransposerData {
-    std::string name = "New Transposer";
-    glm::vec3 offset{0.0f};   // metres from the tracked object
-    glm::vec3 rotation{0.0f}; // Euler degrees of the camera object
-    float distance = 0.0f;    // metres behind the tracked point
-    float duration = 0.5f;    // s
-    Engine::Ease ease = Engine::Ease::InOutSine;
-    Engine::Tween sequence; // the running blend
+    std::string Name = "New Transposer";
+    glm::vec3 Offset{0.0f};   // metres from the tracked object
+    glm::vec3 Rotation{0.0f}; // Euler degrees of the camera object
+    float Distance = 0.0f;    // metres behind the tracked point
+    float Duration = 0.5f;    // s
+    Engine::Ease Ease = Engine::Ease::InOutSine;
+    Engine::Tween Sequence; // the running blend
 };
 
 } // namespace Vond::Dunewave

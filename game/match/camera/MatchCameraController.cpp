@@ -26,7 +26,7 @@ const MatchCameraData* MatchCameraController::Timing() const {
 void MatchCameraController::SetServicesCamera() {
     static const MatchCameraData kDefaults;
     const MatchCameraData& timing = Timing() ? *Timing() : kDefaults;
-    if (const Engine::Object* placement = servicesCameraInfo.Get()) {
+    if (const Engine::Object* placement = ServicesCameraInfo.Get()) {
         MoveTo(*placement, timing.SetServicesCameraTime, timing.SetServicesCameraEase, false);
     }
 }
@@ -34,7 +34,7 @@ void MatchCameraController::SetServicesCamera() {
 void MatchCameraController::SetMatchCamera() {
     static const MatchCameraData kDefaults;
     const MatchCameraData& timing = Timing() ? *Timing() : kDefaults;
-    if (const Engine::Object* placement = matchCameraInfo.Get()) {
+    if (const Engine::Object* placement = MatchCameraInfo.Get()) {
         MoveTo(*placement, timing.SetMatchCameraTime, timing.SetMatchCameraEase, true);
     }
 }
@@ -43,7 +43,7 @@ void MatchCameraController::MoveTo(const Engine::Object& placement, float second
                                    bool fixedStep) {
     positionTween.Kill();
     rotationTween.Kill();
-    Engine::Object* rig = cameraParent.Get();
+    Engine::Object* rig = CameraParent.Get();
     if (!rig) {
         return;
     }

@@ -19,10 +19,10 @@ struct MatchCameraData;
 
 class MatchCameraController : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::Object> cameraParent;
+    Engine::Ref<Engine::Object> CameraParent;
     // Their local position and rotation are the placements of cameraParent.
-    Engine::Ref<Engine::Object> matchCameraInfo;
-    Engine::Ref<Engine::Object> servicesCameraInfo;
+    Engine::Ref<Engine::Object> MatchCameraInfo;
+    Engine::Ref<Engine::Object> ServicesCameraInfo;
 
     void Initialize();
     // Moves advance every frame.

@@ -15,7 +15,7 @@ void ShakeData::Fire() {
 }
 
 void ShakeController::SetEvent() {
-    for (ShakeData& record : shakeDatas) {
+    for (ShakeData& record : ShakeDatas) {
         record.RegisterToEvent(listeners);
     }
 }

@@ -13,7 +13,7 @@ namespace Vond::Dunewave {
 class ShakeController : public Engine::Behaviour {
 public:
     // Editor data: do not add or remove records once registered.
-    std::vector<ShakeData> shakeDatas;
+    std::vector<ShakeData> ShakeDatas;
 
     void SetEvent();
     void Initialize() { SetEvent(); }

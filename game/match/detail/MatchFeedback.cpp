@@ -75,8 +75,8 @@ ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic,
     const auto* hub = Hub();
     const auto* audio = hub ? hub->GetAudioManager() : nullptr;
     const float share = audio && audio->IsInitialized()
-                            ? audio->Mix().callShare
-                            : Vond::Managers::Audio::AudioMixData::Shipped().callShare;
+                            ? audio->Mix().CallShare
+                            : Vond::Managers::Audio::AudioMixData::Shipped().CallShare;
     return ContactFeedback(random, haptic, kind, share);
 }
 
@@ -89,15 +89,15 @@ ContactSounds ContactFeedback(Engine::Random& random, const std::string& haptic,
     const std::span<const int> pool = HitPool(kind);
     static_assert(kHitDraw % 6 == 0, "every pool size divides the draw");
     ContactSounds sounds{};
-    sounds.ball = pool[static_cast<std::size_t>(random.Range(0, kHitDraw)) % pool.size()];
+    sounds.Ball = pool[static_cast<std::size_t>(random.Range(0, kHitDraw)) % pool.size()];
     const int voice = random.Range(0, kVoiceDraw);
     const bool calls = static_cast<float>(voice / kVoiceCount) < 100.0f * callShare;
-    sounds.voice = calls ? Id(AudioID::Girl1) + voice % kVoiceCount : -1;
+    sounds.Voice = calls ? Id(AudioID::Girl1) + voice % kVoiceCount : -1;
     if (auto* hub = Hub()) {
         if (auto* audio = hub->GetAudioManager()) {
-            audio->PlayAudio(static_cast<AudioID>(sounds.ball));
-            if (sounds.voice >= 0) {
-                audio->PlayAudio(static_cast<AudioID>(sounds.voice));
+            audio->PlayAudio(static_cast<AudioID>(sounds.Ball));
+            if (sounds.Voice >= 0) {
+                audio->PlayAudio(static_cast<AudioID>(sounds.Voice));
             }
         }
     }

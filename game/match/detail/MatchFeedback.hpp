@@ -27,8 +27,8 @@ ShotKind ShotKindOf(BallReactions reaction);
 std::span<const int> HitPool(ShotKind kind);
 
 struct ContactSounds {
-    int ball;  // AudioID 0..8
-    int voice; // AudioID 10..21, or -1 when nobody calls
+    int Ball;  // AudioID 0..8
+    int Voice; // AudioID 10..21, or -1 when nobody calls
 };
 
 // Vibrates with the named kind (nothing for "None" or an unknown name), draws

@@ -9,7 +9,7 @@ namespace Vond::Dunewave {
 using Vond::Managers::Events::Listener;
 
 void CharacterArrowController::Start() {
-    startScale = Owner().LocalScale();
+    StartScale = Owner().LocalScale();
     if (auto* bus = detail::JoystickBus(GetRuntime())) {
         listeners.push_back(bus->Listen(EventTypes::CharacterIndicatorOpen,
                                         Listener::Of<&CharacterArrowController::CharacterIndicatorOpen>(this),
@@ -21,19 +21,19 @@ void CharacterArrowController::Start() {
 }
 
 void CharacterArrowController::OnDestroy() {
-    openTween.Kill();
+    OpenTween.Kill();
     // A marker destroyed before the level's sweep must not be called afterwards.
     listeners.clear();
 }
 
 void CharacterArrowController::CharacterIndicatorOpen() {
-    openTween.Kill();
-    openTween = Engine::Tweens::Scale(Owner(), startScale, kScaleTime).SetDelay(kOpenDelay);
+    OpenTween.Kill();
+    OpenTween = Engine::Tweens::Scale(Owner(), StartScale, kScaleTime).SetDelay(kOpenDelay);
 }
 
 void CharacterArrowController::CharacterIndicatorClose() {
-    openTween.Kill();
-    openTween = Engine::Tweens::Scale(Owner(), glm::vec3(0.0f), kScaleTime);
+    OpenTween.Kill();
+    OpenTween = Engine::Tweens::Scale(Owner(), glm::vec3(0.0f), kScaleTime);
 }
 
 } // namespace Vond::Dunewave

@@ -18,8 +18,8 @@ public:
     static constexpr float kOpenDelay = 0.35f; // s
     static constexpr float kScaleTime = 0.1f;  // s
 
-    Engine::Tween openTween;
-    glm::vec3 startScale{1.0f}; // the marker's scale as placed
+    Engine::Tween OpenTween;
+    glm::vec3 StartScale{1.0f}; // the marker's scale as placed
 
     // Takes the placed scale and listens to both events, with automatic removal.
     void Start() override;

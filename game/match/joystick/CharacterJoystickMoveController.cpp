@@ -34,7 +34,7 @@ float CharacterJoystickMoveController::ReadSpeedUpgrade() const {
     // The hub of the loaded manager scene; a match built without one keeps the set speed.
     auto* hub = GetRuntime().FindFirst<Vond::Managers::MainManager>(true);
     UpgradeManager* upgrades = hub ? hub->GetUpgradeManager() : nullptr;
-    return upgrades ? upgrades->SpeedValue() : moveSpeed;
+    return upgrades ? upgrades->SpeedValue() : MoveSpeed;
 }
 
 void CharacterJoystickMoveController::Initialize() {
@@ -42,9 +42,9 @@ void CharacterJoystickMoveController::Initialize() {
     if (!dynamicJoystick) {
         dynamicJoystick.Reset(GetRuntime().FindFirst<DynamicJoystick>(true));
     }
-    moveSpeed = ReadSpeedUpgrade();
-    Engine::Log::Info("moveSpeed=" + FormatSpeed(moveSpeed));
-    characterBody.Reset(Owner().GetComponent<Engine::Rigidbody>());
+    MoveSpeed = ReadSpeedUpgrade();
+    Engine::Log::Info("moveSpeed=" + FormatSpeed(MoveSpeed));
+    CharacterBody.Reset(Owner().GetComponent<Engine::Rigidbody>());
     auto* registry = MatchClassesReferences::Instance();
     auto* data = registry ? registry->MatchDataClassesReferences.Get() : nullptr;
     if (data && data->PlayerMoveData) {
@@ -52,7 +52,7 @@ void CharacterJoystickMoveController::Initialize() {
     } else if (!playerMoveData) {
         playerMoveData = std::make_shared<PlayerMoveData>();
     }
-    init = true;
+    Init = true;
 }
 
 void CharacterJoystickMoveController::LevelStart(const Vond::Managers::Events::EventArgs*) {}
@@ -60,16 +60,16 @@ void CharacterJoystickMoveController::LevelStart(const Vond::Managers::Events::E
 void CharacterJoystickMoveController::ChangeMoveControllerStatus(
     Vond::Dunewave::MoveControllerStatus newStatus) {
     Character::ChangeMoveControllerStatus(newStatus);
-    Engine::Rigidbody* body = characterBody.Get();
+    Engine::Rigidbody* body = CharacterBody.Get();
     if (newStatus == MoveControllerStatus::Active) {
         Engine::Animator* animator = Animation();
-        animationSpeed = animator ? animator->GetFloat(kSpeedFloat) : 0.0f;
+        AnimationSpeed = animator ? animator->GetFloat(kSpeedFloat) : 0.0f;
         SetTrigger("MoveBlend");
         if (body) {
             body->SetKinematic(false);
         }
     } else {
-        animationSpeed = 0.0f;
+        AnimationSpeed = 0.0f;
         if (body) {
             body->SetKinematic(true);
         }
@@ -82,13 +82,13 @@ glm::vec2 CharacterJoystickMoveController::Stick() const {
 }
 
 void CharacterJoystickMoveController::Update() {
-    if (init && MoveControllerStatus == MoveControllerStatus::Active) {
+    if (Init && MoveControllerStatus == MoveControllerStatus::Active) {
         LogicUpdate();
     }
 }
 
 void CharacterJoystickMoveController::FixedUpdate() {
-    if (!init) {
+    if (!Init) {
         return;
     }
     if (MoveControllerStatus == MoveControllerStatus::Active) {
@@ -109,26 +109,26 @@ void CharacterJoystickMoveController::LogicUpdate() {
         const float t = Engine::Math::Clamp01(playerMoveData->JoystickRotationSpeed * dt);
         Owner().SetRotation(Engine::Math::Slerp(Owner().Rotation(), goal, t));
     }
-    const Engine::Rigidbody* body = characterBody.Get();
+    const Engine::Rigidbody* body = CharacterBody.Get();
     const float speed = body ? glm::length(body->Velocity()) : 0.0f;
-    const float s = moveSpeed > 0.0f ? Engine::Math::Clamp01(speed / moveSpeed) : 0.0f;
-    animationSpeed +=
-        (s - animationSpeed) * Engine::Math::Clamp01(playerMoveData->JoystickSmoothDamping * dt);
+    const float s = MoveSpeed > 0.0f ? Engine::Math::Clamp01(speed / MoveSpeed) : 0.0f;
+    AnimationSpeed +=
+        (s - AnimationSpeed) * Engine::Math::Clamp01(playerMoveData->JoystickSmoothDamping * dt);
     if (Engine::Animator* animator = Animation()) {
-        animator->SetFloat(kSpeedFloat, animationSpeed);
+        animator->SetFloat(kSpeedFloat, AnimationSpeed);
     }
 }
 
 void CharacterJoystickMoveController::SteerVelocity(glm::vec3 goal) {
-    Engine::Rigidbody* body = characterBody.Get();
+    Engine::Rigidbody* body = CharacterBody.Get();
     if (!body) {
         return;
     }
-    targetVelocity = goal;
+    TargetVelocity = goal;
     const float k = Engine::Math::Clamp01(playerMoveData->JoystickSmoothDamping *
                                           static_cast<float>(GetRuntime().GetTime().FixedDeltaTime()));
     const glm::vec3 velocity = body->Velocity();
-    const glm::vec3 next = velocity + (targetVelocity - velocity) * k;
+    const glm::vec3 next = velocity + (TargetVelocity - velocity) * k;
     if (next != velocity) { // a body at rest is left asleep
         body->SetVelocity(next);
     }
@@ -136,7 +136,7 @@ void CharacterJoystickMoveController::SteerVelocity(glm::vec3 goal) {
 
 void CharacterJoystickMoveController::PhysicsUpdate() {
     const glm::vec2 stick = Stick();
-    SteerVelocity(glm::vec3(stick.x * moveSpeed, 0.0f, stick.y * moveSpeed));
+    SteerVelocity(glm::vec3(stick.x * MoveSpeed, 0.0f, stick.y * MoveSpeed));
 }
 
 void CharacterJoystickMoveController::StopUpdate() {

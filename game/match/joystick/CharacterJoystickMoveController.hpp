@@ -37,11 +37,11 @@ public:
     // joystick (the first one in the loaded scenes).
     std::shared_ptr<PlayerMoveData> playerMoveData;
     Engine::Ref<DynamicJoystick> dynamicJoystick;
-    Engine::Ref<Engine::Rigidbody> characterBody;
-    glm::vec3 targetVelocity{0.0f}; // m/s
-    float animationSpeed = 0.0f;    // the run blend written to "Speed"
-    bool init = false;
-    float moveSpeed = 0.0f; // m/s at full deflection: the Speed upgrade, read at Initialize
+    Engine::Ref<Engine::Rigidbody> CharacterBody;
+    glm::vec3 TargetVelocity{0.0f}; // m/s
+    float AnimationSpeed = 0.0f;    // the run blend written to "Speed"
+    bool Init = false;
+    float MoveSpeed = 0.0f; // m/s at full deflection: the Speed upgrade, read at Initialize
 
     // Logs "moveSpeed=<value>".
     void Initialize() override;

@@ -15,7 +15,7 @@ void DynamicJoystick::MoveThreshold(float value) {
 }
 
 void DynamicJoystick::Initialize() {
-    canvasGroup.Reset(Owner().GetComponent<Engine::Ui::CanvasGroup>());
+    CanvasGroup.Reset(Owner().GetComponent<Engine::Ui::CanvasGroup>());
 }
 
 void DynamicJoystick::PlayerControlActiveChange(bool value) {
@@ -27,12 +27,12 @@ void DynamicJoystick::PlayerControlActiveChange(bool value) {
 }
 
 void DynamicJoystick::PlayerControlActiveChange(const Vond::Managers::Events::BoolArgs* args) {
-    PlayerControlActiveChange(args && args->value);
+    PlayerControlActiveChange(args && args->Value);
 }
 
 void DynamicJoystick::WriteAlpha() {
-    if (auto* group = canvasGroup.Get()) {
-        group->alpha = paused ? 0.0f : alpha;
+    if (auto* group = CanvasGroup.Get()) {
+        group->alpha = paused ? 0.0f : Alpha;
     }
 }
 
@@ -42,17 +42,17 @@ void DynamicJoystick::SetPaused(bool value) {
 }
 
 void DynamicJoystick::OpenJoystickAlpha() {
-    if (isOpen) {
+    if (IsOpen) {
         return;
     }
     Owner().SetActive(true);
-    isOpen = true;
-    openTween.Kill();
+    IsOpen = true;
+    OpenTween.Kill();
     const float duration = kFadeInTime * GetRuntime().GetTime().TimeScale();
-    openTween = Engine::Tweens::Float(
-                    GetRuntime(), [this] { return alpha; },
+    OpenTween = Engine::Tweens::Float(
+                    GetRuntime(), [this] { return Alpha; },
                     [this](float value) {
-                        alpha = value;
+                        Alpha = value;
                         WriteAlpha();
                     },
                     1.0f, duration)
@@ -60,12 +60,12 @@ void DynamicJoystick::OpenJoystickAlpha() {
 }
 
 void DynamicJoystick::CloseJoystickAlpha() {
-    if (!isOpen) {
+    if (!IsOpen) {
         return;
     }
-    isOpen = false;
-    openTween.Kill();
-    alpha = 0.0f;
+    IsOpen = false;
+    OpenTween.Kill();
+    Alpha = 0.0f;
     WriteAlpha();
 }
 
@@ -76,7 +76,7 @@ void DynamicJoystick::Start() {
 
 void DynamicJoystick::TouchDown(glm::vec2 screenPosition) {
     SetHandle();
-    if (auto* ring = background.Get()) {
+    if (auto* ring = Background.Get()) {
         ring->anchoredPosition = ScreenPointToAnchoredPosition(screenPosition);
     }
     Joystick::TouchDown(screenPosition);
@@ -85,7 +85,7 @@ void DynamicJoystick::TouchDown(glm::vec2 screenPosition) {
 void DynamicJoystick::HandleInput(float magnitude, glm::vec2 normalised, glm::vec2 radius,
                                   Engine::Camera* camera) {
     if (magnitude > moveThreshold) {
-        if (auto* ring = background.Get()) {
+        if (auto* ring = Background.Get()) {
             ring->anchoredPosition += normalised * (magnitude - moveThreshold) * radius;
         }
     }
@@ -93,7 +93,7 @@ void DynamicJoystick::HandleInput(float magnitude, glm::vec2 normalised, glm::ve
 }
 
 void DynamicJoystick::OnDestroy() {
-    openTween.Kill();
+    OpenTween.Kill();
     Joystick::OnDestroy();
 }
 

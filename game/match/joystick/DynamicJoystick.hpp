@@ -20,10 +20,10 @@ class DynamicJoystick : public Joystick {
 public:
     static constexpr float kFadeInTime = 0.25f; // s of real time (the tween runs on game time × scale)
 
-    Engine::Ref<Engine::Ui::CanvasGroup> canvasGroup;
-    float alpha = 0.0f;
-    Engine::Tween openTween;
-    bool isOpen = false;
+    Engine::Ref<Engine::Ui::CanvasGroup> CanvasGroup;
+    float Alpha = 0.0f;
+    Engine::Tween OpenTween;
+    bool IsOpen = false;
 
     float MoveThreshold() const { return moveThreshold; }
     void MoveThreshold(float value);

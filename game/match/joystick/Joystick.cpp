@@ -19,26 +19,26 @@ namespace Vond::Dunewave {
 using Engine::Ui::RectTransform;
 
 float Joystick::Horizontal() const {
-    return snapX ? SnapFloat(input.x, AxisOptions::Horizontal) : input.x;
+    return SnapX ? SnapFloat(Input.x, AxisOptions::Horizontal) : Input.x;
 }
 
 float Joystick::Vertical() const {
-    return snapY ? SnapFloat(input.y, AxisOptions::Vertical) : input.y;
+    return SnapY ? SnapFloat(Input.y, AxisOptions::Vertical) : Input.y;
 }
 
 void Joystick::Start() {
-    handleRange = std::abs(handleRange);
-    deadZone = std::abs(deadZone);
-    baseRect.Reset(&RectTransform::Of(Owner()));
-    canvas.Reset(Owner().GetComponentInParent<Engine::Ui::Canvas>());
-    if (!canvas) {
+    HandleRange = std::abs(HandleRange);
+    DeadZone = std::abs(DeadZone);
+    BaseRect.Reset(&RectTransform::Of(Owner()));
+    Canvas.Reset(Owner().GetComponentInParent<Engine::Ui::Canvas>());
+    if (!Canvas) {
         Engine::Log::Error("The Joystick is not placed inside a canvas");
     }
-    if (auto* ring = background.Get()) {
+    if (auto* ring = Background.Get()) {
         ring->pivot = glm::vec2(0.5f);
         ring->anchoredPosition = kRestPosition;
     }
-    if (auto* knob = handle.Get()) {
+    if (auto* knob = Handle.Get()) {
         knob->anchorMin = knob->anchorMax = knob->pivot = glm::vec2(0.5f);
         knob->anchoredPosition = glm::vec2(0.0f);
     }
@@ -72,17 +72,17 @@ void Joystick::TouchDown(glm::vec2 screenPosition) {
 }
 
 glm::vec2 Joystick::Radius() const {
-    const RectTransform* ring = background.Get();
+    const RectTransform* ring = Background.Get();
     return ring ? ring->Size() * 0.5f : glm::vec2(0.0f);
 }
 
 void Joystick::Drag(glm::vec2 screenPosition) {
-    Engine::Ui::Canvas* own = canvas.Get();
-    RectTransform* ring = background.Get();
+    Engine::Ui::Canvas* own = Canvas.Get();
+    RectTransform* ring = Background.Get();
     if (!own || !ring) {
         return; // reported at start: no canvas, no mapping
     }
-    cam.Reset(own->renderMode == Engine::Ui::RenderMode::WorldSpace ? own->EventCamera() : nullptr);
+    Cam.Reset(own->renderMode == Engine::Ui::RenderMode::WorldSpace ? own->EventCamera() : nullptr);
     const glm::vec2 centre = ring->PivotScreenPosition();
     const glm::vec2 radius = Radius();
     const glm::vec2 scale = radius * own->ScaleFactor();
@@ -93,36 +93,36 @@ void Joystick::Drag(glm::vec2 screenPosition) {
 }
 
 void Joystick::ApplyInput(glm::vec2 raw, glm::vec2 radius) {
-    input = raw;
+    Input = raw;
     if (axisOptions == AxisOptions::Horizontal) {
-        input.y = 0.0f;
+        Input.y = 0.0f;
     } else if (axisOptions == AxisOptions::Vertical) {
-        input.x = 0.0f;
+        Input.x = 0.0f;
     }
-    HandleInput(glm::length(input), Engine::Math::Normalize(input), radius, cam.Get());
-    if (auto* knob = handle.Get()) {
-        knob->anchoredPosition = input * radius * handleRange;
+    HandleInput(glm::length(Input), Engine::Math::Normalize(Input), radius, Cam.Get());
+    if (auto* knob = Handle.Get()) {
+        knob->anchoredPosition = Input * radius * HandleRange;
     }
 }
 
 void Joystick::HandleInput(float magnitude, glm::vec2 normalised, glm::vec2, Engine::Camera*) {
-    if (magnitude > deadZone) {
+    if (magnitude > DeadZone) {
         if (magnitude > 1.0f) {
-            input = normalised;
+            Input = normalised;
         }
     } else {
-        input = glm::vec2(0.0f);
+        Input = glm::vec2(0.0f);
     }
 }
 
 void Joystick::SetHandle() {
-    backGroundTween.Kill();
-    handleTween.Kill();
-    input = glm::vec2(0.0f);
-    if (auto* ring = background.Get()) {
+    BackGroundTween.Kill();
+    HandleTween.Kill();
+    Input = glm::vec2(0.0f);
+    if (auto* ring = Background.Get()) {
         ring->anchoredPosition = kRestPosition;
     }
-    if (auto* knob = handle.Get()) {
+    if (auto* knob = Handle.Get()) {
         knob->anchoredPosition = glm::vec2(0.0f);
     }
 }
@@ -142,14 +142,14 @@ void Joystick::Glide(Engine::Tween& tween, RectTransform* rect, glm::vec2 to) {
 }
 
 void Joystick::TouchUp() {
-    input = glm::vec2(0.0f);
-    Glide(handleTween, handle.Get(), glm::vec2(0.0f));
-    Glide(backGroundTween, background.Get(), kRestPosition);
+    Input = glm::vec2(0.0f);
+    Glide(HandleTween, Handle.Get(), glm::vec2(0.0f));
+    Glide(BackGroundTween, Background.Get(), kRestPosition);
 }
 
 glm::vec2 Joystick::ScreenPointToAnchoredPosition(glm::vec2 screenPosition) const {
-    const RectTransform* own = baseRect.Get();
-    const RectTransform* ring = background.Get();
+    const RectTransform* own = BaseRect.Get();
+    const RectTransform* ring = Background.Get();
     glm::vec2 local;
     if (!own || !ring || !own->ScreenPointToLocalPoint(screenPosition, local)) {
         return glm::vec2(0.0f);
@@ -166,7 +166,7 @@ float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
     if (axisOptions != AxisOptions::Both) {
         return sign;
     }
-    const glm::vec2 direction = Engine::Math::Normalize(input);
+    const glm::vec2 direction = Engine::Math::Normalize(Input);
     const float angle =
         direction == glm::vec2(0.0f) ? 0.0f : glm::degrees(std::acos(std::clamp(direction.y, -1.0f, 1.0f)));
     if (snapAxis == AxisOptions::Horizontal) {
@@ -215,8 +215,8 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::OnDestroy() {
-    handleTween.Kill();
-    backGroundTween.Kill();
+    HandleTween.Kill();
+    BackGroundTween.Kill();
 }
 
 } // namespace Vond::Dunewave

@@ -43,20 +43,20 @@ public:
     static constexpr glm::vec2 kRestPosition{768.0f, 256.0f}; // ring's anchored position, canvas units
     static constexpr float kReturnTime = 0.2f;                // s of game time for the glide back
 
-    float handleRange = 1.0f; // knob travel as a multiple of the ring's half-size
-    float deadZone = 0.0f;    // input lengths up to this give no input
+    float HandleRange = 1.0f; // knob travel as a multiple of the ring's half-size
+    float DeadZone = 0.0f;    // input lengths up to this give no input
     AxisOptions axisOptions = AxisOptions::Both;
-    bool snapX = false; // Horizontal() reads -1, 0 or 1
-    bool snapY = false; // Vertical() reads -1, 0 or 1
+    bool SnapX = false; // Horizontal() reads -1, 0 or 1
+    bool SnapY = false; // Vertical() reads -1, 0 or 1
     bool readKeys = true;
-    Engine::Ref<Engine::Ui::RectTransform> background;
-    Engine::Ref<Engine::Ui::RectTransform> handle;
-    Engine::Ref<Engine::Ui::RectTransform> baseRect;
-    Engine::Ref<Engine::Ui::Canvas> canvas;
-    Engine::Ref<Engine::Camera> cam;
-    glm::vec2 input{0.0f};
-    Engine::Tween handleTween;
-    Engine::Tween backGroundTween;
+    Engine::Ref<Engine::Ui::RectTransform> Background;
+    Engine::Ref<Engine::Ui::RectTransform> Handle;
+    Engine::Ref<Engine::Ui::RectTransform> BaseRect;
+    Engine::Ref<Engine::Ui::Canvas> Canvas;
+    Engine::Ref<Engine::Camera> Cam;
+    glm::vec2 Input{0.0f};
+    Engine::Tween HandleTween;
+    Engine::Tween BackGroundTween;
 
     float Horizontal() const;
     float Vertical() const;

@@ -5,8 +5,8 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/frame/events/EventManager.hpp"
-#include "game/frame/events/EventRunner.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/level/GameManager.hpp"
 
 namespace Vond::Dunewave {
 
@@ -30,7 +30,7 @@ void GameStartController::Initialize() {
 
 void GameStartController::LevelLoaded(const Vond::Managers::Events::LevelLoadedArgs* /*args*/) {
     const auto* settings = Vond::Managers::MainManager::Instance()->GetEditorGameSettings();
-    if (settings && settings->controllerType == Vond::Managers::ControllerType::None) {
+    if (settings && settings->ControllerType == Vond::Managers::ControllerType::None) {
         // The level flow has started this level already, before this listener ran.
         LevelStarted();
         return;
@@ -46,7 +46,7 @@ void GameStartController::StartClick() {
         return;
     }
     LevelStarted(); // before the raise, so a listener that taps again starts nothing
-    Vond::Managers::Events::EventRunner::LevelStart();
+    Vond::Managers::GameManager::StartLevel();
 }
 
 void GameStartController::LevelStarted() {

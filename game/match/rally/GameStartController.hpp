@@ -1,7 +1,8 @@
 #pragma once
 // Start-of-match control on the hub: shows the start screen once a level has
-// loaded and raises LevelStart on the player's first tap, click, start key or
-// gamepad button; further presses are ignored until the next level loads.
+// loaded and starts the level (GameManager::StartLevel, the one start path) on
+// the player's first tap, click, start key or gamepad button; further presses
+// are ignored until the next level loads.
 //
 // The start screen (`Tutorial`) belongs to the level: its full-screen control
 // sits over the match's joystick, so the touch that starts the level is the

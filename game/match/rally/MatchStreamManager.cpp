@@ -53,9 +53,9 @@ bool MatchStreamManager::PlayerFailServicesCheck(glm::vec3 targetPosition) {
 
 void MatchStreamManager::Initialize() {
     matchClassesReferences.Reset(MatchClassesReferences::Instance());
-    FindByName(playerScoreText, GetRuntime(), "PlayerScoreText");
-    FindByName(enemyScoreText, GetRuntime(), "EnemyScoreText");
-    FindByName(enemyFlag, GetRuntime(), "EnemyFlag");
+    FindByName(PlayerScoreText, GetRuntime(), "PlayerScoreText");
+    FindByName(EnemyScoreText, GetRuntime(), "EnemyScoreText");
+    FindByName(EnemyFlag, GetRuntime(), "EnemyFlag");
     WriteScores();
     detail::Listen(listeners, EventTypes::LevelStart, Listener::Of<&MatchStreamManager::LevelStart>(this));
     detail::Listen(listeners, EventTypes::LevelSuccess,
@@ -87,6 +87,12 @@ float MatchStreamManager::ServiceHeight() const {
     const auto* data = registry ? registry->MatchDataClassesReferences.Get() : nullptr;
     return data && data->BallShotHeightData ? data->BallShotHeightData->ServiceHeight
                                             : BallShotHeightData{}.ServiceHeight;
+}
+
+CourtTargetData MatchStreamManager::CourtTargets() const {
+    const MatchClassesReferences* registry = matchClassesReferences.Get();
+    const auto* data = registry ? registry->MatchDataClassesReferences.Get() : nullptr;
+    return data && data->CourtTargetData ? *data->CourtTargetData : CourtTargetData{};
 }
 
 void MatchStreamManager::LevelStart() {
@@ -134,9 +140,10 @@ void MatchStreamManager::EnemyServicesBallContact() {
     serveContact = BallContactInfo{};
     serveContact.MatchStreamPassType = MatchStreamPassType::EnemyToPlayerArea;
     Engine::Random& random = GetRuntime().GetRandom();
-    const float r1 = random.Range(-1.0f, 2.0f);
-    const float r2 = random.Range(-2.0f, 2.0f);
-    const glm::vec3 target(-r2, 0.0f, -(3.0f + r1));
+    const CourtTargetData court = CourtTargets();
+    const float r1 = random.Range(-court.ServeDepthShort, court.ServeDepthLong);
+    const float r2 = random.Range(-court.AttackAcross, court.AttackAcross);
+    const glm::vec3 target(-r2, 0.0f, -(court.ServeDepth + r1));
     MatchClassesReferences* registry = matchClassesReferences.Get();
     if (!registry) {
         return;
@@ -153,17 +160,18 @@ void MatchStreamManager::EnemyServicesBallContact() {
 }
 
 void MatchStreamManager::PlayerServicesBallContact(const Vond::Managers::Events::CharacterArgs* args) {
-    const Character* server = args ? args->value : nullptr;
+    const Character* server = args ? args->Value : nullptr;
     glm::vec3 target;
     bool out = false;
     if (server && server->CharacterType == CharacterType::Player) {
-        target = playerServicesShotPoint;
+        target = PlayerServicesShotPoint;
         out = PlayerFailServicesCheck(target);
     } else {
         Engine::Random& random = GetRuntime().GetRandom();
-        const float r1 = random.Range(-1.0f, 2.0f);
-        const float r2 = random.Range(-2.0f, 2.0f);
-        target = glm::vec3(-r2, 0.0f, 3.0f + r1);
+        const CourtTargetData court = CourtTargets();
+        const float r1 = random.Range(-court.ServeDepthShort, court.ServeDepthLong);
+        const float r2 = random.Range(-court.AttackAcross, court.AttackAcross);
+        target = glm::vec3(-r2, 0.0f, court.ServeDepth + r1);
     }
     serveContact = BallContactInfo{};
     serveContact.MatchStreamPassType = MatchStreamPassType::PlayerToEnemyArea;
@@ -183,7 +191,7 @@ void MatchStreamManager::PlayerServicesBallContact(const Vond::Managers::Events:
 }
 
 void MatchStreamManager::PlayerGroupBallContact(const Vond::Managers::Events::BallContactArgs* args) {
-    BallContactInfo* info = args ? args->value : nullptr;
+    BallContactInfo* info = args ? args->Value : nullptr;
     if (!info) {
         return;
     }
@@ -208,8 +216,8 @@ void MatchStreamManager::PlayerGroupBallContact(const Vond::Managers::Events::Ba
 void MatchStreamManager::EnemyBallContact(const Vond::Managers::Events::BallContactArgs* args) {
     MatchClassesReferences* registry = matchClassesReferences.Get();
     EnemyManager* enemies = registry ? registry->EnemyManager.Get() : nullptr;
-    if (enemies && args && args->value) {
-        enemies->EnemyBallContact(*args->value);
+    if (enemies && args && args->Value) {
+        enemies->EnemyBallContact(*args->Value);
     }
 }
 
@@ -230,24 +238,24 @@ void MatchStreamManager::PlayerShotToEnemyArea() {
 }
 
 void MatchStreamManager::CharacterBallContact() {
-    scoreWaitDisposable.Cancel();
+    ScoreWaitDisposable.Cancel();
 }
 
 void MatchStreamManager::ScoreCheck() {
     if (BallStatus == BallStatus::Dunk || matchOver) {
         return;
     }
-    scoreWaitDisposable.Cancel();
+    ScoreWaitDisposable.Cancel();
     // Raised inside a physics step, so the window is counted in whole steps: it
     // fires in the fourth step after this one, whatever the time scale.
     scoreWaitSteps = 0;
-    scoreWaitDisposable = GetRuntime()
+    ScoreWaitDisposable = GetRuntime()
                               .Get<Engine::Timers>()
                               .EveryFixedStep([this] {
                                   if (++scoreWaitSteps < kScoreWaitSteps) {
                                       return;
                                   }
-                                  scoreWaitDisposable.Cancel();
+                                  ScoreWaitDisposable.Cancel();
                                   ScoreAction();
                               })
                               .EndWith(*this);
@@ -260,7 +268,7 @@ void MatchStreamManager::ScoreAction() {
     Play(AudioID::Ball10);
     // The point that ends the match gets the referee's full-time whistle
     // instead of the short one: two short blasts and a long one say "over".
-    const int winnerScore = BallStatus == BallStatus::PlayerArea ? enemyTeamScore : playerTeamScore;
+    const int winnerScore = BallStatus == BallStatus::PlayerArea ? EnemyTeamScore : PlayerTeamScore;
     Play(winnerScore + 1 >= endGameScore ? AudioID::WhistleFinish : AudioID::WhistleShort);
     if (BallStatus == BallStatus::PlayerArea) {
         EnemyScore();
@@ -272,8 +280,8 @@ void MatchStreamManager::ScoreAction() {
 
 void MatchStreamManager::EnemyScore() {
     detail::Raise(EventTypes::EnemyScore);
-    ++enemyTeamScore;
-    if (enemyTeamScore >= endGameScore) {
+    ++EnemyTeamScore;
+    if (EnemyTeamScore >= endGameScore) {
         matchOver = true;
         EventRunner::LevelFail();
         return;
@@ -283,8 +291,8 @@ void MatchStreamManager::EnemyScore() {
 
 void MatchStreamManager::PlayerScore() {
     detail::Raise(EventTypes::PlayerScore);
-    ++playerTeamScore;
-    if (playerTeamScore >= endGameScore) {
+    ++PlayerTeamScore;
+    if (PlayerTeamScore >= endGameScore) {
         matchOver = true;
         EventRunner::LevelSuccess();
         return;
@@ -297,17 +305,17 @@ void MatchStreamManager::PlayerScore() {
 }
 
 void MatchStreamManager::WriteScores() {
-    if (Engine::Ui::Text* text = playerScoreText.Get()) {
-        text->text = std::to_string(playerTeamScore);
+    if (Engine::Ui::Text* text = PlayerScoreText.Get()) {
+        text->text = std::to_string(PlayerTeamScore);
     }
-    if (Engine::Ui::Text* text = enemyScoreText.Get()) {
-        text->text = std::to_string(enemyTeamScore);
+    if (Engine::Ui::Text* text = EnemyScoreText.Get()) {
+        text->text = std::to_string(EnemyTeamScore);
     }
 }
 
 void MatchStreamManager::PlayerServicesStart(const Vond::Managers::Events::Vector3Args* args) {
     if (args) {
-        playerServicesShotPoint = glm::vec3(args->x, args->y, args->z);
+        PlayerServicesShotPoint = glm::vec3(args->X, args->Y, args->Z);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/frame/events/ListenerHandle.hpp"
 #include "game/match/ball/BallContactInfo.hpp"
 #include "game/match/ball/BallStatus.hpp"
+#include "game/match/ball/CourtTargetData.hpp"
 
 #include <glm/vec3.hpp>
 #include <vector>
@@ -37,14 +38,14 @@ public:
     Vond::Dunewave::BallStatus BallStatus = BallStatus::Waiting;
     // The game panel's labels and flag; looked up by name ("PlayerScoreText",
     // "EnemyScoreText", "EnemyFlag") at Initialize when not set.
-    Engine::Ref<Engine::Ui::Text> playerScoreText;
-    Engine::Ref<Engine::Ui::Text> enemyScoreText;
-    Engine::Ref<Engine::Ui::Image> enemyFlag;
+    Engine::Ref<Engine::Ui::Text> PlayerScoreText;
+    Engine::Ref<Engine::Ui::Text> EnemyScoreText;
+    Engine::Ref<Engine::Ui::Image> EnemyFlag;
     Engine::Ref<MatchClassesReferences> matchClassesReferences;
-    Engine::Subscription scoreWaitDisposable; // the pending score decision
-    int playerTeamScore = 0;
-    int enemyTeamScore = 0;
-    glm::vec3 playerServicesShotPoint{0.0f}; // aim of the player's last serve, metres
+    Engine::Subscription ScoreWaitDisposable; // the pending score decision
+    int PlayerTeamScore = 0;
+    int EnemyTeamScore = 0;
+    glm::vec3 PlayerServicesShotPoint{0.0f}; // aim of the player's last serve, metres
 
     void Initialize();
     // True when the player's serve aimed at `targetPosition` is out.
@@ -53,7 +54,7 @@ public:
     static glm::vec3 PlayerTargetServicesPointUpdate(glm::vec3 targetPosition) { return targetPosition; }
     // LevelSuccess or LevelFail has been raised; later flights score nothing.
     bool MatchOver() const { return matchOver; }
-    bool ScorePending() const { return scoreWaitDisposable.Active(); }
+    bool ScorePending() const { return ScoreWaitDisposable.Active(); }
 
 private:
     std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
@@ -79,6 +80,8 @@ private:
     void PlayerScore();
     void WriteScores();
     float ServiceHeight() const;
+    // Where computer serves land; the built-in numbers when the level has no match data.
+    CourtTargetData CourtTargets() const;
 
     bool matchOver = false;
     int scoreWaitSteps = 0;

@@ -18,7 +18,7 @@ struct ServeInfo {
     float BallJumpWaitTime = 0.0f;     // s from the routine's start to the toss
     float BallShotEndWaitTime = 0.0f;  // s after the toss until the routine ends
     float BallJumpHeight = 0.0f;       // m of the toss hop
-    bool characterServeMove = false;  // run up from the walk-up position onto the spot
+    bool CharacterServeMove = false;   // run up from the walk-up position onto the spot
     glm::vec3 CharacterMovePosition{0.0f};  // m, serving spot to the walk-up position
     float CharacterMovePositionTime = 0.0f; // s of the run-up
     Engine::Ease CharacterMoveEase = Engine::Ease::Linear;

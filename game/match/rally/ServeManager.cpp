@@ -50,7 +50,7 @@ void ServeManager::Initialize() {
 }
 
 std::shared_ptr<ServeInfo> ServeManager::FindServeInfo(Vond::Dunewave::ServeKind kind) const {
-    for (const auto& info : serviceInfos) {
+    for (const auto& info : ServiceInfos) {
         if (info && info->ServeKind == kind) {
             return info;
         }
@@ -68,7 +68,7 @@ glm::vec3 ServeManager::TossPoint(glm::vec3 s, glm::vec3 b, bool playerSide) {
 void ServeManager::GoServices(Character& targetCharacter, Vond::Dunewave::ServeKind targetServices) {
     std::shared_ptr<ServeInfo> record = FindServeInfo(targetServices);
     if (!record) {
-        for (const auto& info : serviceInfos) {
+        for (const auto& info : ServiceInfos) {
             if (info) {
                 record = info;
                 break;
@@ -100,7 +100,7 @@ glm::vec3 ServeManager::PickSpot(const std::vector<Engine::Ref<Engine::Object>>&
 
 void ServeManager::GoToServicesPoint(Character& server, std::shared_ptr<ServeInfo> record) {
     // A player's serve cut short before its end would leave the steering off for good.
-    const Character* previous = lastTargetCharacter.Get();
+    const Character* previous = LastTargetCharacter.Get();
     if (phase == Phase::Serving && serveRoutine.IsRunning() && previous &&
         previous->CharacterType == CharacterType::Player) {
         PlayerControl(true);
@@ -114,16 +114,16 @@ void ServeManager::GoToServicesPoint(Character& server, std::shared_ptr<ServeInf
     glm::vec3 walkTarget;
     if (server.IsPlayerTeam()) {
         detail::Raise(EventTypes::PlayerGoingToUseService);
-        playerCharacter = true;
-        selectedServicesPoint = PickSpot(PlayerServePoints, server.Owner().Position());
-        walkTarget = selectedServicesPoint - record->CharacterMovePosition;
+        PlayerCharacter = true;
+        SelectedServicesPoint = PickSpot(PlayerServePoints, server.Owner().Position());
+        walkTarget = SelectedServicesPoint - record->CharacterMovePosition;
     } else {
-        playerCharacter = false;
-        selectedServicesPoint = PickSpot(EnemyServePoints, server.Owner().Position());
-        walkTarget = selectedServicesPoint + record->CharacterMovePosition;
+        PlayerCharacter = false;
+        SelectedServicesPoint = PickSpot(EnemyServePoints, server.Owner().Position());
+        walkTarget = SelectedServicesPoint + record->CharacterMovePosition;
     }
-    lastTargetCharacter.Reset(&server);
-    lastTargetServeInfo = std::move(record);
+    LastTargetCharacter.Reset(&server);
+    LastTargetServeInfo = std::move(record);
     phase = Phase::WalkingUp;
     if (CharacterGoTargetPosition* mover = server.Mover()) {
         mover->GoToTargetPosition(walkTarget, ServicesGoSpeed(), 0.0f, [this] { Arrived(); });
@@ -134,7 +134,7 @@ void ServeManager::GoToServicesPoint(Character& server, std::shared_ptr<ServeInf
 }
 
 void ServeManager::Arrived() {
-    Character* server = lastTargetCharacter.Get();
+    Character* server = LastTargetCharacter.Get();
     if (!server || phase != Phase::WalkingUp) {
         return;
     }
@@ -143,7 +143,7 @@ void ServeManager::Arrived() {
 }
 
 void ServeManager::Turned() {
-    Character* server = lastTargetCharacter.Get();
+    Character* server = LastTargetCharacter.Get();
     if (!server || phase != Phase::WalkingUp) {
         return;
     }
@@ -152,15 +152,15 @@ void ServeManager::Turned() {
         detail::Raise(EventTypes::PlayerGoingToUseServiceReached);
         return;
     }
-    StartServeAction(*server, lastTargetServeInfo);
+    StartServeAction(*server, LastTargetServeInfo);
 }
 
 void ServeManager::PlayerServicesStart(const Vond::Managers::Events::Vector3Args* /*args*/) {
-    Character* server = lastTargetCharacter.Get();
+    Character* server = LastTargetCharacter.Get();
     if (!server || phase != Phase::AwaitingAim) {
         return;
     }
-    StartServeAction(*server, lastTargetServeInfo);
+    StartServeAction(*server, LastTargetServeInfo);
 }
 
 void ServeManager::CharacterTargetServicesPointReached(Character& targetCharacter,
@@ -188,8 +188,8 @@ Engine::Routine ServeManager::ServeAction(Engine::Ref<Character> server, std::sh
         if (Engine::Animator* animator = server->Animation()) {
             animator->SetTrigger(record->AnimationTriggerName);
         }
-        if (record->characterServeMove) {
-            runUpTween = Engine::Tweens::Move(server->Owner(), selectedServicesPoint,
+        if (record->CharacterServeMove) {
+            runUpTween = Engine::Tweens::Move(server->Owner(), SelectedServicesPoint,
                                               record->CharacterMovePositionTime)
                              .SetEase(record->CharacterMoveEase);
         }
@@ -197,7 +197,7 @@ Engine::Routine ServeManager::ServeAction(Engine::Ref<Character> server, std::sh
     co_await Engine::WaitSeconds(record->BallJumpWaitTime);
 
     ball = registry ? registry->BallController.Get() : nullptr;
-    const glm::vec3 toss = TossPoint(selectedServicesPoint, record->BallTargetJumpPosition, playerCharacter);
+    const glm::vec3 toss = TossPoint(SelectedServicesPoint, record->BallTargetJumpPosition, PlayerCharacter);
     if (ball) {
         ball->Owner().SetParent(nullptr, true);
         // The strike works on its own copy: the record may be re-read or replaced before the toss
@@ -224,7 +224,7 @@ Engine::Routine ServeManager::ServeAction(Engine::Ref<Character> server, std::sh
 
 void ServeManager::BallShot(Character& server, const ServeInfo& record) {
     CharacterArgs args(&server);
-    detail::Raise(playerCharacter ? EventTypes::PlayerServicesBallContact
+    detail::Raise(PlayerCharacter ? EventTypes::PlayerServicesBallContact
                                   : EventTypes::EnemyServicesBallContact,
                   &args);
     detail::ContactFeedback(GetRuntime().GetRandom(), record.HapticAndroid, detail::ShotKind::Serve);

@@ -40,13 +40,13 @@ public:
         Serving,     // the routine runs: hand, toss, strike, recovery
     };
 
-    std::vector<std::shared_ptr<ServeInfo>> serviceInfos;
+    std::vector<std::shared_ptr<ServeInfo>> ServiceInfos;
     std::vector<Engine::Ref<Engine::Object>> PlayerServePoints; // serving spots behind the player's baseline
     std::vector<Engine::Ref<Engine::Object>> EnemyServePoints;  // serving spots behind the enemies' baseline
-    glm::vec3 selectedServicesPoint{0.0f};                      // world position of this serve's spot
-    bool playerCharacter = false;                               // the server is on the player's side
-    Engine::Ref<Character> lastTargetCharacter;
-    std::shared_ptr<ServeInfo> lastTargetServeInfo;
+    glm::vec3 SelectedServicesPoint{0.0f};                      // world position of this serve's spot
+    bool PlayerCharacter = false;                               // the server is on the player's side
+    Engine::Ref<Character> LastTargetCharacter;
+    std::shared_ptr<ServeInfo> LastTargetServeInfo;
 
     void Initialize();
     // The referee asks for EpicJump every time. A kind missing from the

@@ -3,7 +3,7 @@
 namespace Vond::Dunewave {
 
 void StartScreenControl::OnPointerDown(const Engine::Ui::PointerEventData& /*event*/) {
-    onPress.Invoke();
+    OnPress.Invoke();
 }
 
 } // namespace Vond::Dunewave

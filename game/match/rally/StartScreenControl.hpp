@@ -12,7 +12,7 @@ namespace Vond::Dunewave {
 
 class StartScreenControl : public Engine::Behaviour, public Engine::Ui::IPointerDownHandler {
 public:
-    Engine::Ui::UiEvent<> onPress;
+    Engine::Ui::UiEvent<> OnPress;
 
     void OnPointerDown(const Engine::Ui::PointerEventData& event) override;
 };

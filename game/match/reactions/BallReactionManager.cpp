@@ -43,7 +43,7 @@ void BallReactionManager::Initialize() {
     if (Vond::Dunewave::ReactionCircle* circle = ReactionCircle.Get()) {
         circle->Initialized();
     }
-    if (Engine::Object* marker = testBall.Get(); marker && !debugBall) {
+    if (Engine::Object* marker = TestBall.Get(); marker && !DebugBall) {
         marker->SetActive(false);
     }
 }
@@ -55,7 +55,7 @@ float BallReactionManager::FlyTime() const {
 
 void BallReactionManager::Recompute(BallReactionInfo& record) const {
     const ShotCalculator* solver = ShotCalculator::Instance();
-    const float t = solver->GetTargetHeightTimes(record.TargetReactionHeight, targetLaunchData)[1];
+    const float t = solver->GetTargetHeightTimes(record.TargetReactionHeight, TargetLaunchData)[1];
     if (t == 0.0f) {
         record.CouldNotBeCalculated = true;
         return;
@@ -63,7 +63,7 @@ void BallReactionManager::Recompute(BallReactionInfo& record) const {
     record.CouldNotBeCalculated = false;
     record.CalculatedTimeToHeight = std::fabs(t);
     record.CalculatedFallPositionToHeight =
-        solver->GetTargetHeightPosition(record.TargetReactionHeight, targetLaunchData);
+        solver->GetTargetHeightPosition(record.TargetReactionHeight, TargetLaunchData);
 }
 
 void BallReactionManager::BallContact(glm::vec3 shotTargetPosition, float targetHeight, bool dunkStatus,
@@ -73,14 +73,14 @@ void BallReactionManager::BallContact(glm::vec3 shotTargetPosition, float target
     // The hitters choose heights for a typical hit; struck low from deep in a
     // half, such an arc would cross the net below its top.
     const float apex =
-        ShotCalculator::ApexClearingNet(start, shotTargetPosition, targetHeight, netClearHeight);
-    targetLaunchData =
+        ShotCalculator::ApexClearingNet(start, shotTargetPosition, targetHeight, NetClearHeight);
+    TargetLaunchData =
         ShotCalculator::Instance()->CalculateLaunchData(start, shotTargetPosition, apex, isService);
     if (ball) {
-        ball->ShotBall(targetLaunchData);
+        ball->ShotBall(TargetLaunchData);
     }
     for (BallReactionInfo* record :
-         {epicDunkReactionInfo.get(), normalDunkReactionInfo.get(), HighHeightPassReactionInfo.get(),
+         {EpicDunkReactionInfo.get(), NormalDunkReactionInfo.get(), HighHeightPassReactionInfo.get(),
           MidHeightPassReactionInfo.get(), LowHeightPassReactionInfo.get()}) {
         if (record) {
             Recompute(*record);
@@ -99,11 +99,11 @@ bool BallReactionManager::Reachable(const BallReactionInfo* record) const {
 
 std::shared_ptr<BallReactionInfo> BallReactionManager::GetBallReactionInfo(bool dunkEnable) {
     if (dunkEnable) {
-        if (Reachable(epicDunkReactionInfo.get())) {
-            return epicDunkReactionInfo;
+        if (Reachable(EpicDunkReactionInfo.get())) {
+            return EpicDunkReactionInfo;
         }
-        if (Reachable(normalDunkReactionInfo.get())) {
-            return normalDunkReactionInfo;
+        if (Reachable(NormalDunkReactionInfo.get())) {
+            return NormalDunkReactionInfo;
         }
     }
     if (Reachable(HighHeightPassReactionInfo.get()) &&
@@ -135,7 +135,7 @@ void BallReactionManager::CharacterReaction(Character& character,
             animator->SetTrigger("WaitReact");
         }
     }
-    playerCharacter = character.IsPlayerTeam();
+    PlayerCharacter = character.IsPlayerTeam();
     Engine::Ref<Character> athlete(&character);
     After(*this, wait, [this, athlete, targetBallReactionInfo] {
         Character* who = athlete.Get();
@@ -146,7 +146,7 @@ void BallReactionManager::CharacterReaction(Character& character,
         if (Engine::Animator* animator = who->Animation()) {
             animator->SetTrigger(r.AnimationTriggerName);
         }
-        if (playerCharacter) {
+        if (PlayerCharacter) {
             const bool dunk =
                 r.BallReaction == BallReactions::NormalDunk || r.BallReaction == BallReactions::EpicDunk;
             if (who->CharacterType == CharacterType::Player) {
@@ -173,7 +173,7 @@ void BallReactionManager::CharacterReaction(Character& character,
 
 void BallReactionManager::MoveIntoPlace(Character& character, const BallReactionInfo& record, float wait) {
     const glm::vec3 p = record.CalculatedFallPositionToHeight;
-    if (Engine::Object* marker = testBall.Get()) {
+    if (Engine::Object* marker = TestBall.Get()) {
         marker->SetPosition(p);
     }
     glm::vec3 s = p + record.BallPositionDifferent;
@@ -188,11 +188,11 @@ void BallReactionManager::MoveIntoPlace(Character& character, const BallReaction
     glm::vec3 look = record.Dunk ? glm::vec3(0.0f, 0.0f, -s.z) : glm::vec3(p.x - s.x, 0.0f, p.z - s.z);
     if (Engine::Math::Normalize(look) == glm::vec3(0.0f)) {
         // Standing right under the meeting point: face where the ball comes from.
-        const glm::vec3 from = targetLaunchData.StartPosition;
+        const glm::vec3 from = TargetLaunchData.StartPosition;
         look = glm::vec3(from.x - s.x, 0.0f, from.z - s.z);
     }
     if (Engine::Math::Normalize(look) != glm::vec3(0.0f)) {
-        character.rotationTween.Kill();
+        character.RotationTween.Kill();
         Engine::Tweens::Rotate(body, Engine::Math::LookRotation(look, Engine::Math::Up), time)
             .SetEase(Engine::Ease::InOutSine);
     }
@@ -204,7 +204,7 @@ void BallReactionManager::Contact(Character& character, std::shared_ptr<BallReac
     contactInfo.character = &character;
     contactInfo.BallReactionInfo = record;
     BallContactArgs args(&contactInfo);
-    if (playerCharacter) {
+    if (PlayerCharacter) {
         detail::Raise(EventTypes::PlayerGroupBallContact, &args);
         detail::Raise(EventTypes::CharacterIndicatorOpen);
     } else {

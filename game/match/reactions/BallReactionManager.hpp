@@ -39,19 +39,19 @@ public:
     static constexpr int kHighPassPercent = 35;        // % of reachable high passes that are taken
 
     Engine::Ref<Vond::Dunewave::ReactionCircle> ReactionCircle;
-    bool debugBall = false;
-    Engine::Ref<Engine::Object> testBall; // debug marker on each meeting point
+    bool DebugBall = false;
+    Engine::Ref<Engine::Object> TestBall; // debug marker on each meeting point
     Engine::Ref<BallController> ballController;
-    float testHeight = 4.0f; // m, an editor probe the match does not use
+    float TestHeight = 4.0f; // m, an editor probe the match does not use
     // World height (m) the ball's centre must reach where an arc crosses the net's
     // plane: the net's top band plus the ball's radius. The match scene sets it
     // from its court and ball; 0 (a scene without a net) lifts no arc.
-    float netClearHeight = 0.0f;
-    std::shared_ptr<BallReactionInfo> normalDunkReactionInfo, epicDunkReactionInfo;
+    float NetClearHeight = 0.0f;
+    std::shared_ptr<BallReactionInfo> NormalDunkReactionInfo, EpicDunkReactionInfo;
     std::shared_ptr<BallReactionInfo> HighHeightPassReactionInfo, MidHeightPassReactionInfo,
         LowHeightPassReactionInfo;
-    Vond::Managers::LaunchData targetLaunchData;
-    bool playerCharacter = false; // side of the reaction scheduled last: true for the player's team
+    Vond::Managers::LaunchData TargetLaunchData;
+    bool PlayerCharacter = false; // side of the reaction scheduled last: true for the player's team
 
     void Initialize();
     // `targetHeight` m of apex above the ball; `dunkStatus` lets the receiver dunk.

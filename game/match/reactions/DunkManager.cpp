@@ -54,22 +54,22 @@ void DunkManager::DunkJump() {
 }
 
 void DunkManager::DunkStart() {
-    if (dunkInput) {
+    if (DunkInput) {
         return;
     }
-    dunkInput = true;
+    DunkInput = true;
     PlayerControl(false);
 }
 
 void DunkManager::DunkDrawing(const Vond::Managers::Events::Vector3Args* args) {
-    if (dunkInput && args) {
-        PlayerTargetPosition = glm::vec3(args->x, args->y, args->z);
+    if (DunkInput && args) {
+        PlayerTargetPosition = glm::vec3(args->X, args->Y, args->Z);
     }
 }
 
 void DunkManager::DunkDrawEnd() {
-    if (dunkInput) {
-        dunkInput = false;
+    if (DunkInput) {
+        DunkInput = false;
         SetTimeScale(1.0f);
     }
 }
@@ -78,7 +78,7 @@ void DunkManager::DunkStop() {
     SetTimeScale(1.0f);
     // A dunk struck before the player let go ends the aiming too; left set, the
     // next dunk would keep the steering on while the player aims.
-    dunkInput = false;
+    DunkInput = false;
     detail::Raise(EventTypes::PlayerShotToEnemyArea);
     PlayerControl(true);
 }

@@ -20,7 +20,7 @@ class DunkManager : public Engine::Behaviour {
 public:
     static constexpr float kSlowMotion = 0.25f; // time scale while the player aims a dunk
 
-    bool dunkInput = false; // the player is aiming a dunk
+    bool DunkInput = false; // the player is aiming a dunk
     // The last aim the player drew; never reset, so an unaimed dunk goes where
     // the previous one was aimed (zero before the first: the side's own point).
     glm::vec3 PlayerTargetPosition{0.0f};

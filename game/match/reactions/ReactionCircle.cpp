@@ -28,21 +28,21 @@ void ReactionCircle::Initialized() {
 void ReactionCircle::SetReactionCircle(bool emptyValue, bool newDunkStatus,
                                        const BallContactInfo& ballContactInfo, glm::vec3 shotTargetPosition) {
     Empty = emptyValue;
-    dunkStatus = newDunkStatus;
-    Engine::Object* ring = circleParent.Get();
+    DunkStatus = newDunkStatus;
+    Engine::Object* ring = CircleParent.Get();
     const auto type = ballContactInfo.MatchStreamPassType;
     if (type == MatchStreamPassType::PlayerPartnerToPlayer ||
         type == MatchStreamPassType::EnemyToPlayerArea) {
-        playerReactActive = true;
+        PlayerReactActive = true;
         if (ring) {
             ring->SetActive(false);
-            circleParentTween.Kill();
+            CircleParentTween.Kill();
             ring->SetLocalScale(glm::vec3(0.0f));
-            circleParentTween = Engine::Tweens::Scale(*ring, 1.0f, 0.2f).SetEase(Engine::Ease::OutCubic);
+            CircleParentTween = Engine::Tweens::Scale(*ring, 1.0f, 0.2f).SetEase(Engine::Ease::OutCubic);
             ring->SetActive(true);
         }
     } else {
-        playerReactActive = false;
+        PlayerReactActive = false;
         if (ring) {
             ring->SetActive(false);
         }
@@ -56,7 +56,7 @@ void ReactionCircle::OnTriggerEnter(Engine::Collider& other) {
     if (Engine::Rigidbody* body = other.AttachedRigidbody()) {
         entering = &body->Owner();
     }
-    if (!entering->CompareTag("Player") || !playerReactActive) {
+    if (!entering->CompareTag("Player") || !PlayerReactActive) {
         return;
     }
     if (Character* character = entering->GetComponentInParent<Character>()) {
@@ -70,24 +70,24 @@ void ReactionCircle::CharacterContact(Character& character) {
     }
     closeTimer =
         GetRuntime().Get<Engine::Timers>().After(kCloseDelay, [this] { CloseCircle(); }).EndWith(*this);
-    playerReactActive = false;
+    PlayerReactActive = false;
     Empty = false;
     if (BallReactionManager* manager = ballReactionManager.Get()) {
-        manager->CharacterReaction(character, manager->GetBallReactionInfo(dunkStatus));
+        manager->CharacterReaction(character, manager->GetBallReactionInfo(DunkStatus));
     }
 }
 
 void ReactionCircle::CloseCircle() {
-    Engine::Object* ring = circleParent.Get();
-    circleParentTween.Kill();
+    Engine::Object* ring = CircleParent.Get();
+    CircleParentTween.Kill();
     if (!ring) {
         return;
     }
     Engine::Ref<Engine::Object> ringRef(ring);
-    circleParentTween =
+    CircleParentTween =
         Engine::Tweens::Scale(*ring, 1.25f, 0.1f).SetEase(Engine::Ease::OutSine).OnComplete([this, ringRef] {
             if (Engine::Object* r = ringRef.Get()) {
-                circleParentTween =
+                CircleParentTween =
                     Engine::Tweens::Scale(*r, 0.0f, 0.1f).SetDelay(0.1f).SetEase(Engine::Ease::InSine);
             }
         });
@@ -104,8 +104,8 @@ Engine::Object* ReactionCircle::SetCharacterTargetPosition(Character& character,
                                                            const BallReactionInfo& ballReactionInfo) {
     const glm::vec3 p = ballReactionInfo.CalculatedFallPositionToHeight;
     const glm::vec3 d = ballReactionInfo.BallPositionDifferent;
-    Engine::Object* meeting = characterTargetPositionParent.Get();
-    Engine::Object* stand = characterTargetPosition.Get();
+    Engine::Object* meeting = CharacterTargetPositionParent.Get();
+    Engine::Object* stand = CharacterTargetPosition.Get();
     if (meeting) {
         meeting->SetPosition(p);
     }

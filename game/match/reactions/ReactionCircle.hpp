@@ -32,20 +32,20 @@ public:
     // Marker on the ball's meeting point; its child-free partner marks where the
     // athlete stands. The two are separate objects (the stand marker is not a
     // child), so turning the meeting marker never moves the stand spot.
-    Engine::Ref<Engine::Object> characterTargetPositionParent;
-    Engine::Ref<Engine::Object> characterTargetPosition;
-    Engine::Ref<Engine::Object> circleParent; // the visible ring
+    Engine::Ref<Engine::Object> CharacterTargetPositionParent;
+    Engine::Ref<Engine::Object> CharacterTargetPosition;
+    Engine::Ref<Engine::Object> CircleParent; // the visible ring
     Engine::Ref<BallReactionManager> ballReactionManager;
-    bool dunkStatus = false;        // the current ball was set up for a dunk
-    bool playerReactActive = false; // the player's athlete may claim it by entering the circle
-    Engine::Tween circleParentTween;
+    bool DunkStatus = false;        // the current ball was set up for a dunk
+    bool PlayerReactActive = false; // the player's athlete may claim it by entering the circle
+    Engine::Tween CircleParentTween;
 
     void Initialized();
     void SetReactionCircle(bool emptyValue, bool dunkStatus, const BallContactInfo& ballContactInfo,
                            glm::vec3 shotTargetPosition);
     void CharacterContact(Character& character);
     void ChangeEmpty(bool newValue) { Empty = newValue; }
-    void DunkStatusChange(bool value) { dunkStatus = value; }
+    void DunkStatusChange(bool value) { DunkStatus = value; }
     // Places both markers for this athlete and reaction; returns the stand marker.
     Engine::Object* SetCharacterTargetPosition(Character& character,
                                                const BallReactionInfo& ballReactionInfo);

@@ -29,23 +29,23 @@ glm::vec3 PositionOf(const Engine::Ref<Engine::Object>& point) {
 } // namespace
 
 void AreaController::SetPoints() {
-    Fill(leftFrontPoints, leftFrontParent);
-    Fill(leftMidPoints, leftMidParent);
-    Fill(leftBackPoints, leftBackParent);
-    Fill(rightFrontPoints, rightFrontParent);
-    Fill(rightMidPoints, rightMidParent);
-    Fill(rightBackPoints, rightBackParent);
+    Fill(LeftFrontPoints, LeftFrontParent);
+    Fill(LeftMidPoints, LeftMidParent);
+    Fill(LeftBackPoints, LeftBackParent);
+    Fill(RightFrontPoints, RightFrontParent);
+    Fill(RightMidPoints, RightMidParent);
+    Fill(RightBackPoints, RightBackParent);
 }
 
 const AreaController::Points& AreaController::GetTargetList(const PlacementData& placementData) const {
     const bool left = placementData.AreaSide == AreaSide::LeftSide;
     switch (placementData.Area) {
     case Area::Front:
-        return left ? leftFrontPoints : rightFrontPoints;
+        return left ? LeftFrontPoints : RightFrontPoints;
     case Area::Mid:
-        return left ? leftMidPoints : rightMidPoints;
+        return left ? LeftMidPoints : RightMidPoints;
     default:
-        return left ? leftBackPoints : rightBackPoints;
+        return left ? LeftBackPoints : RightBackPoints;
     }
 }
 

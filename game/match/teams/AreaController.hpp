@@ -28,10 +28,10 @@ public:
 
     using Points = std::vector<Engine::Ref<Engine::Object>>;
 
-    Engine::Ref<Engine::Object> leftFrontParent, leftMidParent, leftBackParent;
-    Engine::Ref<Engine::Object> rightFrontParent, rightMidParent, rightBackParent;
-    Points leftFrontPoints, leftMidPoints, leftBackPoints;
-    Points rightFrontPoints, rightMidPoints, rightBackPoints;
+    Engine::Ref<Engine::Object> LeftFrontParent, LeftMidParent, LeftBackParent;
+    Engine::Ref<Engine::Object> RightFrontParent, RightMidParent, RightBackParent;
+    Points LeftFrontPoints, LeftMidPoints, LeftBackPoints;
+    Points RightFrontPoints, RightMidPoints, RightBackPoints;
 
     void Initialize() { SetPoints(); }
     void SetPoints();

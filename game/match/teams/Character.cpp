@@ -56,7 +56,7 @@ Engine::Tween Character::ChangeRotationWithJumpAnim(glm::vec3 targetPosition,
                                                     Engine::Callback<void()> completedAction, float time,
                                                     float delay, Engine::Ease ease) {
     SetTrigger("RotationIdle");
-    rotationTween.Kill();
+    RotationTween.Kill();
     const glm::vec3 own = Owner().Position();
     const glm::vec3 direction(targetPosition.x - own.x, 0.0f, targetPosition.z - own.z);
     // Facing a point straight above or at the athlete keeps the current heading.
@@ -67,7 +67,7 @@ Engine::Tween Character::ChangeRotationWithJumpAnim(glm::vec3 targetPosition,
     if (completedAction) {
         tween.OnComplete(std::move(completedAction));
     }
-    rotationTween = tween;
+    RotationTween = tween;
     return tween;
 }
 

@@ -32,7 +32,7 @@ public:
     Engine::Ref<Engine::Animator> CharacterAnimation;
     Engine::Ref<CharacterGoTargetPosition> CharacterGoTargetPositionController;
     Engine::Ref<Engine::Object> ServicesBallParent; // the hand that holds the ball for a serve
-    Engine::Tween rotationTween;
+    Engine::Tween RotationTween;
 
     // Finds the animator among the children and the mover beside it, then
     // listens to the three level events with automatic removal.

@@ -38,7 +38,7 @@ void CharacterGoTargetPosition::GoToTargetPosition(glm::vec3 targetPosition, flo
     }
     athlete->ChangeMoveControllerStatus(MoveControllerStatus::Deactivate);
     moveUpdate.Cancel();
-    moveTween.Kill();
+    MoveTween.Kill();
 
     // A non-positive speed would make the duration infinite; the athlete then
     // walks at a crawl rather than never arriving.
@@ -47,19 +47,19 @@ void CharacterGoTargetPosition::GoToTargetPosition(glm::vec3 targetPosition, flo
                               .SetSpeedBased(forceTime == 0.0f)
                               .SetEase(Engine::Ease::Linear)
                               .SetDelay(kStartDelay);
-    arrivalAction = std::move(completedAction);
+    ArrivalAction = std::move(completedAction);
     tween.OnComplete([this] {
         // Taken out first: the action may start the next move.
-        Engine::Callback<void()> action = std::move(arrivalAction);
-        arrivalAction = nullptr;
+        Engine::Callback<void()> action = std::move(ArrivalAction);
+        ArrivalAction = nullptr;
         CompletedMove();
         if (action) {
             action();
         }
     });
-    moveTween = tween;
+    MoveTween = tween;
 
-    rotationTween = athlete->ChangeRotationWithJumpAnim(
+    RotationTween = athlete->ChangeRotationWithJumpAnim(
         targetPosition, [this, targetPosition] { MoveUpdate(targetPosition); }, 0.4f, 0.1f,
         Engine::Ease::OutSine);
 }
@@ -70,16 +70,16 @@ void CharacterGoTargetPosition::MoveUpdate(glm::vec3 targetPosition) {
         return;
     }
     Engine::Animator* animator = athlete->Animation();
-    animationMoveSpeed = animator ? animator->GetFloat("Speed") : 0.0f;
+    AnimationMoveSpeed = animator ? animator->GetFloat("Speed") : 0.0f;
     athlete->SetTrigger("MoveBlend");
     moveUpdate = GetRuntime()
                      .Get<Engine::Timers>()
                      .EveryFrame([this, targetPosition] {
-                         distanceValue = Engine::Math::Distance(Owner().Position(), targetPosition);
-                         const float goal = distanceValue > kBlendDistance ? 1.0f : 2.0f * distanceValue;
+                         DistanceValue = Engine::Math::Distance(Owner().Position(), targetPosition);
+                         const float goal = DistanceValue > kBlendDistance ? 1.0f : 2.0f * DistanceValue;
                          const float t = std::clamp(2.0f * GetRuntime().GetTime().DeltaTime(), 0.0f, 1.0f);
-                         animationMoveSpeed += (goal - animationMoveSpeed) * t;
-                         WriteSpeed(animationMoveSpeed);
+                         AnimationMoveSpeed += (goal - AnimationMoveSpeed) * t;
+                         WriteSpeed(AnimationMoveSpeed);
                      })
                      .EndWith(*this);
 }
@@ -89,12 +89,12 @@ void CharacterGoTargetPosition::CompletedMove() {
     if (!athlete || athlete->AnimationHalted()) {
         return;
     }
-    rotationTween.Kill();
+    RotationTween.Kill();
     moveUpdate.Cancel();
-    animationSpeedTween.Kill();
-    animationSpeedTween =
-        Engine::Tweens::Float(GetRuntime(), animationMoveSpeed, 0.0f, kBlendDownTime, [this](float value) {
-            animationMoveSpeed = value;
+    AnimationSpeedTween.Kill();
+    AnimationSpeedTween =
+        Engine::Tweens::Float(GetRuntime(), AnimationMoveSpeed, 0.0f, kBlendDownTime, [this](float value) {
+            AnimationMoveSpeed = value;
             WriteSpeed(value);
         }).LinkTo(Owner());
 }

@@ -24,14 +24,14 @@ public:
 
     Engine::Ref<Character> character;
     Engine::Subscription moveUpdate;
-    float animationMoveSpeed = 0.0f; // copy of the animation float "Speed", 0 standing to 1 running
-    float distanceValue = 0.0f;      // m to the target in the last frame
-    Engine::Tween moveTween;
+    float AnimationMoveSpeed = 0.0f; // copy of the animation float "Speed", 0 standing to 1 running
+    float DistanceValue = 0.0f;      // m to the target in the last frame
+    Engine::Tween MoveTween;
     // Called once the current move arrives; held here rather than in the tween's
     // callback so that callback stays small enough not to allocate.
-    Engine::Callback<void()> arrivalAction;
-    Engine::Tween rotationTween;
-    Engine::Tween animationSpeedTween;
+    Engine::Callback<void()> ArrivalAction;
+    Engine::Tween RotationTween;
+    Engine::Tween AnimationSpeedTween;
 
     void Awake() override;
 
@@ -41,7 +41,7 @@ public:
                             Engine::Callback<void()> completedAction);
     void MoveUpdate(glm::vec3 targetPosition);
     void CompletedMove();
-    bool IsRunning() const { return moveTween.IsActive(); }
+    bool IsRunning() const { return MoveTween.IsActive(); }
 
 private:
     Character* Athlete();

@@ -52,8 +52,8 @@ void EnemyManager::Initialize() {
 }
 
 void EnemyManager::SetWaitPoints() {
-    FillSpots(enemyCharacter1WaitPositions, enemyCharacter1WaitPositionParent);
-    FillSpots(enemyCharacter2WaitPositions, enemyCharacter2WaitPositionParent);
+    FillSpots(EnemyCharacter1WaitPositions, EnemyCharacter1WaitPositionParent);
+    FillSpots(EnemyCharacter2WaitPositions, EnemyCharacter2WaitPositionParent);
 }
 
 std::shared_ptr<EnemyDifficultyData> EnemyManager::Difficulty() const {
@@ -66,7 +66,7 @@ std::shared_ptr<EnemyDifficultyData> EnemyManager::Difficulty() const {
 }
 
 void EnemyManager::PlayerShotToEnemyArea() {
-    shotCounter = 0;
+    ShotCounter = 0;
     // A walk back still pending from the last rally would pull the receiver off
     // the ball it is about to run for.
     CancelWalkBacks();
@@ -104,13 +104,14 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
     MatchDataClassesReferences* data = registry ? registry->MatchDataClassesReferences.Get() : nullptr;
     const BallShotHeightData heights =
         data && data->BallShotHeightData ? *data->BallShotHeightData : BallShotHeightData{};
+    const CourtTargetData court = data && data->CourtTargetData ? *data->CourtTargetData : CourtTargetData{};
     BallReactionManager* reactions = registry ? registry->BallReactionManager.Get() : nullptr;
     Engine::Random& random = GetRuntime().GetRandom();
     const std::shared_ptr<EnemyDifficultyData> difficulty = Difficulty();
     const Character* toucher = ballContactInfo.character;
     const bool byEnemy1 = toucher && toucher->CharacterType == CharacterType::Enemy1;
 
-    if (shotCounter == 0) {
+    if (ShotCounter == 0) {
         ballContactInfo.MatchStreamPassType = MatchStreamPassType::EnemyToEnemy;
         const int r = random.Range(0, 100);
         if (PlayerCharacterManager* players = registry ? registry->PlayerCharacterManager.Get() : nullptr) {
@@ -118,16 +119,17 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
         }
         EnemyCharacterController* receiver = byEnemy1 ? EnemyCharacter2.Get() : EnemyCharacter1.Get();
         // Enemy 2 covers -x, enemy 1 +x.
-        const float across = byEnemy1 ? random.Range(-3.0f, -1.5f) : random.Range(1.5f, 3.0f);
-        const float depth = 2.0f + random.Range(0.0f, 3.0f);
+        const float across = byEnemy1 ? random.Range(-court.EnemySetAcrossMax, -court.EnemySetAcrossMin)
+                                      : random.Range(court.EnemySetAcrossMin, court.EnemySetAcrossMax);
+        const float depth = court.EnemySetDepth + random.Range(0.0f, court.EnemySetDepthSpread);
         const bool dunkSet = difficulty->EnemyDunkPercent >= static_cast<float>(r);
         const glm::vec3 point =
-            dunkSet ? glm::vec3(across, 0.0f, kDunkSetDepth) : glm::vec3(across, 0.0f, depth);
+            dunkSet ? glm::vec3(across, 0.0f, court.EnemyDunkSetDepth) : glm::vec3(across, 0.0f, depth);
         if (reactions) {
             reactions->BallContact(point, dunkSet ? heights.DunkPassHeight : heights.StandardPassHeight,
                                    dunkSet, ballContactInfo, false);
         }
-        ++shotCounter;
+        ++ShotCounter;
         if (receiver) {
             GoToReactionCircle(*receiver);
         }
@@ -136,16 +138,17 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
 
     ballContactInfo.MatchStreamPassType = MatchStreamPassType::EnemyToPlayerArea;
     if (ballContactInfo.BallReactionInfo && ballContactInfo.BallReactionInfo->Dunk) {
-        const float depth = 3.5f + random.Range(0.0f, 1.5f);
-        const float across = random.Range(-2.0f, 2.0f);
+        const float depth = court.EnemyDunkDepth + random.Range(0.0f, court.EnemyDunkDepthSpread);
+        const float across = random.Range(-court.AttackAcross, court.AttackAcross);
         // forward x -depth + left x across: left is -x.
         const glm::vec3 point(-across, 0.0f, -depth);
         if (DunkManager* dunks = registry ? registry->DunkManager.Get() : nullptr) {
             dunks->Dunk(point, difficulty->GetDunkHeight(), false, ballContactInfo);
         }
     } else {
-        const float depth = 3.0f + random.Range(-1.0f, 2.0f);
-        const float across = random.Range(-2.0f, 2.0f);
+        const float depth =
+            court.EnemyShotDepth + random.Range(-court.EnemyShotDepthShort, court.EnemyShotDepthLong);
+        const float across = random.Range(-court.AttackAcross, court.AttackAcross);
         const glm::vec3 point(-across, 0.0f, -depth);
         if (reactions) {
             reactions->BallContact(point, heights.StandardPassHeight, false, ballContactInfo, false);
@@ -156,12 +159,12 @@ void EnemyManager::EnemyBallContact(BallContactInfo& ballContactInfo) {
 }
 
 void EnemyManager::SetAllCharacterWaitPositionMove() {
-    if (goBack) {
-        earlierGoBacks.push_back(std::move(goBack));
+    if (GoBack) {
+        earlierGoBacks.push_back(std::move(GoBack));
     }
     // Fired timers read inactive; keep only the ones still pending.
     std::erase_if(earlierGoBacks, [](const Engine::Subscription& s) { return !s.Active(); });
-    goBack = GetRuntime()
+    GoBack = GetRuntime()
                  .Get<Engine::Timers>()
                  .After(Difficulty()->GetEnemyBackTime(),
                         [this] {
@@ -172,7 +175,7 @@ void EnemyManager::SetAllCharacterWaitPositionMove() {
 }
 
 void EnemyManager::CancelWalkBacks() {
-    goBack.Cancel();
+    GoBack.Cancel();
     for (Engine::Subscription& earlier : earlierGoBacks) {
         earlier.Cancel();
     }
@@ -215,13 +218,13 @@ void EnemyManager::GoToWaitPosition(EnemyCharacterController& enemy,
 
 void EnemyManager::Enemy1GoToWaitPosition() {
     if (auto* enemy = EnemyCharacter1.Get()) {
-        GoToWaitPosition(*enemy, enemyCharacter1WaitPositions);
+        GoToWaitPosition(*enemy, EnemyCharacter1WaitPositions);
     }
 }
 
 void EnemyManager::Enemy2GoToWaitPosition() {
     if (auto* enemy = EnemyCharacter2.Get()) {
-        GoToWaitPosition(*enemy, enemyCharacter2WaitPositions);
+        GoToWaitPosition(*enemy, EnemyCharacter2WaitPositions);
     }
 }
 

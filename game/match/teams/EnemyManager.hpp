@@ -31,15 +31,14 @@ struct EnemyDifficultyData;
 class EnemyManager : public Engine::Behaviour {
 public:
     static constexpr float kCircleStandOff = 0.5f; // m short of the circle's centre, on the enemy's side
-    static constexpr float kDunkSetDepth = 1.0f;   // m from the net where an enemy dunk set lands
 
     Engine::Ref<EnemyCharacterController> EnemyCharacter1; // takes passes on the +x side
     Engine::Ref<EnemyCharacterController> EnemyCharacter2; // takes passes on the -x side
-    Engine::Ref<Engine::Object> enemyCharacter1WaitPositionParent, enemyCharacter2WaitPositionParent;
-    std::vector<Engine::Ref<Engine::Object>> enemyCharacter1WaitPositions, enemyCharacter2WaitPositions;
-    int shotCounter = 0;
+    Engine::Ref<Engine::Object> EnemyCharacter1WaitPositionParent, EnemyCharacter2WaitPositionParent;
+    std::vector<Engine::Ref<Engine::Object>> EnemyCharacter1WaitPositions, EnemyCharacter2WaitPositions;
+    int ShotCounter = 0;
     Engine::Ref<Vond::Dunewave::ReactionCircle> reactionCircle;
-    Engine::Subscription goBack; // the latest pending walk back
+    Engine::Subscription GoBack; // the latest pending walk back
 
     void Initialize();
     void SetWaitPoints();

@@ -14,7 +14,7 @@ struct PlacementData {
 
     Vond::Dunewave::AreaSide AreaSide = AreaSide::LeftSide;
     Vond::Dunewave::Area Area = Area::Front;
-    glm::vec3 targetPoint{0.0f}; // carried, never read by the match
+    glm::vec3 TargetPoint{0.0f}; // carried, never read by the match
 };
 
 } // namespace Vond::Dunewave

@@ -101,11 +101,11 @@ void PlayerCharacterManager::PlayerControlActiveChange(bool value) {
 }
 
 void PlayerCharacterManager::PlayerControlActiveChange(const Vond::Managers::Events::BoolArgs* args) {
-    PlayerControlActiveChange(args && args->value);
+    PlayerControlActiveChange(args && args->Value);
 }
 
 void PlayerCharacterManager::EnemyShotToPlayerArea() {
-    passCounter = 0;
+    PassCounter = 0;
     const ReactionCircle* circle = reactionCircle.Get();
     const CharacterJoystickMoveController* player = PlayerCharacter.Get();
     const Vond::Dunewave::PlayerPartnerController* partner = PlayerPartnerController.Get();
@@ -144,9 +144,9 @@ void PlayerCharacterManager::PlayerPartnerGoToReactionCircle() {
 
 void PlayerCharacterManager::PlayerBallContact(BallContactInfo& ballContactInfo) {
     if (auto* contacts = PlayerGroupBallContactController.Get()) {
-        contacts->PlayerGroupBallContact(ballContactInfo, static_cast<float>(passCounter));
+        contacts->PlayerGroupBallContact(ballContactInfo, static_cast<float>(PassCounter));
     }
-    ++passCounter;
+    ++PassCounter;
 }
 
 void PlayerCharacterManager::PlayerPartnerGoToWaitPosition(std::optional<PlacementData> placementData) {

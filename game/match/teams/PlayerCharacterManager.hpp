@@ -41,7 +41,7 @@ public:
     Engine::Ref<Vond::Dunewave::PlayerPartnerController> PlayerPartnerController;
     Engine::Ref<Vond::Dunewave::PlayerGroupBallContactController> PlayerGroupBallContactController;
     Engine::Ref<Vond::Dunewave::AreaController> AreaController;
-    int passCounter = 0; // touches of the player's side in this rally
+    int PassCounter = 0; // touches of the player's side in this rally
     Engine::Ref<ReactionCircle> reactionCircle;
 
     void Initialize();

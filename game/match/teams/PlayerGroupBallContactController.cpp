@@ -3,17 +3,17 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
-#include "game/match/reactions/BallReactionInfo.hpp"
-#include "game/match/reactions/BallReactionManager.hpp"
-#include "game/match/teams/Character.hpp"
-#include "game/match/joystick/CharacterJoystickMoveController.hpp"
-#include "game/match/reactions/DunkManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
+#include "game/match/detail/MatchBus.hpp"
+#include "game/match/joystick/CharacterJoystickMoveController.hpp"
+#include "game/match/reactions/BallReactionInfo.hpp"
+#include "game/match/reactions/BallReactionManager.hpp"
+#include "game/match/reactions/DunkManager.hpp"
+#include "game/match/teams/Character.hpp"
 #include "game/match/teams/PlayerCharacterManager.hpp"
 #include "game/match/teams/PlayerGroupData.hpp"
 #include "game/match/teams/PlayerPartnerController.hpp"
-#include "game/match/detail/MatchBus.hpp"
 
 #include <glm/geometric.hpp>
 
@@ -48,8 +48,8 @@ AreaSide PlayerGroupBallContactController::OtherSide(AreaSide side) {
 
 void PlayerGroupBallContactController::Hit(glm::vec3 point, float height, bool dunkStatus,
                                            BallContactInfo& ballContactInfo) {
-    targetShotPosition = point;
-    ballContact = ballContactInfo;
+    TargetShotPosition = point;
+    BallContact = ballContactInfo;
     if (auto* registry = MatchClassesReferences::Instance()) {
         if (auto* reactions = registry->BallReactionManager.Get()) {
             reactions->BallContact(point, height, dunkStatus, ballContactInfo, false);
@@ -59,7 +59,7 @@ void PlayerGroupBallContactController::Hit(glm::vec3 point, float height, bool d
 
 void PlayerGroupBallContactController::PlayerGroupBallContact(BallContactInfo& ballContactInfo,
                                                               float currentPassCount) {
-    ballContact = ballContactInfo;
+    BallContact = ballContactInfo;
     PlayerCharacterManager* manager = playerCharacterManager.Get();
     if (ballContactInfo.BallReactionInfo && ballContactInfo.BallReactionInfo->Dunk) {
         Dunk(ballContactInfo);
@@ -84,9 +84,9 @@ void PlayerGroupBallContactController::Dunk(BallContactInfo& ballContactInfo) {
     PlayerCharacterManager* manager = playerCharacterManager.Get();
     const float across = GetRuntime().GetRandom().Range(-2.0f, 2.0f);
     glm::vec3 point(-across, 0.0f, kDunkDepth);
-    targetShotPosition = point;
+    TargetShotPosition = point;
     ballContactInfo.MatchStreamPassType = MatchStreamPassType::PlayerToEnemyArea;
-    ballContact = ballContactInfo;
+    BallContact = ballContactInfo;
     PlayerGroupData fallback;
     PlayerGroupData& data = manager ? manager->GroupData() : fallback;
     const bool byPlayer =
@@ -105,7 +105,7 @@ void PlayerGroupBallContactController::Dunk(BallContactInfo& ballContactInfo) {
     } else {
         height = data.GetPlayerPartnerDunkHeight();
     }
-    targetShotPosition = point;
+    TargetShotPosition = point;
     if (dunks) {
         dunks->Dunk(point, height, false, ballContactInfo);
     }
@@ -116,7 +116,7 @@ void PlayerGroupBallContactController::Dunk(BallContactInfo& ballContactInfo) {
 }
 
 void PlayerGroupBallContactController::FirstBallContact(BallContactInfo& ballContactInfo) {
-    ballContact = ballContactInfo;
+    BallContact = ballContactInfo;
     PlayerCharacterManager* manager = playerCharacterManager.Get();
     if (!manager) {
         return;
@@ -159,7 +159,7 @@ void PlayerGroupBallContactController::PlayerFirstBallContact(glm::vec3 /*myPosi
                                                               glm::vec3 /*otherCharacterPosition*/,
                                                               PlacementData placementData,
                                                               BallContactInfo& ballContactInfo) {
-    ballContact = ballContactInfo;
+    BallContact = ballContactInfo;
     PlayerCharacterManager* manager = playerCharacterManager.Get();
     PlayerGroupData fallback;
     PlayerGroupData& data = manager ? manager->GroupData() : fallback;
@@ -174,7 +174,7 @@ void PlayerGroupBallContactController::PlayerPartnerFirstBallContact(glm::vec3 /
                                                                      glm::vec3 /*otherCharacterPosition*/,
                                                                      PlacementData placementData,
                                                                      BallContactInfo& ballContactInfo) {
-    ballContact = ballContactInfo;
+    BallContact = ballContactInfo;
     PlayerCharacterManager* manager = playerCharacterManager.Get();
     PlayerGroupData fallback;
     PlayerGroupData& data = manager ? manager->GroupData() : fallback;

@@ -23,8 +23,8 @@ public:
     static constexpr float kDunkDepth = 4.5f; // m into the enemy half of an unaimed dunk
 
     Engine::Ref<PlayerCharacterManager> playerCharacterManager;
-    glm::vec3 targetShotPosition{0.0f}; // the last chosen landing point
-    BallContactInfo ballContact;        // the contact being answered
+    glm::vec3 TargetShotPosition{0.0f}; // the last chosen landing point
+    BallContactInfo BallContact;        // the contact being answered
 
     void Initialize();
     // `currentPassCount`: the side's earlier touches in this rally (0 for the receive).

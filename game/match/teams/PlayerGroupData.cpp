@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.hpp"
 #include "game/customisation/UpgradeManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 #include "game/match/detail/MatchBus.hpp"
 #include "game/match/teams/EnemyDifficultyData.hpp"
@@ -36,10 +37,11 @@ void PlayerGroupData::UpdatePlayerData() {
     }
     auto& store = Vond::Managers::SavedSettings::Store();
     PlayerPartnerDunkHeightDifficulty =
-        Sane(store.GetFloat("PlayerPartnerDunkHeightDifficulty", kSavedPartnerDunkHeightDefault),
+        Sane(store.GetFloat(Vond::Managers::SavedKeys::kPartnerDunkHeightDifficulty,
+                            kSavedPartnerDunkHeightDefault),
              kSavedPartnerDunkHeightDefault, 0.0f, 1.0f);
     PlayerPartnerDunkPassPercent =
-        Sane(store.GetFloat("PlayerPartnerDunkPassPercent", kSavedPartnerDunkPassDefault),
+        Sane(store.GetFloat(Vond::Managers::SavedKeys::kPartnerDunkPassPercent, kSavedPartnerDunkPassDefault),
              kSavedPartnerDunkPassDefault, 0.0f, 100.0f);
 }
 

@@ -80,7 +80,7 @@ TEST(GameSounds, EachFamilyIsHeardAtItsLoudness) {
         const auto& entry = table->audioData[static_cast<std::size_t>(id)];
         std::vector<float> played(entry.clip->Samples());
         for (float& x : played) {
-            x *= entry.volume;
+            x *= entry.Volume;
         }
         return Vond::Content::LoudnessMeter::Measure(played);
     };
@@ -88,17 +88,17 @@ TEST(GameSounds, EachFamilyIsHeardAtItsLoudness) {
         for (int i = static_cast<int>(b.first); i <= static_cast<int>(b.last); ++i) {
             const auto id = static_cast<AudioID>(i);
             const auto l = heard(id);
-            const double lufs = IsMusic(id) ? l.integrated : l.maxMomentary;
+            const double lufs = IsMusic(id) ? l.Integrated : l.MaxMomentary;
             EXPECT_GE(lufs, b.low) << AudioIDName(id);
             EXPECT_LE(lufs, b.high) << AudioIDName(id);
-            EXPECT_GE(l.highShare, b.minHighShare) << AudioIDName(id);
+            EXPECT_GE(l.HighShare, b.minHighShare) << AudioIDName(id);
         }
     }
     // The harder the shot, the louder the hit: spike > serve > pass > set.
     auto loudest = [&](std::initializer_list<AudioID> ids) {
         double m = -100.0;
         for (AudioID id : ids) {
-            m = std::max(m, heard(id).maxMomentary);
+            m = std::max(m, heard(id).MaxMomentary);
         }
         return m;
     };

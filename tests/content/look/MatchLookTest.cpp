@@ -117,8 +117,8 @@ protected:
                 }
             });
         Vond::DevTools::AutoplaySettings settings;
-        settings.seed = 7u * 7919u + 3u;
-        settings.frameLimit = 3000;
+        settings.Seed = 7u * 7919u + 3u;
+        settings.FrameLimit = 3000;
         Vond::DevTools::AutoplayRunner runner(runtime, settings);
         runner.Run(
             platform, [](const Vond::DevTools::MatchRecord&) {},

@@ -21,9 +21,9 @@ constexpr const char* kOneShots[] = {"Turn",       "Fail",     "LowPass", "MidPa
 
 float MaxJointGap(const AthletePose& a, const AthletePose& b) {
     const glm::vec3 pairs[][2] = {
-        {a.hips, b.hips},           {a.torso, b.torso},   {a.head, b.head},     {a.shoulderL, b.shoulderL},
-        {a.shoulderR, b.shoulderR}, {a.elbowL, b.elbowL}, {a.elbowR, b.elbowR}, {a.hipL, b.hipL},
-        {a.hipR, b.hipR},           {a.kneeL, b.kneeL},   {a.kneeR, b.kneeR}};
+        {a.Hips, b.Hips},           {a.Torso, b.Torso},   {a.Head, b.Head},     {a.ShoulderL, b.ShoulderL},
+        {a.ShoulderR, b.ShoulderR}, {a.ElbowL, b.ElbowL}, {a.ElbowR, b.ElbowR}, {a.HipL, b.HipL},
+        {a.HipR, b.HipR},           {a.KneeL, b.KneeL},   {a.KneeR, b.KneeR}};
     float gap = 0.0f;
     for (const auto& p : pairs) {
         const glm::vec3 d = glm::abs(p[0] - p[1]);
@@ -42,51 +42,51 @@ TEST(AthletePose, OneShotsStartAndEndNearTheIdleStance) {
             EXPECT_LT(MaxJointGap(ClipPose(clip, 0.0f), idle), 25.0f) << clip << " at its start";
         }
         EXPECT_LT(MaxJointGap(ClipPose(clip, 1.0f), idle), 25.0f) << clip << " at its end";
-        EXPECT_LT(std::abs(ClipPose(clip, 1.0f).body.y), 0.05f) << clip << " lands";
+        EXPECT_LT(std::abs(ClipPose(clip, 1.0f).Body.y), 0.05f) << clip << " lands";
     }
 }
 
 TEST(AthletePose, ContactMomentsShowTheTouch) {
     // Forearm pass: straight arms reaching forward and down, the two hands together.
     const AthletePose pass = ClipPose("LowPass", 0.39f);
-    EXPECT_LT(std::abs(pass.elbowL.x), 5.0f);
-    EXPECT_LT(std::abs(pass.elbowR.x), 5.0f);
-    EXPECT_LT(pass.shoulderL.x, -50.0f);
-    EXPECT_GT(pass.shoulderL.x, -100.0f);
-    EXPECT_GT(pass.shoulderL.z, 0.0f); // left arm turned in toward the right one
-    EXPECT_LT(pass.shoulderR.z, 0.0f);
+    EXPECT_LT(std::abs(pass.ElbowL.x), 5.0f);
+    EXPECT_LT(std::abs(pass.ElbowR.x), 5.0f);
+    EXPECT_LT(pass.ShoulderL.x, -50.0f);
+    EXPECT_GT(pass.ShoulderL.x, -100.0f);
+    EXPECT_GT(pass.ShoulderL.z, 0.0f); // left arm turned in toward the right one
+    EXPECT_LT(pass.ShoulderR.z, 0.0f);
     // Sets: both hands above the head; the high set leaves the sand, the middle one does not.
     for (const char* set : {"MidPass", "HighPass"}) {
         const AthletePose p = ClipPose(set, std::string(set) == "MidPass" ? 0.44f : 0.45f);
-        EXPECT_LT(p.shoulderL.x, -150.0f) << set;
-        EXPECT_LT(p.shoulderR.x, -150.0f) << set;
+        EXPECT_LT(p.ShoulderL.x, -150.0f) << set;
+        EXPECT_LT(p.ShoulderR.x, -150.0f) << set;
     }
-    EXPECT_LT(ClipPose("MidPass", 0.44f).body.y, 0.03f);
-    EXPECT_GT(ClipPose("HighPass", 0.45f).body.y, 0.15f);
+    EXPECT_LT(ClipPose("MidPass", 0.44f).Body.y, 0.03f);
+    EXPECT_GT(ClipPose("HighPass", 0.45f).Body.y, 0.15f);
     // Dunks: high in the air with the hitting arm cocked just before contact; the epic one higher.
     const AthletePose cocked = ClipPose("NormalDunk", 0.4f);
-    EXPECT_GT(cocked.body.y, 0.5f);
-    EXPECT_LT(cocked.shoulderR.x, -140.0f);
-    EXPECT_LT(cocked.elbowR.x, -80.0f);
-    EXPECT_GT(ClipPose("EpicDunk", 0.47f).body.y, ClipPose("NormalDunk", 0.46f).body.y + 0.2f);
+    EXPECT_GT(cocked.Body.y, 0.5f);
+    EXPECT_LT(cocked.ShoulderR.x, -140.0f);
+    EXPECT_LT(cocked.ElbowR.x, -80.0f);
+    EXPECT_GT(ClipPose("EpicDunk", 0.47f).Body.y, ClipPose("NormalDunk", 0.46f).Body.y + 0.2f);
     // Serve: the toss arm high before the strike, the hitting arm straight overhead at it.
-    EXPECT_LT(ClipPose("Serve", 0.36f).shoulderL.x, -140.0f);
+    EXPECT_LT(ClipPose("Serve", 0.36f).ShoulderL.x, -140.0f);
     const AthletePose strike = ClipPose("Serve", 0.58f);
-    EXPECT_LT(strike.shoulderR.x, -130.0f);
-    EXPECT_GT(strike.elbowR.x, -30.0f);
-    EXPECT_GT(ClipPose("JumpServe", 0.64f).body.y, 0.4f);
+    EXPECT_LT(strike.ShoulderR.x, -130.0f);
+    EXPECT_GT(strike.ElbowR.x, -30.0f);
+    EXPECT_GT(ClipPose("JumpServe", 0.64f).Body.y, 0.4f);
     // Fail: thrown forward over a bent front leg.
     const AthletePose stumble = ClipPose("Fail", 0.35f);
-    EXPECT_GT(stumble.torso.x, 30.0f);
-    EXPECT_LT(stumble.hipL.x, -50.0f);
+    EXPECT_GT(stumble.Torso.x, 30.0f);
+    EXPECT_LT(stumble.HipL.x, -50.0f);
 }
 
 TEST(AthletePose, RunCycleMirrorsItsHalvesAndBlendsFromIdle) {
     const AthletePose a = ClipPose("Run", 0.25f);
     const AthletePose b = ClipPose("Run", 0.75f);
-    EXPECT_NEAR(a.hipL.x, b.hipR.x, 0.5f);
-    EXPECT_NEAR(a.shoulderL.x, b.shoulderR.x, 0.5f);
-    EXPECT_LT(a.hipL.x, a.hipR.x - 40.0f); // one leg well ahead of the other
+    EXPECT_NEAR(a.HipL.x, b.HipR.x, 0.5f);
+    EXPECT_NEAR(a.ShoulderL.x, b.ShoulderR.x, 0.5f);
+    EXPECT_LT(a.HipL.x, a.HipR.x - 40.0f); // one leg well ahead of the other
     Engine::AnimatorPose move{"Move", "Idle", "Run", 0.25f, 0.0f};
     EXPECT_LT(MaxJointGap(PoseFromAnimator(move), ClipPose("Idle", 0.25f)), 1e-3f);
     move.blendWeight = 1.0f;
@@ -98,7 +98,7 @@ TEST(AthletePose, BadTimesAndUnknownClipsStandReady) {
     EXPECT_LT(MaxJointGap(ClipPose("NoSuchClip", 0.5f), ready), 1e-3f);
     for (float t : {NAN, INFINITY, -3.0f, 7.0f}) {
         const AthletePose p = ClipPose("EpicDunk", t);
-        EXPECT_TRUE(std::isfinite(p.body.y) && std::isfinite(p.shoulderR.x)) << t;
+        EXPECT_TRUE(std::isfinite(p.Body.y) && std::isfinite(p.ShoulderR.x)) << t;
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(PosedAthlete, FollowsItsAnimatorAndKeepsTheFeetOnTheSand) {
     Frames(21); // 0.35 s of the 0.9 s pass: the contact
     Engine::Object* elbow = athlete->FindChild("Body/Hips/Torso/ShoulderL/ElbowL");
     ASSERT_NE(elbow, nullptr);
-    EXPECT_LT(std::abs(poser->Current().elbowL.x), 8.0f);
+    EXPECT_LT(std::abs(poser->Current().ElbowL.x), 8.0f);
     const float straight = glm::dot(elbow->LocalRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_GT(straight * straight, 0.99f) << "the elbow joint is turned to the pose";
     EXPECT_NEAR(LowestFoot(*athlete), 0.0f, 0.03f) << "forearm pass";
@@ -216,34 +216,34 @@ namespace {
 
 TEST(OutfitChoices, CatalogueIndicesPickEverySlotAndDamagedOnesFallBack) {
     OutfitChoices c;
-    c.hair = 3;
-    c.hairColour = 13; // colours wrap: 13 is colour 3
-    c.hairClip = 1;
-    c.hat = 0;
-    c.clothes = 2;
-    c.clothesColour = 4;
-    c.armPads = 2;
+    c.Hair = 3;
+    c.HairColour = 13; // colours wrap: 13 is colour 3
+    c.HairClip = 1;
+    c.Hat = 0;
+    c.Clothes = 2;
+    c.ClothesColour = 4;
+    c.ArmPads = 2;
     const AthleteLook look = LookFromChoices(c);
-    EXPECT_EQ(look.hair, HairStyle::Spiky);
-    EXPECT_EQ(look.hairColour, HairColour(3));
-    EXPECT_TRUE(look.hairClip);
-    EXPECT_EQ(look.hat, HatStyle::Cap);
-    EXPECT_EQ(look.clothes, ClothesStyle::Jersey);
-    EXPECT_EQ(look.shirtColour, ClothesColour(4));
-    EXPECT_TRUE(look.armPads);
-    EXPECT_FALSE(look.legPads);
+    EXPECT_EQ(look.Hair, HairStyle::Spiky);
+    EXPECT_EQ(look.HairColour, HairColour(3));
+    EXPECT_TRUE(look.HairClip);
+    EXPECT_EQ(look.Hat, HatStyle::Cap);
+    EXPECT_EQ(look.Clothes, ClothesStyle::Jersey);
+    EXPECT_EQ(look.ShirtColour, ClothesColour(4));
+    EXPECT_TRUE(look.ArmPads);
+    EXPECT_FALSE(look.LegPads);
 
     // Nothing chosen, or indices past the catalogue (a damaged save): nothing worn, never a crash.
     for (int bad : {-1, -10, 99}) {
         OutfitChoices d;
-        d.hairClip = d.hat = d.armPads = d.legPads = bad;
-        d.clothes = bad;
+        d.HairClip = d.Hat = d.ArmPads = d.LegPads = bad;
+        d.Clothes = bad;
         const AthleteLook l = LookFromChoices(d);
-        EXPECT_FALSE(l.hairClip) << bad;
-        EXPECT_EQ(l.hat, HatStyle::None) << bad;
-        EXPECT_FALSE(l.armPads || l.legPads) << bad;
-        EXPECT_GE(static_cast<int>(l.clothes), 0) << bad;
-        EXPECT_LT(static_cast<int>(l.clothes), static_cast<int>(ClothesStyle::Count)) << bad;
+        EXPECT_FALSE(l.HairClip) << bad;
+        EXPECT_EQ(l.Hat, HatStyle::None) << bad;
+        EXPECT_FALSE(l.ArmPads || l.LegPads) << bad;
+        EXPECT_GE(static_cast<int>(l.Clothes), 0) << bad;
+        EXPECT_LT(static_cast<int>(l.Clothes), static_cast<int>(ClothesStyle::Count)) << bad;
     }
 }
 
@@ -254,13 +254,13 @@ TEST(OutfitChoices, EachSlotBuildsItsParts) {
         void (*wear)(AthleteLook&);
     };
     const Case cases[] = {
-        {"Body/Hips/Torso/Head/HairClip", [](AthleteLook& l) { l.hairClip = true; }},
-        {"Body/Hips/Torso/Head/Hat", [](AthleteLook& l) { l.hat = HatStyle::Visor; }},
-        {"Body/Hips/Torso/ShoulderL/Sleeve", [](AthleteLook& l) { l.clothes = ClothesStyle::Tee; }},
+        {"Body/Hips/Torso/Head/HairClip", [](AthleteLook& l) { l.HairClip = true; }},
+        {"Body/Hips/Torso/Head/Hat", [](AthleteLook& l) { l.Hat = HatStyle::Visor; }},
+        {"Body/Hips/Torso/ShoulderL/Sleeve", [](AthleteLook& l) { l.Clothes = ClothesStyle::Tee; }},
         {"Body/Hips/Torso/ShoulderL/ElbowL/Cuff",
-         [](AthleteLook& l) { l.clothes = ClothesStyle::RashGuard; }},
-        {"Body/Hips/Torso/ShoulderR/ElbowR/ArmPad", [](AthleteLook& l) { l.armPads = true; }},
-        {"Body/Hips/HipL/KneeL/KneePad", [](AthleteLook& l) { l.legPads = true; }},
+         [](AthleteLook& l) { l.Clothes = ClothesStyle::RashGuard; }},
+        {"Body/Hips/Torso/ShoulderR/ElbowR/ArmPad", [](AthleteLook& l) { l.ArmPads = true; }},
+        {"Body/Hips/HipL/KneeL/KneePad", [](AthleteLook& l) { l.LegPads = true; }},
     };
     Engine::Runtime runtime(1);
     for (const Case& c : cases) {

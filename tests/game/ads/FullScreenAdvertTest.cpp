@@ -111,11 +111,11 @@ TEST_F(AdsFixture, TheRewardedAdvertDoublesTheWinPanelsCoins) {
     EXPECT_FALSE(Get("DoubleRewardButton").ActiveInHierarchy()) << "one offer per win";
     EXPECT_EQ(AdEvents(), (std::vector<std::string>{"InterstitialOpen", "ADSOpen"}));
     Seconds(1.0);
-    EXPECT_EQ(win.multiplier, 1) << "nothing before the advert has been watched through";
+    EXPECT_EQ(win.Multiplier, 1) << "nothing before the advert has been watched through";
     WatchAndClose();
     EXPECT_EQ(log.Count(LogLevel::Info, "Reward"), 1);
     Seconds(0.5);
-    EXPECT_EQ(win.multiplier, 2);
+    EXPECT_EQ(win.Multiplier, 2);
     Click("NextButton");
     EXPECT_EQ(Coins(), 340);
 }

@@ -40,7 +40,7 @@ TEST(Autopilot, AimsThePlayersServeWithADragOnTheScreen) {
     EventManager::SetRaiseObserver([&](EventTypes type, const Vond::Managers::Events::EventArgs* args) {
         if (type == EventTypes::PlayerServicesStart) {
             if (auto* point = dynamic_cast<const Vond::Managers::Events::Vector3Args*>(args)) {
-                served = glm::vec3(point->x, point->y, point->z);
+                served = glm::vec3(point->X, point->Y, point->Z);
             }
         }
     });

@@ -16,9 +16,9 @@ using Vond::DevTools::MatchWinner;
 std::vector<MatchRecord> Play(std::uint32_t seed, int tier, int matches, float skill = 0.7f) {
     DevToolsTest::BootedGame game(seed, tier);
     AutoplaySettings settings;
-    settings.matches = matches;
-    settings.skill = skill;
-    settings.seed = seed + 17;
+    settings.Matches = matches;
+    settings.Skill = skill;
+    settings.Seed = seed + 17;
     AutoplayRunner runner(game.runtime, settings);
     std::vector<MatchRecord> records;
     const bool ok = runner.Run(game.platform, [&](const MatchRecord& r) { records.push_back(r); });
@@ -35,26 +35,26 @@ TEST(AutoplayRunner, PlaysWholeMatchesInARowEachEndingThreeToSomething) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         const MatchRecord& r = records[i];
         SCOPED_TRACE("match " + std::to_string(i) + ": " + r.ToJson());
-        EXPECT_EQ(r.index, static_cast<int>(i));
-        EXPECT_FALSE(r.capped);
-        EXPECT_EQ(r.levelSuccessRaised + r.levelFailRaised, 1);
-        if (r.winner == MatchWinner::Player) {
-            EXPECT_EQ(r.levelSuccessRaised, 1);
-            EXPECT_EQ(r.playerScore, 3);
-            EXPECT_LT(r.enemyScore, 3);
+        EXPECT_EQ(r.Index, static_cast<int>(i));
+        EXPECT_FALSE(r.Capped);
+        EXPECT_EQ(r.LevelSuccessRaised + r.LevelFailRaised, 1);
+        if (r.Winner == MatchWinner::Player) {
+            EXPECT_EQ(r.LevelSuccessRaised, 1);
+            EXPECT_EQ(r.PlayerScore, 3);
+            EXPECT_LT(r.EnemyScore, 3);
         } else {
-            ASSERT_EQ(r.winner, MatchWinner::Enemy);
-            EXPECT_EQ(r.levelFailRaised, 1);
-            EXPECT_EQ(r.enemyScore, 3);
-            EXPECT_LT(r.playerScore, 3);
+            ASSERT_EQ(r.Winner, MatchWinner::Enemy);
+            EXPECT_EQ(r.LevelFailRaised, 1);
+            EXPECT_EQ(r.EnemyScore, 3);
+            EXPECT_LT(r.PlayerScore, 3);
         }
-        EXPECT_EQ(r.rallies, r.playerScore + r.enemyScore);
-        EXPECT_LE(r.servesOut, r.servesPlayer);
-        EXPECT_LE(r.partnerReached, r.partnerRuns);
-        EXPECT_LE(r.enemyReached, r.enemyRuns);
-        EXPECT_GT(r.frames, 0u);
-        EXPECT_GT(r.gameSeconds, 0.0);
-        EXPECT_LE(r.longestRallySeconds, r.gameSeconds);
+        EXPECT_EQ(r.Rallies, r.PlayerScore + r.EnemyScore);
+        EXPECT_LE(r.ServesOut, r.ServesPlayer);
+        EXPECT_LE(r.PartnerReached, r.PartnerRuns);
+        EXPECT_LE(r.EnemyReached, r.EnemyRuns);
+        EXPECT_GT(r.Frames, 0u);
+        EXPECT_GT(r.GameSeconds, 0.0);
+        EXPECT_LE(r.LongestRallySeconds, r.GameSeconds);
     }
 }
 
@@ -77,7 +77,7 @@ TEST(AutoplayRunner, AnErrorLineEndsTheRunAsAFailure) {
     DevToolsTest::BootedGame game(7u);
     Engine::LogCapture quiet;
     AutoplaySettings settings;
-    settings.matches = 2;
+    settings.Matches = 2;
     AutoplayRunner runner(game.runtime, settings);
     int frames = 0;
     int matches = 0;

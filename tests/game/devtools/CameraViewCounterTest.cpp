@@ -51,7 +51,7 @@ TEST_F(CameraViewCounterTest, OnlyFramesWithAShotInFlightAreCounted) {
     CameraViewCounter counter = Counter();
     W().Frames(3);
     counter.AfterFrame();
-    EXPECT_EQ(counter.Counts().frames, 0) << "the ball resting before the first serve";
+    EXPECT_EQ(counter.Counts().Frames, 0) << "the ball resting before the first serve";
 
     // A ball sent low along the net on the enemy side: behind the net all the way.
     W().Ball().Owner().SetPosition({-1.5f, 1.0f, 0.4f});
@@ -60,12 +60,12 @@ TEST_F(CameraViewCounterTest, OnlyFramesWithAShotInFlightAreCounted) {
         W().Frames(1);
         counter.AfterFrame();
     }
-    EXPECT_EQ(counter.Counts().frames, 6);
-    EXPECT_EQ(counter.Counts().behindNet, 6);
+    EXPECT_EQ(counter.Counts().Frames, 6);
+    EXPECT_EQ(counter.Counts().BehindNet, 6);
     EXPECT_DOUBLE_EQ(counter.Counts().UnseenShare(), 1.0);
     W().Frames(30); // the flight time is over
     counter.AfterFrame();
-    EXPECT_EQ(counter.Counts().frames, 6);
+    EXPECT_EQ(counter.Counts().Frames, 6);
 }
 
 } // namespace

@@ -49,9 +49,9 @@ TEST(InvariantCheck, EachBrokenInvariantStopsTheRunNamingIt) {
          [](Engine::Runtime&, int matches, long long frame) {
              if (matches == 0 && frame == 600) {
                  auto* pools = MainManager::Instance()->GetPoolingManager();
-                 const auto& entry = pools->poolingData->poolObjects.front();
+                 const auto& entry = pools->PoolingData->PoolObjects.front();
                  for (std::size_t i = 0;
-                      i < static_cast<std::size_t>(entry.objectCount) + InvariantCheck::kPoolSlack + 1; ++i) {
+                      i < static_cast<std::size_t>(entry.ObjectCount) + InvariantCheck::kPoolSlack + 1; ++i) {
                      pools->GetObjectById(static_cast<PoolID>(0));
                  }
              }
@@ -86,9 +86,9 @@ TEST(InvariantCheck, EachBrokenInvariantStopsTheRunNamingIt) {
             c.breakIt(game.runtime, 0, 0);
         }
         AutoplaySettings settings;
-        settings.matches = 3;
-        settings.seed = 24u;
-        settings.checkInvariants = true;
+        settings.Matches = 3;
+        settings.Seed = 24u;
+        settings.CheckInvariants = true;
         AutoplayRunner runner(game.runtime, settings);
         int matches = 0;
         long long frame = 0;

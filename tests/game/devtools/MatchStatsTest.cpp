@@ -44,7 +44,7 @@ struct BareHub : ::testing::Test {
         enemy = &runtime.CreateObject("Enemy").AddComponent<Vond::Dunewave::EnemyCharacterController>();
         enemy->CharacterType = CharacterType::Enemy1;
         stats = std::make_unique<MatchStats>(runtime);
-        stats->onMatchEnd = [this](const MatchRecord&) { ++ends; };
+        stats->OnMatchEnd = [this](const MatchRecord&) { ++ends; };
         Raise(EventTypes::LevelLoaded);
     }
     EventManager& Bus() { return *Vond::Managers::MainManager::Instance()->GetEventManager(); }
@@ -91,34 +91,34 @@ TEST_F(BareHub, CountsTouchesRunsDunksAndPointsOfOneMatch) {
 
     const MatchRecord& r = stats->Current();
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(r.winner, Vond::DevTools::MatchWinner::Player);
-    EXPECT_EQ(r.playerScore, 3);
-    EXPECT_EQ(r.enemyScore, 1);
-    EXPECT_EQ(r.rallies, 4);
-    EXPECT_EQ(r.touchesPlayer, 3);
-    EXPECT_EQ(r.touchesEnemy, 2);
-    EXPECT_EQ(r.dunksPlayer, 1);
-    EXPECT_EQ(r.dunksEnemy, 1);
-    EXPECT_EQ(r.partnerRuns, 1);
-    EXPECT_EQ(r.partnerReached, 1);
-    EXPECT_EQ(r.enemyRuns, 3); // two attacks and one pass between enemies
-    EXPECT_EQ(r.enemyReached, 2);
-    EXPECT_EQ(r.levelSuccessRaised, 2);
-    EXPECT_EQ(r.levelFailRaised, 0);
-    EXPECT_GT(r.frames, 0u);
+    EXPECT_EQ(r.Winner, Vond::DevTools::MatchWinner::Player);
+    EXPECT_EQ(r.PlayerScore, 3);
+    EXPECT_EQ(r.EnemyScore, 1);
+    EXPECT_EQ(r.Rallies, 4);
+    EXPECT_EQ(r.TouchesPlayer, 3);
+    EXPECT_EQ(r.TouchesEnemy, 2);
+    EXPECT_EQ(r.DunksPlayer, 1);
+    EXPECT_EQ(r.DunksEnemy, 1);
+    EXPECT_EQ(r.PartnerRuns, 1);
+    EXPECT_EQ(r.PartnerReached, 1);
+    EXPECT_EQ(r.EnemyRuns, 3); // two attacks and one pass between enemies
+    EXPECT_EQ(r.EnemyReached, 2);
+    EXPECT_EQ(r.LevelSuccessRaised, 2);
+    EXPECT_EQ(r.LevelFailRaised, 0);
+    EXPECT_GT(r.Frames, 0u);
 }
 
 TEST_F(BareHub, APassThePlayerTakesFromThePartnerCountsForNeitherAndALandedPassIsMissed) {
     Raise(EventTypes::LevelStart);
     Touch(EventTypes::PlayerGroupBallContact, player, MatchStreamPassType::PlayerToPlayerPartner);
     Touch(EventTypes::PlayerGroupBallContact, player, MatchStreamPassType::PlayerToEnemyArea);
-    EXPECT_EQ(stats->Current().partnerRuns, 0);
-    EXPECT_EQ(stats->Current().partnerReached, 0);
+    EXPECT_EQ(stats->Current().PartnerRuns, 0);
+    EXPECT_EQ(stats->Current().PartnerReached, 0);
     Touch(EventTypes::PlayerGroupBallContact, player, MatchStreamPassType::PlayerToPlayerPartner);
     Raise(EventTypes::EnemyScore); // the pass landed before the partner got there
-    EXPECT_EQ(stats->Current().partnerRuns, 1);
-    EXPECT_EQ(stats->Current().partnerReached, 0);
-    EXPECT_EQ(stats->Current().touchesPlayer, 3);
+    EXPECT_EQ(stats->Current().PartnerRuns, 1);
+    EXPECT_EQ(stats->Current().PartnerReached, 0);
+    EXPECT_EQ(stats->Current().TouchesPlayer, 3);
 }
 
 TEST_F(BareHub, CountsTheBallCrossingTheNetBelowItsTopDuringARallyOnly) {
@@ -138,10 +138,10 @@ TEST_F(BareHub, CountsTheBallCrossingTheNetBelowItsTopDuringARallyOnly) {
     flyThrough({{0, 3.0f, 2}, {0, 2.5f, -1}}); // over the top
     flyThrough({{0, 2.0f, -1}, {0, 2.1f, 0}}); // onto the net's plane: not across yet
     flyThrough({{0, 2.2f, 1}, {1, 2.0f, -3}}); // across below the top, and back again
-    EXPECT_EQ(stats->Current().throughNet, 2);
+    EXPECT_EQ(stats->Current().ThroughNet, 2);
     Raise(EventTypes::PlayerScore);
     flyThrough({{0, 1, 2}, {0, 1, -2}}); // the ball rolls back after the point
-    EXPECT_EQ(stats->Current().throughNet, 2);
+    EXPECT_EQ(stats->Current().ThroughNet, 2);
 }
 
 TEST_F(BareHub, EventsOutsideAMatchCountNothingAndTheLevelSweepDropsItsListeners) {
@@ -151,10 +151,10 @@ TEST_F(BareHub, EventsOutsideAMatchCountNothingAndTheLevelSweepDropsItsListeners
     Raise(EventTypes::LevelStart);
     Raise(EventTypes::LevelRestart); // sweeps the per-level listeners
     Raise(EventTypes::PlayerScore);
-    EXPECT_EQ(stats->Current().playerScore, 0);
+    EXPECT_EQ(stats->Current().PlayerScore, 0);
     Raise(EventTypes::LevelLoaded);
     Raise(EventTypes::PlayerScore);
-    EXPECT_EQ(stats->Current().playerScore, 1);
+    EXPECT_EQ(stats->Current().PlayerScore, 1);
 }
 
 } // namespace

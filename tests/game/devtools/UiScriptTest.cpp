@@ -21,17 +21,17 @@ TEST(UiScriptParse, ReadsEachCommandWithItsLine) {
         << error;
     ASSERT_EQ(commands.size(), 8u);
     EXPECT_EQ(commands[0].kind, UiScript::Kind::Tap);
-    EXPECT_EQ(commands[0].path, "A/B");
-    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[0].Path, "A/B");
+    EXPECT_EQ(commands[0].Line, 3);
     EXPECT_EQ(commands[1].kind, UiScript::Kind::Drag);
-    EXPECT_FLOAT_EQ(commands[1].to.x, 0.9f);
-    EXPECT_FLOAT_EQ(commands[1].seconds, 0.5f);
-    EXPECT_EQ(commands[2].key, Engine::Key::Escape);
-    EXPECT_EQ(commands[3].key, Engine::Key::F3);
-    EXPECT_FLOAT_EQ(commands[4].seconds, 1.5f);
-    EXPECT_EQ(commands[5].text, "Level 5 of 6") << "the rest of the line, inner spaces kept";
+    EXPECT_FLOAT_EQ(commands[1].To.x, 0.9f);
+    EXPECT_FLOAT_EQ(commands[1].Seconds, 0.5f);
+    EXPECT_EQ(commands[2].Key, Engine::Key::Escape);
+    EXPECT_EQ(commands[3].Key, Engine::Key::F3);
+    EXPECT_FLOAT_EQ(commands[4].Seconds, 1.5f);
+    EXPECT_EQ(commands[5].Text, "Level 5 of 6") << "the rest of the line, inner spaces kept";
     EXPECT_EQ(commands[7].kind, UiScript::Kind::Screenshot);
-    EXPECT_EQ(commands[7].line, 10);
+    EXPECT_EQ(commands[7].Line, 10);
 }
 
 TEST(UiScriptParse, ReadsTheSetUpCommandsAndTheirRecords) {
@@ -43,18 +43,18 @@ TEST(UiScriptParse, ReadsTheSetUpCommandsAndTheirRecords) {
                                 "s", commands, error))
         << error;
     ASSERT_EQ(commands.size(), 8u);
-    EXPECT_EQ(commands[0].text, "3");
+    EXPECT_EQ(commands[0].Text, "3");
     EXPECT_EQ(commands[1].record, UiScript::Record::None);
-    EXPECT_EQ(commands[1].event, static_cast<int>(Vond::EventTypes::LevelFail));
+    EXPECT_EQ(commands[1].Event, static_cast<int>(Vond::EventTypes::LevelFail));
     EXPECT_EQ(commands[2].record, UiScript::Record::Bool);
-    EXPECT_EQ(commands[2].number, 0);
+    EXPECT_EQ(commands[2].Number, 0);
     EXPECT_EQ(commands[3].record, UiScript::Record::Int);
-    EXPECT_EQ(commands[3].number, 7);
-    EXPECT_FLOAT_EQ(commands[4].seconds, 0.0f);
-    EXPECT_EQ(commands[5].path, "Level");
-    EXPECT_EQ(commands[5].number, 4);
-    EXPECT_EQ(commands[6].event, static_cast<int>(Vond::EventTypes::LevelRestart));
-    EXPECT_EQ(commands[6].number, 2);
+    EXPECT_EQ(commands[3].Number, 7);
+    EXPECT_FLOAT_EQ(commands[4].Seconds, 0.0f);
+    EXPECT_EQ(commands[5].Path, "Level");
+    EXPECT_EQ(commands[5].Number, 4);
+    EXPECT_EQ(commands[6].Event, static_cast<int>(Vond::EventTypes::LevelRestart));
+    EXPECT_EQ(commands[6].Number, 2);
     EXPECT_EQ(commands[7].kind, UiScript::Kind::ExpectInactive);
 }
 

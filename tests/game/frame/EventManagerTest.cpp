@@ -19,7 +19,7 @@ struct Probe {
     EventManager* bus = nullptr;
     void Hit() { log->push_back(name); }
     void HitInt(const IntArgs* a) {
-        log->push_back(name + (a ? std::to_string(a->value) : std::string("-")));
+        log->push_back(name + (a ? std::to_string(a->Value) : std::string("-")));
     }
     void UnregisterSelf() {
         log->push_back(name);
@@ -171,7 +171,7 @@ TEST_F(BusTest, TheObserverSeesARaiseBeforeTheRaisesOfItsListeners) {
 TEST(Vector3Args, ToVectorStoresWhatItReturns) {
     Vector3Args v(glm::vec3(1, 2, 3));
     EXPECT_EQ(v.ToVector(), glm::vec3(1, 2, 3));
-    EXPECT_EQ(v.toVector3, glm::vec3(1, 2, 3));
+    EXPECT_EQ(v.ToVector3, glm::vec3(1, 2, 3));
     v.Reset();
     EXPECT_EQ(v.ToVector(), glm::vec3(0));
 }

@@ -18,7 +18,7 @@ struct Probe {
     ListenerHandle* drop = nullptr; // reset from inside the call
     void Hit() { log->push_back(name); }
     void HitInt(const IntArgs* a) {
-        log->push_back(name + (a ? std::to_string(a->value) : std::string("-")));
+        log->push_back(name + (a ? std::to_string(a->Value) : std::string("-")));
     }
     void Drop() {
         log->push_back(name);

@@ -89,7 +89,7 @@ TEST_F(HubFixture, SpendCurrencyRefusesMoreThanTheBalance) {
     EXPECT_FALSE(EventRunner::SpendCurrency(0, 101, false));
     EXPECT_TRUE(raised.empty());
     EXPECT_TRUE(EventRunner::SpendCurrency(0, 100, false));
-    EXPECT_EQ(Hub().GetCurrencyManager()->currencies[0].currencyAmount, 0);
+    EXPECT_EQ(Hub().GetCurrencyManager()->Currencies[0].CurrencyAmount, 0);
     EXPECT_EQ(runtime.Get<Engine::PrefsStore>().GetInt("Currency0", -1), 0);
     EXPECT_EQ(std::count(raised.begin(), raised.end(), "CurrencyUpdate"), 1);
 }
@@ -101,14 +101,14 @@ TEST_F(HubFixture, EarningSaturatesInsteadOfWrapping) {
     Boot();
     Engine::LogCapture log;
     EventRunner::EarnCurrency(0, 1000, false);
-    EXPECT_EQ(Hub().GetCurrencyManager()->currencies[0].currencyAmount, 2147483647);
+    EXPECT_EQ(Hub().GetCurrencyManager()->Currencies[0].CurrencyAmount, 2147483647);
     EXPECT_EQ(runtime.Get<Engine::PrefsStore>().GetInt("Currency0", 0), 2147483647);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Currency0 would overflow; kept at the largest amount"),
               1);
     // Spending more than there is (a caller error) stops at 0, never below.
-    Hub().GetCurrencyManager()->currencies[0].Spend(2147483647);
-    Hub().GetCurrencyManager()->currencies[0].Spend(5);
-    EXPECT_EQ(Hub().GetCurrencyManager()->currencies[0].currencyAmount, 0);
+    Hub().GetCurrencyManager()->Currencies[0].Spend(2147483647);
+    Hub().GetCurrencyManager()->Currencies[0].Spend(5);
+    EXPECT_EQ(Hub().GetCurrencyManager()->Currencies[0].CurrencyAmount, 0);
     EXPECT_EQ(runtime.Get<Engine::PrefsStore>().GetInt("Currency0", -1), 0);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Currency0 would go below 0; kept at 0"), 1);
 }
@@ -121,5 +121,5 @@ TEST_F(HubFixture, EarningAddsToTheSavedAmountNotToAnOldReading) {
     runtime.Get<Engine::PrefsStore>().SetInt("Currency0", 130); // the other copy's win
     EventRunner::EarnCurrency(0, 20, false);
     EXPECT_EQ(runtime.Get<Engine::PrefsStore>().GetInt("Currency0", 0), 150);
-    EXPECT_EQ(Hub().GetCurrencyManager()->currencies[0].currencyAmount, 150);
+    EXPECT_EQ(Hub().GetCurrencyManager()->Currencies[0].CurrencyAmount, 150);
 }

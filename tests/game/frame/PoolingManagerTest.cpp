@@ -16,18 +16,18 @@ struct PoolFixture : HubFixture {
         // A pool of the test's own, so the shipped pool table does not mix in.
         Engine::Object& owner = runtime.CreateObject("TestPools");
         pool = &owner.AddComponent<PoolingManager>();
-        pool->poolParent.Reset(&owner.CreateChild("Pool"));
+        pool->PoolParent.Reset(&owner.CreateChild("Pool"));
         Hub().poolingManager.Reset(pool);
         auto data = std::make_shared<Pool::ScriptablePooling>();
         for (const char* name : {"Currency", "CurrencyDropElement", "CurrencyText"}) {
             Pool::PoolObject entry;
-            entry.poolName = name;
-            entry.objectCount = 2;
-            entry.goBackOnDisable = true;
-            entry.objectTemplate = {std::string(name) + "Fx", [](Engine::Object&) {}};
-            data->poolObjects.push_back(entry);
+            entry.PoolName = name;
+            entry.ObjectCount = 2;
+            entry.GoBackOnDisable = true;
+            entry.ObjectTemplate = {std::string(name) + "Fx", [](Engine::Object&) {}};
+            data->PoolObjects.push_back(entry);
         }
-        pool->poolingData = data;
+        pool->PoolingData = data;
         pool->Initialize();
     }
 };
@@ -82,7 +82,7 @@ TEST_F(PoolFixture, LevelRestartRecallsObjectsMovedElsewhere) {
     Engine::Object* icon = pool->GetObjectById(PoolID::Currency);
     icon->SetParent(&display);
     Bus().InvokeEvent(EventTypes::LevelRestart);
-    EXPECT_EQ(icon->Parent(), pool->poolParent.Get());
+    EXPECT_EQ(icon->Parent(), pool->PoolParent.Get());
     EXPECT_FALSE(icon->ActiveSelf());
     EXPECT_EQ(pool->IdleCount(PoolID::Currency), 2u);
 }

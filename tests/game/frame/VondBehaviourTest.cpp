@@ -13,8 +13,8 @@ using Vond::Managers::Game::VondBehaviour;
 namespace {
 struct Ordered : VondBehaviour {
     std::vector<int>* log;
-    Ordered(std::vector<int>* l, int priority) : log(l) { priorityLevel = priority; }
-    void OnSceneLoadComplete() override { log->push_back(priorityLevel); }
+    Ordered(std::vector<int>* l, int priority) : log(l) { PriorityLevel = priority; }
+    void OnSceneLoadComplete() override { log->push_back(PriorityLevel); }
 };
 } // namespace
 

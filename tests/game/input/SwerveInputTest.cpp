@@ -13,7 +13,7 @@ struct SwerveFixture : TouchControlFixture {
         runtime.GetScreen() = {540, 960, 160.0f};
         BootWithRecorder();
         SwerveInput& s = TouchControlBuilder::BuildSwerveInput(runtime.CreateObject("Controls"));
-        s.sensitivity = sensitivity;
+        s.Sensitivity = sensitivity;
         s.Initialize();
         s.SetInput(true);
         Frames(1);
@@ -39,7 +39,7 @@ TEST_F(SwerveFixture, ReportsMovementSinceTheLastStepInOneReusedRecord) {
         EXPECT_NEAR(holds.events[i].value.x, expected[i].x, 1e-5f) << i;
         EXPECT_NEAR(holds.events[i].value.y, expected[i].y, 1e-5f) << i;
         EXPECT_EQ(holds.events[i].value.z, 0.0f) << i;
-        EXPECT_EQ(holds.events[i].record, &s.axisArgs) << "the same record every time";
+        EXPECT_EQ(holds.events[i].record, &s.AxisArgs) << "the same record every time";
     }
 }
 

@@ -27,7 +27,7 @@ struct HoldRecorder {
     int tableStationary = 0; // OnStationary through the ordinary table, which the controls must not use
 
     void Add(const char* kind, const Vond::Managers::Events::Vector3Args* args) {
-        events.push_back({kind, args ? glm::vec3(args->x, args->y, args->z) : glm::vec3(-99.0f), args});
+        events.push_back({kind, args ? glm::vec3(args->X, args->Y, args->Z) : glm::vec3(-99.0f), args});
     }
     void Start(const Vond::Managers::Events::Vector3Args* a) { Add("start", a); }
     void Drag(const Vond::Managers::Events::Vector3Args* a) { Add("drag", a); }
@@ -46,7 +46,7 @@ struct TouchControlFixture : HubFixture {
         Frames(1);
         // The hub's own touch control would answer the same touches; each test builds the one it checks.
         if (auto* input = Hub().inputManager.Get()) {
-            if (auto* control = input->controlSystem.Get()) {
+            if (auto* control = input->ControlSystem.Get()) {
                 control->SetInput(false);
             }
         }

@@ -22,18 +22,18 @@ struct TouchJoystickFixture : TouchControlFixture {
         runtime.GetScreen() = {540, 960, 160.0f};
         BootWithRecorder();
         TouchJoystick& j = TouchControlBuilder::BuildTouchJoystick(runtime.CreateObject("Controls"));
-        j.moveable = moveable;
-        j.showGraphics = showGraphics;
-        j.animated = animated;
-        j.showDuration = 0.5f;
+        j.Moveable = moveable;
+        j.ShowGraphics = showGraphics;
+        j.Animated = animated;
+        j.ShowDuration = 0.5f;
         j.Initialize();
         j.SetInput(true);
         Frames(1);
         stick = &j;
         return j;
     }
-    glm::vec2 Ring() const { return RectTransform::Of(stick->background->Owner()).anchoredPosition; }
-    glm::vec2 Knob() const { return RectTransform::Of(*stick->handler).anchoredPosition; }
+    glm::vec2 Ring() const { return RectTransform::Of(stick->Background->Owner()).anchoredPosition; }
+    glm::vec2 Knob() const { return RectTransform::Of(*stick->Handler).anchoredPosition; }
 };
 
 void ExpectNear(glm::vec2 actual, glm::vec2 expected, const char* what) {
@@ -48,7 +48,7 @@ void ExpectNear(glm::vec2 actual, glm::vec2 expected, const char* what) {
 TEST_F(TouchJoystickFixture, ReportsHoldStartEachDragStepOnTheFastListAndHoldFinish) {
     TouchJoystick& j = Make(false);
     Down({270, 480});
-    ExpectNear(j.startPoint, {540, 960}, "canvas units are twice the pixels");
+    ExpectNear(j.StartPoint, {540, 960}, "canvas units are twice the pixels");
     ExpectNear(Ring(), {0, 0}, "ring under the finger");
 
     Move({285, 480}); // 30 units right
@@ -58,13 +58,13 @@ TEST_F(TouchJoystickFixture, ReportsHoldStartEachDragStepOnTheFastListAndHoldFin
 
     EXPECT_EQ(Kinds(), (Strings{"start", "drag", "drag", "drag", "finish"}));
     EXPECT_EQ(holds.tableStationary, 0) << "drag steps go through the fast list only";
-    const float range = j.handlerRange;
+    const float range = j.HandlerRange;
     EXPECT_EQ(holds.events[0].value, glm::vec3(0.0f));
     EXPECT_NEAR(holds.events[1].value.x, 30.0f / range, 1e-5f);
     EXPECT_NEAR(holds.events[2].value.y, -60.0f / range, 1e-5f);
     EXPECT_NEAR(glm::length(glm::vec2(holds.events[3].value)), 1.0f, 1e-5f);
     EXPECT_EQ(holds.events[4].value, glm::vec3(0.0f));
-    EXPECT_EQ(j.inputData, glm::vec2(0.0f));
+    EXPECT_EQ(j.InputData, glm::vec2(0.0f));
     ExpectNear(Knob(), {range, 0}, "knob stays on the rim where it was released");
 }
 
@@ -82,11 +82,11 @@ TEST_P(TouchJoystickSlide, BeyondTheRangeOnlyAMoveableStickSlidesItsBase) {
     Make(c.moveable);
     Down({270, 480});
     Move({470, 480}); // 400 units right
-    EXPECT_NEAR(glm::length(stick->inputData), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(stick->InputData), 1.0f, 1e-5f);
     ExpectNear(Ring(), c.ringAfter, "ring");
     ExpectNear(Knob(), {75, 0}, "knob on the rim");
     Move({445, 480});
-    EXPECT_NEAR(stick->inputData.x, c.backInputX, 1e-5f);
+    EXPECT_NEAR(stick->InputData.x, c.backInputX, 1e-5f);
     Up({445, 480});
 }
 
@@ -97,12 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TouchJoystickFixture, WithoutGraphicsItReportsButIsNeverShown) {
     TouchJoystick& j = Make(false, /*showGraphics=*/false, /*animated=*/true);
-    Engine::Object& ring = j.background->Owner();
+    Engine::Object& ring = j.Background->Owner();
     Down({270, 480});
     Move({285, 480});
     Frames(60);
     EXPECT_EQ(Kinds(), (Strings{"start", "drag"}));
-    EXPECT_EQ(j.background->alpha, 0.0f);
+    EXPECT_EQ(j.Background->alpha, 0.0f);
     EXPECT_TRUE(ring.ActiveSelf());
     EXPECT_EQ(ring.LocalScale(), glm::vec3(1.0f)) << "no show animation ran";
     Up({285, 480});
@@ -111,22 +111,22 @@ TEST_F(TouchJoystickFixture, WithoutGraphicsItReportsButIsNeverShown) {
 // The show and hide animation runs on real time: a paused game still sees it.
 TEST_F(TouchJoystickFixture, AnimatedShowAndHideIgnoreTheTimeScale) {
     TouchJoystick& j = Make(false, true, /*animated=*/true);
-    Engine::Object& ring = j.background->Owner();
+    Engine::Object& ring = j.Background->Owner();
     EXPECT_EQ(ring.LocalScale(), glm::vec3(0.0f)) << "hidden until touched";
     runtime.GetTime().SetTimeScale(0.0f);
     Down({270, 480});
     Frames(40); // 0.67 s > 0.5 s
-    EXPECT_NEAR(j.background->alpha, 1.0f, 1e-5f);
+    EXPECT_NEAR(j.Background->alpha, 1.0f, 1e-5f);
     EXPECT_NEAR(ring.LocalScale().x, 1.0f, 1e-5f);
     Up({270, 480});
     Frames(40);
-    EXPECT_NEAR(j.background->alpha, 0.0f, 1e-5f);
+    EXPECT_NEAR(j.Background->alpha, 0.0f, 1e-5f);
     EXPECT_NEAR(ring.LocalScale().x, 0.0f, 1e-5f);
 }
 
 TEST_F(TouchJoystickFixture, PlainGraphicsAreSwitchedOnAndOff) {
     TouchJoystick& j = Make(false, true, /*animated=*/false);
-    Engine::Object& ring = j.background->Owner();
+    Engine::Object& ring = j.Background->Owner();
     Down({100, 100});
     EXPECT_TRUE(ring.ActiveSelf());
     ExpectNear(Ring(), glm::vec2(200, 200) - glm::vec2(540, 960), "ring at the finger");
@@ -139,7 +139,7 @@ TEST_F(TouchJoystickFixture, SetInputGatesNewTouches) {
     TouchJoystick& j = Make(false, true, false);
     Down({270, 480});
     j.SetInput(false);
-    EXPECT_FALSE(j.background->Owner().ActiveSelf()) << "hidden at once";
+    EXPECT_FALSE(j.Background->Owner().ActiveSelf()) << "hidden at once";
     Move({285, 480});
     Up({285, 480});
     EXPECT_EQ(Kinds(), (Strings{"start", "drag", "finish"})) << "a touch already down still ends";
@@ -159,7 +159,7 @@ TEST_F(TouchJoystickFixture, SetInputGatesNewTouches) {
 TEST(JoystickMapping, ScreenFractionsClampAndAZeroScreenGivesZero) {
     Engine::Runtime runtime;
     TouchJoystick& j = runtime.CreateObject("J").AddComponent<TouchJoystick>();
-    j.rectSize = {1000, 2000};
+    j.RectSize = {1000, 2000};
     runtime.GetScreen() = {500, 1000, 160.0f};
     EXPECT_EQ(j.ScreenPosToCanvasPos({250, 250}), glm::vec2(500, 500));
     EXPECT_EQ(j.ScreenPosToCanvasPos({-10, 5000}), glm::vec2(0, 2000));

@@ -19,22 +19,52 @@ TEST(MatchDataLoader, ShippedDataLoadsWithEveryRecord) {
     std::string error;
     auto data = MatchDataLoader::LoadShipped(&error);
     ASSERT_TRUE(data) << error;
-    EXPECT_EQ(data->ballShotHeight->ServiceHeight, 2.5f);
-    EXPECT_EQ(data->services.size(), 2u);
-    EXPECT_GE(data->enemyTiers.size(), 4u);
+    EXPECT_EQ(data->BallShotHeight->ServiceHeight, 2.5f);
+    ASSERT_TRUE(data->CourtTarget);
+    EXPECT_EQ(data->CourtTarget->ServeDepth, 3.0f);
+    EXPECT_EQ(data->Services.size(), 2u);
+    EXPECT_GE(data->EnemyTiers.size(), 4u);
     // Tiers go from easy to hard: faster and more dunks.
-    for (std::size_t i = 1; i < data->enemyTiers.size(); ++i) {
-        EXPECT_GT(data->enemyTiers[i]->GetEnemySpeed(), data->enemyTiers[i - 1]->GetEnemySpeed());
-        EXPECT_GT(data->enemyTiers[i]->EnemyDunkPercent, data->enemyTiers[i - 1]->EnemyDunkPercent);
+    for (std::size_t i = 1; i < data->EnemyTiers.size(); ++i) {
+        EXPECT_GT(data->EnemyTiers[i]->GetEnemySpeed(), data->EnemyTiers[i - 1]->GetEnemySpeed());
+        EXPECT_GT(data->EnemyTiers[i]->EnemyDunkPercent, data->EnemyTiers[i - 1]->EnemyDunkPercent);
     }
-    const auto& r = data->reactions;
-    EXPECT_TRUE(r.epicDunk->Dunk && r.normalDunk->Dunk);
-    EXPECT_FALSE(r.highPass->Dunk || r.midPass->Dunk || r.lowPass->Dunk);
+    const auto& r = data->Reactions;
+    EXPECT_TRUE(r.EpicDunk->Dunk && r.NormalDunk->Dunk);
+    EXPECT_FALSE(r.HighPass->Dunk || r.MidPass->Dunk || r.LowPass->Dunk);
     // The more ambitious reaction meets the ball higher.
-    EXPECT_GT(r.epicDunk->TargetReactionHeight, r.normalDunk->TargetReactionHeight);
-    EXPECT_GT(r.normalDunk->TargetReactionHeight, r.highPass->TargetReactionHeight);
-    EXPECT_GT(r.highPass->TargetReactionHeight, r.midPass->TargetReactionHeight);
-    EXPECT_GT(r.midPass->TargetReactionHeight, r.lowPass->TargetReactionHeight);
+    EXPECT_GT(r.EpicDunk->TargetReactionHeight, r.NormalDunk->TargetReactionHeight);
+    EXPECT_GT(r.NormalDunk->TargetReactionHeight, r.HighPass->TargetReactionHeight);
+    EXPECT_GT(r.HighPass->TargetReactionHeight, r.MidPass->TargetReactionHeight);
+    EXPECT_GT(r.MidPass->TargetReactionHeight, r.LowPass->TargetReactionHeight);
+}
+
+TEST(MatchDataLoader, CourtTargetsThatCannotBeDrawnAreRefusedNamingTheField) {
+    std::ifstream in(std::filesystem::path(MatchDataLoader::DefaultFolder()) / MatchDataLoader::kCourtTarget);
+    const std::string shipped((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(MatchDataLoader::ParseCourtTarget(shipped, "CourtTargetData.json", nullptr));
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"EnemySetAcrossMax", "1.0", "EnemySetAcrossMax: must not be below EnemySetAcrossMin"},
+        {"AttackAcross", "-2.0", "AttackAcross: must not be negative"},
+        {"ServeDepthShort", "3.5", "ServeDepthShort: would land behind the net"},
+        {"EnemyShotDepthShort", "4.0", "EnemyShotDepthShort: would land behind the net"},
+    };
+    for (const Case& c : cases) {
+        std::string text = shipped;
+        const std::string key = std::string("\"") + c.field + "\": ";
+        const std::size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << c.field;
+        const std::size_t valueAt = at + key.size();
+        text.replace(valueAt, text.find_first_of(",\n", valueAt) - valueAt, c.value);
+        std::string error;
+        EXPECT_FALSE(MatchDataLoader::ParseCourtTarget(text, "CourtTargetData.json", &error)) << c.field;
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    }
 }
 
 TEST(MatchDataLoader, AthleteControllerCoversEveryTriggerTheMatchFires) {
@@ -49,11 +79,11 @@ TEST(MatchDataLoader, AthleteControllerCoversEveryTriggerTheMatchFires) {
     ASSERT_TRUE(data);
     std::set<std::string> fired = {"RotationIdle", "MoveBlend", "Idle", "WaitReact", "Fail", "MenuIdle"};
     for (const auto* r :
-         {data->reactions.epicDunk.get(), data->reactions.normalDunk.get(), data->reactions.highPass.get(),
-          data->reactions.midPass.get(), data->reactions.lowPass.get()}) {
+         {data->Reactions.EpicDunk.get(), data->Reactions.NormalDunk.get(), data->Reactions.HighPass.get(),
+          data->Reactions.MidPass.get(), data->Reactions.LowPass.get()}) {
         fired.insert(r->AnimationTriggerName);
     }
-    for (const auto& s : data->services) {
+    for (const auto& s : data->Services) {
         fired.insert(s->AnimationTriggerName);
     }
     for (const auto& name : fired) {
@@ -218,7 +248,7 @@ TEST(MatchDataLoader, ANumberBeyondADoubleInAnyFileIsRefusedNamingTheFile) {
         }
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, error), 1);
     }
-    EXPECT_EQ(filesTried, 9);
+    EXPECT_EQ(filesTried, 10);
     fs::remove_all(folder);
 }
 

@@ -38,12 +38,12 @@ TEST(MatchFeedback, EachShotDrawsItsOwnHitsAndNeverTheLanding) {
         constexpr int kContacts = 600;
         for (int i = 0; i < kContacts; ++i) {
             const detail::ContactSounds s = detail::ContactFeedback(runtime.GetRandom(), "None", c.kind);
-            ++drawn[static_cast<AudioID>(s.ball)];
-            if (s.voice >= 0) {
+            ++drawn[static_cast<AudioID>(s.Ball)];
+            if (s.Voice >= 0) {
                 ++calls;
-                voices.insert(s.voice);
-                EXPECT_GE(s.voice, static_cast<int>(AudioID::Girl1));
-                EXPECT_LE(s.voice, static_cast<int>(AudioID::Girl12));
+                voices.insert(s.Voice);
+                EXPECT_GE(s.Voice, static_cast<int>(AudioID::Girl1));
+                EXPECT_LE(s.Voice, static_cast<int>(AudioID::Girl12));
             }
         }
         EXPECT_EQ(drawn.count(AudioID::Ball10), 0u) << "the landing thud is no hit";
@@ -66,7 +66,7 @@ TEST(MatchFeedback, TheCallShareSetsHowManyContactsCall) {
     for (float share : {0.0f, 0.25f, 0.5f, 1.0f}) {
         int calls = 0;
         for (int i = 0; i < kContacts; ++i) {
-            calls += detail::ContactFeedback(runtime.GetRandom(), "None", ShotKind::Pass, share).voice >= 0;
+            calls += detail::ContactFeedback(runtime.GetRandom(), "None", ShotKind::Pass, share).Voice >= 0;
         }
         EXPECT_NEAR(calls, share * kContacts, 0.05 * kContacts) << "share " << share;
     }

@@ -24,7 +24,7 @@ TEST_F(MatchFixture, AnObjectDestroyedMidLevelLeavesNothingOnTheBus) {
     auto records = [&] {
         const auto& list = W().Bus().AutoUnregisterEvents();
         return std::count_if(list.begin(), list.end(),
-                             [&](const auto& r) { return r.callback.Target() == dunks; });
+                             [&](const auto& r) { return r.Callback.Target() == dunks; });
     };
     ASSERT_EQ(registered(), 5);
     ASSERT_EQ(records(), 5);

@@ -27,11 +27,11 @@ TEST(MatchPresentation, TheJoystickGoesAtOnceWhenTheMatchIsWonOrLost) {
         ASSERT_NE(stick, nullptr);
         w.Bus().InvokeEvent(EventTypes::LevelStart);
         w.Frames(30);
-        ASSERT_FLOAT_EQ(stick->canvasGroup->alpha, 1.0f) << "faded in for play";
+        ASSERT_FLOAT_EQ(stick->CanvasGroup->alpha, 1.0f) << "faded in for play";
         w.Bus().InvokeEvent(end);
-        EXPECT_EQ(stick->canvasGroup->alpha, 0.0f) << "gone before the end panel comes";
+        EXPECT_EQ(stick->CanvasGroup->alpha, 0.0f) << "gone before the end panel comes";
         w.Frames(120);
-        EXPECT_EQ(stick->canvasGroup->alpha, 0.0f) << "and stays gone";
+        EXPECT_EQ(stick->CanvasGroup->alpha, 0.0f) << "and stays gone";
     }
 }
 
@@ -42,18 +42,18 @@ TEST(MatchPresentation, TheJoystickHidesUnderThePauseAndComesBackAfter) {
     w.Bus().InvokeEvent(EventTypes::LevelStart);
     w.Frames(30);
     w.Bus().InvokeEvent(EventTypes::OnPause);
-    EXPECT_EQ(stick->canvasGroup->alpha, 0.0f);
+    EXPECT_EQ(stick->CanvasGroup->alpha, 0.0f);
     w.Bus().InvokeEvent(EventTypes::OnResume);
-    EXPECT_FLOAT_EQ(stick->canvasGroup->alpha, 1.0f) << "back as it was";
+    EXPECT_FLOAT_EQ(stick->CanvasGroup->alpha, 1.0f) << "back as it was";
 
     // A pause during the fade-in: the fade goes on underneath and shows where it got to.
     w.Bus().InvokeEvent(EventTypes::LevelFail);
     w.Bus().InvokeEvent(EventTypes::LevelStart);
     w.Bus().InvokeEvent(EventTypes::OnPause);
     w.Frames(30);
-    EXPECT_EQ(stick->canvasGroup->alpha, 0.0f);
+    EXPECT_EQ(stick->CanvasGroup->alpha, 0.0f);
     w.Bus().InvokeEvent(EventTypes::OnResume);
-    EXPECT_FLOAT_EQ(stick->canvasGroup->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(stick->CanvasGroup->alpha, 1.0f);
 }
 
 TEST(MatchPresentation, TheDunkMarksItsLandingSpotOnlyWhileAimingAndItsArrowStaysShort) {
@@ -78,11 +78,11 @@ TEST(MatchPresentation, TheDunkMarksItsLandingSpotOnlyWhileAimingAndItsArrowStay
     EXPECT_TRUE(marker.ActiveSelf());
     const glm::vec3 at = marker.Position();
     const auto& bounds = DunksIndicatorController::kDunkBounds;
-    EXPECT_GE(at.z, bounds.zMin);
-    EXPECT_LE(at.z, bounds.zMax);
+    EXPECT_GE(at.z, bounds.ZMin);
+    EXPECT_LE(at.z, bounds.ZMax);
     EXPECT_NEAR(at.y, 0.0f, 1e-4f) << "on the sand";
-    EXPECT_LE(dunk->targetImage->sizeDelta.y, dunk->arrowMaxLength);
-    EXPECT_GT(dunk->targetImage->sizeDelta.y, dunk->arrowMaxLength * 0.5f)
+    EXPECT_LE(dunk->TargetImage->sizeDelta.y, dunk->ArrowMaxLength);
+    EXPECT_GT(dunk->TargetImage->sizeDelta.y, dunk->ArrowMaxLength * 0.5f)
         << "a long drag shows a long arrow";
 
     in.KeyUp(Engine::Key::Up);

@@ -3,10 +3,10 @@
 #include "content/match/MatchLayout.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider.hpp"
-#include "game/match/teams/AreaController.hpp"
 #include "game/match/joystick/CharacterJoystickMoveController.hpp"
-#include "game/match/teams/PlayerCharacterManager.hpp"
 #include "game/match/rally/ServeManager.hpp"
+#include "game/match/teams/AreaController.hpp"
+#include "game/match/teams/PlayerCharacterManager.hpp"
 
 using MatchTest::MatchFixture;
 using namespace Vond::Dunewave;
@@ -50,11 +50,11 @@ TEST_F(MatchFixture, CourtPointsLieInsideTheirBandsAndSpotsAreWhereTheSidesNeedT
             }
         }
     }
-    for (const auto& spot : W().Enemies().enemyCharacter1WaitPositions) {
+    for (const auto& spot : W().Enemies().EnemyCharacter1WaitPositions) {
         EXPECT_GT(spot->Position().x, 0.0f);
         EXPECT_GT(spot->Position().z, 0.0f);
     }
-    for (const auto& spot : W().Enemies().enemyCharacter2WaitPositions) {
+    for (const auto& spot : W().Enemies().EnemyCharacter2WaitPositions) {
         EXPECT_LT(spot->Position().x, 0.0f);
         EXPECT_GT(spot->Position().z, 0.0f);
     }
@@ -70,5 +70,5 @@ TEST_F(MatchFixture, CourtPointsLieInsideTheirBandsAndSpotsAreWhereTheSidesNeedT
     EXPECT_NE(serves.FindServeInfo(ServeKind::EpicJump), nullptr);
     EXPECT_NE(serves.FindServeInfo(ServeKind::Normal), nullptr);
     // The debug marker stays hidden unless asked for.
-    EXPECT_FALSE(W().Reactions().testBall->ActiveSelf());
+    EXPECT_FALSE(W().Reactions().TestBall->ActiveSelf());
 }

@@ -30,11 +30,11 @@ struct ContactProbe {
     };
     std::vector<Touch> touches;
     void OnEnemyContact(const Vond::Managers::Events::BallContactArgs* args) {
-        const BallReactionInfo& r = *args->value->BallReactionInfo;
+        const BallReactionInfo& r = *args->Value->BallReactionInfo;
         const glm::vec3 p = r.CalculatedFallPositionToHeight;
-        touches.push_back({args->value->character, world->Ball().Owner().Position(), p,
+        touches.push_back({args->Value->character, world->Ball().Owner().Position(), p,
                            r.Dunk ? p - r.BallPositionDifferent : p + r.BallPositionDifferent,
-                           args->value->character->Owner().Position(), world->Ball().FlyTime,
+                           args->Value->character->Owner().Position(), world->Ball().FlyTime,
                            r.CalculatedTimeToHeight - world->Ball().FlyTime,
                            world->Count(EventTypes::ScoreCheck)});
     }

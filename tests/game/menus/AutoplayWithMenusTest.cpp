@@ -19,8 +19,8 @@ TEST(AutoplayWithMenus, MatchesRestartWithNoEndPanelInTheWay) {
     Engine::HeadlessPlatform platform;
 
     Vond::DevTools::AutoplaySettings settings;
-    settings.matches = 2;
-    settings.seed = 29;
+    settings.Matches = 2;
+    settings.Seed = 29;
     Vond::DevTools::AutoplayRunner runner(runtime, settings);
     auto& menus = *Vond::Managers::MainManager::Instance()->GetMenuManager();
     int framesCovered = 0;

@@ -47,7 +47,7 @@ inline void BuildTinyMatch(Engine::Scene& scene) {
     Engine::Object& modes = scene.CreateObject("CameraModes");
     auto& switcher = modes.AddComponent<ChangeCameraMode>();
     for (const char* name : {"Camera0", "Camera1"}) {
-        switcher.cameras.emplace_back(&modes.CreateChild(name));
+        switcher.Cameras.emplace_back(&modes.CreateChild(name));
     }
 }
 

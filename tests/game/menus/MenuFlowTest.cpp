@@ -50,18 +50,18 @@ TEST_F(MenuFlow, PlayClickedWithThePointerLeavesTheMenuForOneLevel) {
     EXPECT_FALSE(Loaded("LevelLoaderScene"));
     EXPECT_EQ(CountPrefix("LevelLoaded"), 1);
     EXPECT_TRUE(Shown(&Game()));
-    EXPECT_FLOAT_EQ(Game().canvasGroup->alpha, 1.0f);
-    EXPECT_EQ(Game().levelText->text, "Level 5");
-    EXPECT_TRUE(Game().settingsButton->ActiveSelf());
+    EXPECT_FLOAT_EQ(Game().CanvasGroup->alpha, 1.0f);
+    EXPECT_EQ(Game().LevelText->text, "Level 5");
+    EXPECT_TRUE(Game().SettingsButton->ActiveSelf());
     EXPECT_TRUE(Shown(Menus().tutorialPanel.Get())) << "the start hint waits for the first tap";
 
     TapToStart();
     EXPECT_FALSE(Shown(Menus().tutorialPanel.Get()));
     ChangeCameraMode* modes = ChangeCameraMode::Instance();
     ASSERT_NE(modes, nullptr);
-    ASSERT_GE(modes->cameras.size(), 2u);
-    EXPECT_FALSE(modes->cameras[0]->ActiveSelf());
-    EXPECT_TRUE(modes->cameras[1]->ActiveSelf()) << "the match opens on the saved camera mode";
+    ASSERT_GE(modes->Cameras.size(), 2u);
+    EXPECT_FALSE(modes->Cameras[0]->ActiveSelf());
+    EXPECT_TRUE(modes->Cameras[1]->ActiveSelf()) << "the match opens on the saved camera mode";
 }
 
 TEST_F(MenuFlow, WinPaysOnceAndNextClosesTheCircleIntoTheNextLevel) {
@@ -70,14 +70,14 @@ TEST_F(MenuFlow, WinPaysOnceAndNextClosesTheCircleIntoTheNextLevel) {
     ASSERT_FALSE(HasFatalFailure());
     // The frame of the winning point.
     EXPECT_FALSE(Shown(Menus().SuccessPanel()));
-    EXPECT_FALSE(Game().settingsButton->ActiveSelf()) << "no pause once the match is over";
+    EXPECT_FALSE(Game().SettingsButton->ActiveSelf()) << "no pause once the match is over";
     Seconds(1.4);
     EXPECT_FALSE(Shown(Menus().SuccessPanel())) << "the panel waits the editor delay (1.5 s)";
     ASSERT_TRUE(SecondsUntil([&] { return Settled(Menus().SuccessPanel()); }, 2.5));
     EXPECT_FALSE(Shown(&Game()));
-    EXPECT_EQ(Get("WinPanel").GetComponent<WinPanel>()->levelText->text, "Level 1") << "the level just won";
-    ASSERT_EQ(Stream().playerTeamScore, 3);
-    const int lost = Stream().enemyTeamScore;
+    EXPECT_EQ(Get("WinPanel").GetComponent<WinPanel>()->LevelText->text, "Level 1") << "the level just won";
+    ASSERT_EQ(Stream().PlayerTeamScore, 3);
+    const int lost = Stream().EnemyTeamScore;
     const int earned = 3 * WinPanel::kCoinsPerPointWon - lost * WinPanel::kCoinsPerPointLost;
     Seconds(1.1);
     EXPECT_EQ(Get("Coins").GetComponent<Engine::Ui::Text>()->text, "+" + std::to_string(earned))
@@ -102,7 +102,7 @@ TEST_F(MenuFlow, WinPaysOnceAndNextClosesTheCircleIntoTheNextLevel) {
     EXPECT_EQ(Count("LoadSceneFinish"), loadEnds + 1);
     EXPECT_FALSE(Shown(Menus().SuccessPanel()));
     EXPECT_TRUE(Shown(&Game()));
-    EXPECT_EQ(Game().levelText->text, "Level 2");
+    EXPECT_EQ(Game().LevelText->text, "Level 2");
     EXPECT_FALSE(Menus().GetLoadingPanel()->IsCovering()) << "open again once the level is in";
     EXPECT_EQ(Coins(), coins + earned);
     TapToStart(); // the next level waits for its own tap
@@ -115,7 +115,7 @@ TEST_F(MenuFlow, FailRetryRestartsTheSameLevelOnceThroughTheCircle) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(SecondsUntil([&] { return Settled(Menus().FailPanel()); }, 3.5));
     EXPECT_FALSE(Shown(&Game()));
-    EXPECT_EQ(Get("FailPanel").GetComponent<Vond::Managers::Menu::FailPanel>()->levelText->text, "Level 5");
+    EXPECT_EQ(Get("FailPanel").GetComponent<Vond::Managers::Menu::FailPanel>()->LevelText->text, "Level 5");
 
     Click("RetryButton");
     Click("RetryButton");
@@ -172,7 +172,7 @@ TEST_F(MenuRule, WinPanelPricesTheMatchFromTheScoreLabels) {
     // Garbage in a label keeps the last score read; a new match starts from 0-0.
     Get("PlayerScoreText").GetComponent<Engine::Ui::Text>()->text = "x";
     Frames(1);
-    EXPECT_EQ(Game().playerScore, 1);
+    EXPECT_EQ(Game().PlayerScore, 1);
     EventRunner::LevelStart();
     SetScore(0, 0);
     Frames(1);
@@ -190,23 +190,23 @@ TEST_F(MenuRule, GrantedRewardDoublesOnlyWhileThePanelIsUp) {
 
     win.RewardedButtonClick();
     win.RewardedButtonClick();
-    EXPECT_TRUE(win.rewardedClick);
+    EXPECT_TRUE(win.RewardedClick);
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "No rewarded advert to show"), 1) << "one request per match";
 
     win.RewardGranted();
     Seconds(0.3);
-    EXPECT_EQ(win.multiplier, 1);
+    EXPECT_EQ(win.Multiplier, 1);
     Seconds(0.1);
-    EXPECT_EQ(win.multiplier, 2);
+    EXPECT_EQ(win.Multiplier, 2);
     EXPECT_EQ(win.CalculateEarnedMoney(), 340);
 
     // A reward that lands just before the panel goes: the hidden panel does not double.
-    win.multiplier = 1;
+    win.Multiplier = 1;
     win.RewardGranted();
     win.Owner().SetActive(false);
     win.Owner().SetActive(true); // shown again: a fresh count at ×1
     Seconds(0.5);
-    EXPECT_EQ(win.multiplier, 1);
+    EXPECT_EQ(win.Multiplier, 1);
 }
 
 // A match ends once: a fail raised after its win shows no second panel.
@@ -281,19 +281,19 @@ TEST_F(MenuRule, LoadingCircleRaisesOnlyTheLastClosesEnd) {
     loading.Appear(&finished);
     Frames(5);
     EXPECT_TRUE(loading.IsCovering());
-    EXPECT_TRUE(loading.looneyToons->blocker->raycastTarget)
+    EXPECT_TRUE(loading.LooneyToons->Blocker->raycastTarget)
         << "nothing under a closing circle can be pressed";
     Vond::Managers::Events::IntArgs other(1);
     loading.Appear(&other);
     Seconds(0.6);
     EXPECT_EQ(Count("LevelFinish"), 0);
     EXPECT_EQ(Count("LevelRestart"), 1);
-    EXPECT_FLOAT_EQ(loading.looneyToons->Width(), 0.0f);
+    EXPECT_FLOAT_EQ(loading.LooneyToons->Width(), 0.0f);
 
     loading.Disappear();
     Seconds(0.6);
-    EXPECT_FLOAT_EQ(loading.looneyToons->Width(), loading.looneyToons->OpenWidth());
-    EXPECT_FALSE(loading.looneyToons->blocker->raycastTarget);
+    EXPECT_FLOAT_EQ(loading.LooneyToons->Width(), loading.LooneyToons->OpenWidth());
+    EXPECT_FALSE(loading.LooneyToons->Blocker->raycastTarget);
     EXPECT_EQ(Count("LevelRestart"), 1) << "opening raises nothing";
 }
 
@@ -312,11 +312,11 @@ TEST_F(MenuRule, TutorialShowsTheHintOfTheControllerType) {
         int hint;
     } cases[] = {{ControllerType::None, -1}, {ControllerType::Tap, 0}, {ControllerType::Swerve, 3}};
     for (const Case& c : cases) {
-        Hub().GetEditorGameSettings()->controllerType = c.type;
+        Hub().GetEditorGameSettings()->ControllerType = c.type;
         tutorial.Initialize();
-        EXPECT_EQ(tutorial.tutorialId, c.hint);
-        for (std::size_t i = 0; i < tutorial.tutorialPanels.size(); ++i) {
-            EXPECT_EQ(tutorial.tutorialPanels[i]->ActiveSelf(), static_cast<int>(i) == c.hint)
+        EXPECT_EQ(tutorial.TutorialId, c.hint);
+        for (std::size_t i = 0; i < tutorial.TutorialPanels.size(); ++i) {
+            EXPECT_EQ(tutorial.TutorialPanels[i]->ActiveSelf(), static_cast<int>(i) == c.hint)
                 << "type " << static_cast<int>(c.type) << " hint " << i;
         }
     }

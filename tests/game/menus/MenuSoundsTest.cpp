@@ -18,7 +18,7 @@ namespace {
 // Nobody renders the mixer in these tests, so a sound once played reads as
 // playing until it is stopped: each check stops it first.
 Engine::AudioSource& SourceOf(Vond::Managers::MainManager& hub, AudioID id) {
-    return *hub.GetAudioManager()->Entry(id)->source.Get();
+    return *hub.GetAudioManager()->Entry(id)->Source.Get();
 }
 } // namespace
 

@@ -22,12 +22,12 @@ struct PanelWorld : ::testing::Test {
         runtime.Scenes().Register("Panels", "Panels", [this](Engine::Scene& s) {
             Engine::Object& o = s.CreateObject("Panel");
             panel = &o.AddComponent<PanelManager>();
-            panel->appearTime = 0.5f;
-            panel->disappearTime = 0.25f;
+            panel->AppearTime = 0.5f;
+            panel->DisappearTime = 0.25f;
         });
         scene = runtime.Scenes().LoadSceneNow("Panels");
         panel->Initialize();
-        group = panel->canvasGroup.Get();
+        group = panel->CanvasGroup.Get();
         group->alpha = 0.0f;
         group->interactable = false;
         group->blocksRaycasts = false;
@@ -91,8 +91,8 @@ TEST_F(PanelWorld, FadeOutEndsInactiveAndAReappearContinuesFromTheCurrentAlpha) 
 }
 
 TEST_F(PanelWorld, ZeroFadeTimesSwitchAtOnce) {
-    panel->appearTime = 0.0f;
-    panel->disappearTime = 0.0f;
+    panel->AppearTime = 0.0f;
+    panel->DisappearTime = 0.0f;
     panel->Appear();
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     EXPECT_TRUE(group->interactable);
@@ -120,7 +120,7 @@ TEST(MainMenuManagerWake, InitializesItsPanelsInListOrderOnce) {
         for (const char* name : {"Second", "First"}) {
             auto& panel = s.CreateObject(name).AddComponent<Recording>();
             panel.log = &order;
-            manager.panelsToInitialize.emplace_back(&panel);
+            manager.PanelsToInitialize.emplace_back(&panel);
         }
         s.CreateObject("NotListed").AddComponent<Recording>().log = &order;
     });

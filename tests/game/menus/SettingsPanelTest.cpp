@@ -79,9 +79,9 @@ TEST_F(SettingsFlow, EscapePausesTheMatchAndTheSwitchesStillWorkWhilePaused) {
     EXPECT_EQ(Store().GetInt("MusicState", 1), 1);
     EXPECT_EQ(Store().GetInt("VibrationState", -1), 0);
     EXPECT_EQ(Count("VibrationChange value=false"), 1);
-    Engine::Object& knob = Switch("Sound").icon->Owner();
+    Engine::Object& knob = Switch("Sound").Icon->Owner();
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(Engine::Ui::RectTransform::Of(knob).anchoredPosition.x, Switch("Sound").disablePosition.x)
+    EXPECT_FLOAT_EQ(Engine::Ui::RectTransform::Of(knob).anchoredPosition.x, Switch("Sound").DisablePosition.x)
         << "the knob slides on real time";
 
     Key(Engine::Key::Escape);
@@ -96,9 +96,9 @@ TEST_F(SettingsFlow, TheSwitchesStartFromTheSavedSettings) {
     Store().SetInt("MusicState", 0);
     Boot();
     auto& settings = *Menus().GetSettingsPanel();
-    EXPECT_TRUE(settings.soundToggle->value);
-    EXPECT_FALSE(settings.musicToggle->value);
-    EXPECT_TRUE(settings.vibToggle->value);
+    EXPECT_TRUE(settings.SoundToggle->Value);
+    EXPECT_FALSE(settings.MusicToggle->Value);
+    EXPECT_TRUE(settings.VibToggle->Value);
 }
 
 TEST_F(SettingsFlow, RestartRaisesItsClickThenTheLoadingCircleAndLeavesTheGameRunning) {
@@ -159,7 +159,7 @@ TEST_F(SettingsFlow, TheCardFitsWhatItHoldsAndClearsTheTitle) {
     Seconds(0.4);
     const auto rect = [&](const char* name) { return Engine::Ui::RectTransform::Of(Get(name)).ScreenRect(); };
     const float height = static_cast<float>(runtime.GetScreen().height);
-    Engine::Ui::RectTransform* card = Menus().GetSettingsPanel()->card.Get();
+    Engine::Ui::RectTransform* card = Menus().GetSettingsPanel()->Card.Get();
     ASSERT_NE(card, nullptr);
     const Engine::Ui::Rect menuCard = card->ScreenRect();
     const Engine::Ui::Rect resume = rect("ResumeButton");
@@ -235,14 +235,14 @@ TEST(SettingsRelaunch, EachSwitchClickedOffIsOffAfterARelaunch) {
         const bool sound = std::string(c.row) != "Sound";
         const bool music = std::string(c.row) != "Music";
         const bool vibration = std::string(c.row) != "Vibration";
-        EXPECT_EQ(settings.soundToggle->value, sound);
-        EXPECT_EQ(settings.musicToggle->value, music);
-        EXPECT_EQ(settings.vibToggle->value, vibration);
+        EXPECT_EQ(settings.SoundToggle->Value, sound);
+        EXPECT_EQ(settings.MusicToggle->Value, music);
+        EXPECT_EQ(settings.VibToggle->Value, vibration);
         EXPECT_EQ(manager.SoundFx(), sound);
         EXPECT_EQ(manager.Music(), music);
         EXPECT_EQ(manager.VibOn(), vibration);
         VondToggle& off = SwitchIn(game, c.row);
-        EXPECT_EQ(Engine::Ui::RectTransform::Of(off.icon->Owner()).anchoredPosition, off.disablePosition)
+        EXPECT_EQ(Engine::Ui::RectTransform::Of(off.Icon->Owner()).anchoredPosition, off.DisablePosition)
             << "the knob shows the saved side";
     }
     std::filesystem::remove_all(dir);

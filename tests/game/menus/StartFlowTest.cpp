@@ -87,7 +87,7 @@ TEST_F(StartFlow, TheFingerThatStartsTheLevelDoesNotSteer) {
         finger += glm::vec2(12.0f, -8.0f);
         runtime.GetInput().PointerMove(finger);
         Frames(1);
-        EXPECT_EQ(Stick().input, glm::vec2(0.0f)) << "frame " << i;
+        EXPECT_EQ(Stick().Input, glm::vec2(0.0f)) << "frame " << i;
     }
     runtime.GetInput().PointerUp(finger);
     Frames(1);
@@ -97,7 +97,7 @@ TEST_F(StartFlow, TheFingerThatStartsTheLevelDoesNotSteer) {
     Frames(1);
     runtime.GetInput().PointerMove(Centre() + glm::vec2(150.0f, 0.0f));
     Frames(2);
-    EXPECT_GT(Stick().input.x, 0.5f);
+    EXPECT_GT(Stick().Input.x, 0.5f);
     runtime.GetInput().PointerUp(Centre() + glm::vec2(150.0f, 0.0f));
     Frames(1);
 }

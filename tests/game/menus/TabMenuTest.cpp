@@ -47,8 +47,8 @@ TEST_F(TabMenuFlow, FiveTabsOpenOnTheMiddleAndATapOnTheLastSlidesThere) {
     Boot();
     Seconds(0.5);
     TabMenu& menu = Menu();
-    ASSERT_EQ(menu.tabs.size(), 5u);
-    EXPECT_EQ(menu.currentTab, 2);
+    ASSERT_EQ(menu.Tabs.size(), 5u);
+    EXPECT_EQ(menu.CurrentTab, 2);
     EXPECT_FLOAT_EQ(ContainerX(), -2.0f * Width());
     // The PLAY button is on screen where players and the window tests find it.
     const glm::vec2 play = Engine::Ui::RectTransform::Of(Get("PlayButton")).ScreenRect().Center();
@@ -63,10 +63,10 @@ TEST_F(TabMenuFlow, FiveTabsOpenOnTheMiddleAndATapOnTheLastSlidesThere) {
     EXPECT_LT(ContainerX(), -2.0f * Width()) << "on its way";
     EXPECT_GT(ContainerX(), -4.0f * Width());
     Seconds(0.5);
-    EXPECT_EQ(menu.currentTab, 4);
+    EXPECT_EQ(menu.CurrentTab, 4);
     EXPECT_FLOAT_EQ(ContainerX(), -4.0f * Width());
     EXPECT_FLOAT_EQ(Get("TabBackground").GetComponent<Engine::Ui::Image>()->color.a,
-                    menu.tabs[4].backgroundOpacity);
+                    menu.Tabs[4].BackgroundOpacity);
     EXPECT_NEAR(CentreX("Highlight"), CentreX("TabButtonShop"), 0.5f);
     EXPECT_FLOAT_EQ(Get("TabButtonShop").LocalScale().x, 1.2f);
     EXPECT_FLOAT_EQ(Get("TabButtonPlay").LocalScale().x, 1.0f);
@@ -86,7 +86,7 @@ TEST_F(TabMenuFlow, ATapDuringASlideTakesOverFromWhereTheRowIs) {
     Click("TabButtonLeague");
     EXPECT_NEAR(ContainerX(), midway, 0.25f * Width()) << "no jump back to a tab";
     Seconds(0.6);
-    EXPECT_EQ(Menu().currentTab, 0);
+    EXPECT_EQ(Menu().CurrentTab, 0);
     EXPECT_FLOAT_EQ(ContainerX(), 0.0f);
     EXPECT_NEAR(CentreX("Highlight"), CentreX("TabButtonLeague"), 0.5f);
     EXPECT_FLOAT_EQ(Get("TabButtonShop").LocalScale().x, 1.0f);
@@ -109,7 +109,7 @@ TEST_F(TabMenuFlow, ASwipePastTheThresholdMovesOneTabAShortOneSnapsBack) {
         Drag({c.fromX, 1200.0f}, {c.toX, 1200.0f}, 8);
         EXPECT_LE(ContainerX(), 0.5f * w) << c.fromX << "->" << c.toX;
         Seconds(0.6);
-        EXPECT_EQ(Menu().currentTab, c.tab) << c.fromX << "->" << c.toX;
+        EXPECT_EQ(Menu().CurrentTab, c.tab) << c.fromX << "->" << c.toX;
         EXPECT_FLOAT_EQ(ContainerX(), -static_cast<float>(c.tab) * w);
     }
     // A swipe that starts on the PLAY button slides too, and does not press it.
@@ -142,7 +142,7 @@ TEST_F(TabMenuFlow, TheTopBarKeepsClearOfANotchOnly) {
     };
     Boot();
     SafeArea& area = *Get("SafeArea").GetComponent<SafeArea>();
-    area.offset = 30.0f;
+    area.Offset = 30.0f;
     for (const Case& c : cases) {
         Engine::Screen& screen = runtime.GetScreen();
         screen.safeY = 0;

@@ -15,7 +15,7 @@ int Mod(int a, int n) {
 LevelList FirstPass(int count) {
     LevelList list;
     for (int i = 0; i < count; ++i) {
-        list.levels.push_back(i);
+        list.Levels.push_back(i);
     }
     return list;
 }
@@ -23,10 +23,10 @@ LevelList FirstPass(int count) {
 LevelList RepeatingPass(int total, int tutorialCount, bool shuffle, Engine::Random& random) {
     LevelList list = FirstPass(total);
     if (tutorialCount > 0 && tutorialCount < total) {
-        list.levels.erase(list.levels.begin(), list.levels.begin() + tutorialCount);
+        list.Levels.erase(list.Levels.begin(), list.Levels.begin() + tutorialCount);
     }
     if (shuffle) {
-        Vond::Extensions::ListExtension::Shuffle(list.levels, random);
+        Vond::Extensions::ListExtension::Shuffle(list.Levels, random);
     }
     return list;
 }
@@ -44,11 +44,11 @@ bool PassEnds(int wins, int listLength, int total) {
 }
 
 int LevelIndexFor(const LevelList& list, int wins, int levelCount) {
-    if (list.levels.empty() || levelCount <= 0) {
+    if (list.Levels.empty() || levelCount <= 0) {
         return 0;
     }
-    int n = static_cast<int>(list.levels.size());
-    int k = list.levels[static_cast<std::size_t>(Mod(wins, n))];
+    int n = static_cast<int>(list.Levels.size());
+    int k = list.Levels[static_cast<std::size_t>(Mod(wins, n))];
     return Mod(k, levelCount);
 }
 

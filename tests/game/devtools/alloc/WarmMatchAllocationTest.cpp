@@ -17,8 +17,8 @@ TEST(WarmMatch, PlayedFramesAllocateNothing) {
     for (int tier : {0, 3}) {
         DevToolsTest::BootedGame game(40u + static_cast<std::uint32_t>(tier), tier);
         AutoplaySettings settings;
-        settings.matches = 3;
-        settings.seed = 77u + static_cast<std::uint32_t>(tier);
+        settings.Matches = 3;
+        settings.Seed = 77u + static_cast<std::uint32_t>(tier);
         AutoplayRunner runner(game.runtime, settings);
         long frames = 0;
         long allocations = 0;

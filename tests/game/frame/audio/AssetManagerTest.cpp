@@ -11,10 +11,10 @@ TEST(AssetManager, FindsListedAssetsByKeyAndNothingElse) {
     AssetManager assets;
     auto red = Engine::Material::Unlit(glm::vec4(1, 0, 0, 1));
     auto blue = Engine::Material::Unlit(glm::vec4(0, 0, 1, 1));
-    assets.spriteData = {{"Coin", "coin_icon"}, {"Gem", "gem_icon"}};
-    assets.templateData = {{"CurrencyUI", Engine::ObjectTemplate{"CurrencyUI", [](Engine::Object&) {}}}};
-    assets.materialData = {{"Team", red}, {"Team", blue}};
-    assets.textureData = {{"Sand", "sand_albedo"}};
+    assets.SpriteData = {{"Coin", "coin_icon"}, {"Gem", "gem_icon"}};
+    assets.TemplateData = {{"CurrencyUI", Engine::ObjectTemplate{"CurrencyUI", [](Engine::Object&) {}}}};
+    assets.MaterialData = {{"Team", red}, {"Team", blue}};
+    assets.TextureData = {{"Sand", "sand_albedo"}};
     Engine::LogCapture log;
     assets.Initialize();
 

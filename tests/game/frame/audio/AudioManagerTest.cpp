@@ -27,9 +27,9 @@ TEST_F(AudioHubFixture, StartUpGivesEveryIdASourceAndLoopsTheMusicBedMuffled) {
     for (int i = 0; i < kAudioIDCount; ++i) {
         const Audio::AudioData* entry = Audio().Entry(static_cast<AudioID>(i));
         ASSERT_NE(entry, nullptr) << i;
-        ASSERT_NE(entry->source.Get(), nullptr) << i;
+        ASSERT_NE(entry->Source.Get(), nullptr) << i;
         EXPECT_EQ(entry->AudioName(), AudioIDName(static_cast<AudioID>(i)));
-        const Engine::AudioSource& source = *entry->source;
+        const Engine::AudioSource& source = *entry->Source;
         EXPECT_EQ(source.OutputGroup(), entry->IsMusic() ? music : sound) << entry->AudioName();
         EXPECT_EQ(source.Loop(), entry->IsMusic());
         EXPECT_EQ(source.IsPlaying(), entry->IsMusic()) << entry->AudioName();
@@ -43,14 +43,14 @@ TEST_F(AudioHubFixture, StartUpGivesEveryIdASourceAndLoopsTheMusicBedMuffled) {
 
 TEST_F(AudioHubFixture, QuickPlaysOfARisingSoundClimbAQuarterAtATime) {
     beforeStart = [](AudioManager& audio) {
-        auto& collect = audio.scriptableAudio->audioData[static_cast<std::size_t>(AudioID::Collect)];
-        collect.pitchIncreaseMode = true;
-        collect.minPitch = 1.0f;
-        collect.maxPitch = 2.0f;
-        collect.pitchIncrementValue = 0.25f;
+        auto& collect = audio.ScriptableAudio->audioData[static_cast<std::size_t>(AudioID::Collect)];
+        collect.PitchIncreaseMode = true;
+        collect.MinPitch = 1.0f;
+        collect.MaxPitch = 2.0f;
+        collect.PitchIncrementValue = 0.25f;
     };
     BootWithAudio();
-    const Engine::AudioSource& source = *Audio().Entry(AudioID::Collect)->source;
+    const Engine::AudioSource& source = *Audio().Entry(AudioID::Collect)->Source;
     // Seconds of game time before each play, and where between min and max it plays.
     struct Play {
         double wait;
@@ -66,7 +66,7 @@ TEST_F(AudioHubFixture, QuickPlaysOfARisingSoundClimbAQuarterAtATime) {
     // A sound without the rule keeps its pitch.
     Audio().PlayAudio(AudioID::Ball1);
     Audio().PlayAudio(AudioID::Ball1);
-    EXPECT_FLOAT_EQ(Audio().Entry(AudioID::Ball1)->source->Pitch(), 1.0f);
+    EXPECT_FLOAT_EQ(Audio().Entry(AudioID::Ball1)->Source->Pitch(), 1.0f);
 }
 
 TEST(AudioManager, VolumesFollowTheSettingsAtStartUpAndAfterAnAdvert) {
@@ -176,11 +176,11 @@ TEST_F(AudioHubFixture, SettingFadesRunInRealTimeThroughAPause) {
 TEST_F(AudioHubFixture, IdsOutsideTheTableAndShortTablesPlayNothingAndSayWhy) {
     TestSupport::ExpectLog expect(Engine::LogLevel::Error, "AudioManager: ");
     Engine::LogCapture log;
-    beforeStart = [](AudioManager& audio) { audio.scriptableAudio->audioData.resize(5); };
+    beforeStart = [](AudioManager& audio) { audio.ScriptableAudio->audioData.resize(5); };
     BootWithAudio();
     EXPECT_EQ(log.CountContaining("the audio table has 5 entries, 33 needed"), 1);
     Audio().PlayAudio(AudioID::Ball1);
-    EXPECT_TRUE(Audio().Entry(AudioID::Ball1)->source->IsPlaying());
+    EXPECT_TRUE(Audio().Entry(AudioID::Ball1)->Source->IsPlaying());
     for (int bad : {5, 32, 33, -1}) {
         Audio().PlayAudio(static_cast<AudioID>(bad));
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, "AudioManager: no sound for id " + std::to_string(bad)),
@@ -192,7 +192,7 @@ TEST_F(AudioHubFixture, WithoutATableTheHubStillStartsAndAppliesTheVolumes) {
     TestSupport::ExpectLog expectWarning(Engine::LogLevel::Warning, "no audio table");
     TestSupport::ExpectLog expectError(Engine::LogLevel::Error, "no sound for id");
     Engine::LogCapture log;
-    beforeStart = [](AudioManager& audio) { audio.scriptableAudio = nullptr; };
+    beforeStart = [](AudioManager& audio) { audio.ScriptableAudio = nullptr; };
     BootWithAudio();
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "AudioManager: no audio table; the game plays no sound"),
               1);
@@ -247,9 +247,9 @@ Beds BedsOf(AudioManager& audio) {
 
 TEST_F(AudioHubFixture, TheMusicCrossesToTheNextLoopOnRealTime) {
     BootWithAudio();
-    const float fade = Audio().Mix().crossfadeSeconds;
+    const float fade = Audio().Mix().CrossfadeSeconds;
     ASSERT_GT(fade, 0.0f);
-    const float full = Audio().Entry(AudioID::MenuMusic)->volume;
+    const float full = Audio().Entry(AudioID::MenuMusic)->Volume;
     const Engine::AudioSource* menu = Audio().MusicSource();
     // Paused: game time stands still, the crossfade does not.
     runtime.GetTime().SetTimeScale(0.0f);
@@ -301,25 +301,25 @@ TEST_F(AudioHubFixture, TheMusicCrossesToTheNextLoopOnRealTime) {
 
 TEST_F(AudioHubFixture, WithNoCrossfadeTheMusicCutsOver) {
     auto mix = std::make_shared<Audio::AudioMixData>();
-    mix->crossfadeSeconds = 0.0f;
-    beforeStart = [mix](AudioManager& audio) { audio.mixData = mix; };
+    mix->CrossfadeSeconds = 0.0f;
+    beforeStart = [mix](AudioManager& audio) { audio.MixData = mix; };
     BootWithAudio();
     const Engine::AudioSource* menu = Audio().MusicSource();
     Bus().InvokeEvent(EventTypes::LevelStart);
     EXPECT_FALSE(Audio().IsCrossfading());
     EXPECT_FALSE(menu->IsPlaying());
-    EXPECT_FLOAT_EQ(Audio().MusicSource()->Volume(), Audio().Entry(AudioID::MenuMusic)->volume);
+    EXPECT_FLOAT_EQ(Audio().MusicSource()->Volume(), Audio().Entry(AudioID::MenuMusic)->Volume);
 }
 
 TEST_F(AudioHubFixture, AWhistleDucksTheMusicAndTheCallsWhileItSounds) {
     // Tuned away from the shipped values, so the test sees the data in use.
     auto mix = std::make_shared<Audio::AudioMixData>();
-    mix->duckGain = 0.25f;
-    mix->duckReleaseSeconds = 0.6f;
-    beforeStart = [mix](AudioManager& audio) { audio.mixData = mix; };
+    mix->DuckGain = 0.25f;
+    mix->DuckReleaseSeconds = 0.6f;
+    beforeStart = [mix](AudioManager& audio) { audio.MixData = mix; };
     BootWithAudio();
-    const float gain = mix->duckGain;
-    const float release = mix->duckReleaseSeconds;
+    const float gain = mix->DuckGain;
+    const float release = mix->DuckReleaseSeconds;
     const Audio::AudioData& music = *Audio().Entry(AudioID::MenuMusic);
     const Engine::AudioSource& bed = *Audio().MusicSource();
     const Audio::AudioData& call = *Audio().Entry(AudioID::Girl3);
@@ -327,15 +327,15 @@ TEST_F(AudioHubFixture, AWhistleDucksTheMusicAndTheCallsWhileItSounds) {
     Audio().PlayAudio(AudioID::WhistleShort);
     const float whistle = Audio().Entry(AudioID::WhistleShort)->Clip()->Length();
     Run(whistle * 0.5);
-    EXPECT_FLOAT_EQ(bed.Volume(), music.volume * gain);
-    EXPECT_FLOAT_EQ(call.source->Volume(), call.volume * gain);
-    EXPECT_FLOAT_EQ(hit.source->Volume(), hit.volume) << "the ball is not ducked";
+    EXPECT_FLOAT_EQ(bed.Volume(), music.Volume * gain);
+    EXPECT_FLOAT_EQ(call.Source->Volume(), call.Volume * gain);
+    EXPECT_FLOAT_EQ(hit.Source->Volume(), hit.Volume) << "the ball is not ducked";
     Run(whistle * 0.5 + release * 0.5);
-    EXPECT_GT(bed.Volume(), music.volume * gain) << "coming back";
-    EXPECT_LT(bed.Volume(), music.volume);
+    EXPECT_GT(bed.Volume(), music.Volume * gain) << "coming back";
+    EXPECT_LT(bed.Volume(), music.Volume);
     Run(release);
-    EXPECT_FLOAT_EQ(bed.Volume(), music.volume);
-    EXPECT_FLOAT_EQ(call.source->Volume(), call.volume);
+    EXPECT_FLOAT_EQ(bed.Volume(), music.Volume);
+    EXPECT_FLOAT_EQ(call.Source->Volume(), call.Volume);
 }
 
 TEST(AudioMixData, TheShippedFileReadsCleanAndEveryBadValueFallsBackWithOneLine) {
@@ -345,9 +345,9 @@ TEST(AudioMixData, TheShippedFileReadsCleanAndEveryBadValueFallsBackWithOneLine)
         Engine::LogCapture log;
         const Audio::AudioMixData shipped = Audio::AudioMixData::Load(Audio::AudioMixData::DefaultPath());
         EXPECT_EQ(log.Lines().size(), 0u) << "the shipped file has every value, each in range";
-        EXPECT_FLOAT_EQ(shipped.TargetLufs(AudioID::Music2), shipped.matchMusicLufs);
-        EXPECT_FLOAT_EQ(shipped.TargetLufs(AudioID::Girl7), shipped.callLufs);
-        EXPECT_FLOAT_EQ(shipped.TargetLufs(AudioID::Ball8), shipped.hardSpikeLufs);
+        EXPECT_FLOAT_EQ(shipped.TargetLufs(AudioID::Music2), shipped.MatchMusicLufs);
+        EXPECT_FLOAT_EQ(shipped.TargetLufs(AudioID::Girl7), shipped.CallLufs);
+        EXPECT_FLOAT_EQ(shipped.TargetLufs(AudioID::Ball8), shipped.HardSpikeLufs);
     }
     const Audio::AudioMixData defaults;
     // The shipped text with one value spoilt: that value keeps its default,
@@ -380,16 +380,16 @@ TEST(AudioMixData, TheShippedFileReadsCleanAndEveryBadValueFallsBackWithOneLine)
         const Audio::AudioMixData read = Audio::AudioMixData::Parse(text, "Mix.json");
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, c.line), 1) << c.to;
         EXPECT_EQ(log.Lines().size(), 1u) << c.to;
-        EXPECT_FLOAT_EQ(read.duckGain, defaults.duckGain) << c.to;
-        EXPECT_FLOAT_EQ(read.crossfadeSeconds, defaults.crossfadeSeconds) << c.to;
-        EXPECT_FLOAT_EQ(read.matchMusicLufs, defaults.matchMusicLufs) << c.to;
-        EXPECT_FLOAT_EQ(read.callShare, defaults.callShare) << c.to;
+        EXPECT_FLOAT_EQ(read.DuckGain, defaults.DuckGain) << c.to;
+        EXPECT_FLOAT_EQ(read.CrossfadeSeconds, defaults.CrossfadeSeconds) << c.to;
+        EXPECT_FLOAT_EQ(read.MatchMusicLufs, defaults.MatchMusicLufs) << c.to;
+        EXPECT_FLOAT_EQ(read.CallShare, defaults.CallShare) << c.to;
     }
     {
         // A value in range is taken.
         std::string text = shippedText;
         text.replace(text.find("\"DuckGain\": 0.4"), 15, "\"DuckGain\": 0.5");
-        EXPECT_FLOAT_EQ(Audio::AudioMixData::Parse(text, "Mix.json").duckGain, 0.5f);
+        EXPECT_FLOAT_EQ(Audio::AudioMixData::Parse(text, "Mix.json").DuckGain, 0.5f);
     }
     for (const char* broken : {"{ \"DuckGain\": ", "[0.4]"}) {
         Engine::LogCapture log;
@@ -397,7 +397,7 @@ TEST(AudioMixData, TheShippedFileReadsCleanAndEveryBadValueFallsBackWithOneLine)
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Mix.json: not a JSON object; using the built-in mix"),
                   1);
         EXPECT_EQ(log.Lines().size(), 1u) << broken;
-        EXPECT_FLOAT_EQ(read.duckGain, defaults.duckGain);
+        EXPECT_FLOAT_EQ(read.DuckGain, defaults.DuckGain);
     }
     Engine::LogCapture log;
     Audio::AudioMixData::Load("/nonexistent/AudioMixData.json");
@@ -414,8 +414,8 @@ TEST(AudioMixData, TheBuiltInDefaultsAreTheShippedTuning) {
         const auto id = static_cast<AudioID>(i);
         EXPECT_FLOAT_EQ(shipped.TargetLufs(id), defaults.TargetLufs(id)) << AudioIDName(id);
     }
-    EXPECT_FLOAT_EQ(shipped.duckGain, defaults.duckGain);
-    EXPECT_FLOAT_EQ(shipped.duckReleaseSeconds, defaults.duckReleaseSeconds);
-    EXPECT_FLOAT_EQ(shipped.crossfadeSeconds, defaults.crossfadeSeconds);
-    EXPECT_FLOAT_EQ(shipped.callShare, defaults.callShare);
+    EXPECT_FLOAT_EQ(shipped.DuckGain, defaults.DuckGain);
+    EXPECT_FLOAT_EQ(shipped.DuckReleaseSeconds, defaults.DuckReleaseSeconds);
+    EXPECT_FLOAT_EQ(shipped.CrossfadeSeconds, defaults.CrossfadeSeconds);
+    EXPECT_FLOAT_EQ(shipped.CallShare, defaults.CallShare);
 }

@@ -15,8 +15,8 @@ using Vond::PoolID;
 TEST_F(HubFixture, ContactPuffsGoBackToTheirPoolOnceTheyHavePlayed) {
     Boot();
     auto* pools = Hub().GetPoolingManager();
-    pools->poolingData = std::make_shared<Vond::Managers::Pool::ScriptablePooling>();
-    Vond::Content::FillPoolTable(*pools->poolingData, Vond::Content::BallContactFxTemplate());
+    pools->PoolingData = std::make_shared<Vond::Managers::Pool::ScriptablePooling>();
+    Vond::Content::FillPoolTable(*pools->PoolingData, Vond::Content::BallContactFxTemplate());
     pools->Initialize();
     const std::size_t stocked = pools->IdleCount(PoolID::BallContactFx);
     ASSERT_GT(stocked, 0u);

@@ -35,7 +35,7 @@ struct DropFixture : CurrencyFixture {
     }
     template <typename T> T* ActiveUnderDisplay() { return display->Owner().GetComponentInChildren<T>(); }
     std::vector<CurrencyDropElementController*> ActivePieces() {
-        return Pools().poolParent->GetComponentsInChildren<CurrencyDropElementController>(false);
+        return Pools().PoolParent->GetComponentsInChildren<CurrencyDropElementController>(false);
     }
     const std::string kCredit = "CurrencyEarned currencyId=0 changeAmount=25 addIncrementally=false";
 };
@@ -48,9 +48,9 @@ TEST_F(DropFixture, PieceShowsItsOwnVisualAndLandsOnTheSandNearItsStart) {
         auto pieces = ActivePieces();
         ASSERT_EQ(pieces.size(), 1u);
         CurrencyDropElementController& piece = *pieces[0];
-        ASSERT_EQ(piece.dropElements.size(), 3u);
+        ASSERT_EQ(piece.DropElements.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(piece.dropElements[i]->ActiveSelf(), i == static_cast<std::size_t>(kind));
+            EXPECT_EQ(piece.DropElements[i]->ActiveSelf(), i == static_cast<std::size_t>(kind));
         }
         EXPECT_EQ(piece.Owner().LocalScale(), glm::vec3(0.0f)) << "pops out from nothing";
 
@@ -106,7 +106,7 @@ TEST_F(DropFixture, FloatingTextCreditsWhenFullyGrownAndBeforeItShrinks) {
 }
 
 TEST_F(DropFixture, FlyingIconCreditsOnArrivalAtTheCounter) {
-    display->currencyImage->sprite = "Gem";
+    display->CurrencyImage->sprite = "Gem";
     raised.clear();
     // Top left, where the match panel keeps its counters.
     auto& counter = Engine::Ui::RectTransform::Of(display->Owner());
@@ -124,7 +124,7 @@ TEST_F(DropFixture, FlyingIconCreditsOnArrivalAtTheCounter) {
     for (int i = 0; i < 180 && creditedAt < 0.0; ++i) {
         Frames(1);
         for (auto* img : display->Owner().GetComponentsInChildren<Engine::Ui::Image>()) {
-            if (img == display->currencyImage.Get()) {
+            if (img == display->CurrencyImage.Get()) {
                 continue;
             }
             icon = img;
@@ -143,7 +143,7 @@ TEST_F(DropFixture, FlyingIconCreditsOnArrivalAtTheCounter) {
     EXPECT_FALSE(icon->Owner().ActiveSelf());
 
     const glm::vec2 target =
-        Engine::Ui::RectTransform::Of(*display->flyCurrencyTargetTransform).PivotScreenPosition();
+        Engine::Ui::RectTransform::Of(*display->FlyCurrencyTargetTransform).PivotScreenPosition();
     EXPECT_LT(glm::distance(lastScreen, target), 40.0f) << "last seen just short of the counter";
     // Seen first one frame into the flight, a few hundredths of the way along.
     const glm::vec2 pieceOnScreen(camera->WorldToScreenPoint(piece.Position()));
@@ -209,23 +209,23 @@ TEST_F(DropFixture, BadAmountsAndUnknownCurrenciesChangeNothing) {
 
 TEST(CurrencyPoolTable, EntriesFollowPoolIdOrderWithTheMatchHookLast) {
     Vond::Managers::Pool::ScriptablePooling table;
-    table.poolObjects.resize(7); // whatever was there before is replaced
+    table.PoolObjects.resize(7); // whatever was there before is replaced
     Vond::Content::FillPoolTable(table);
-    ASSERT_EQ(table.poolObjects.size(), 4u);
+    ASSERT_EQ(table.PoolObjects.size(), 4u);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(table.poolObjects[i].poolName, PoolIDName(static_cast<PoolID>(i)));
-        EXPECT_TRUE(table.poolObjects[i].objectTemplate) << "entry " << i;
-        EXPECT_TRUE(table.poolObjects[i].goBackOnDisable);
-        EXPECT_GT(table.poolObjects[i].objectCount, 0);
+        EXPECT_EQ(table.PoolObjects[i].PoolName, PoolIDName(static_cast<PoolID>(i)));
+        EXPECT_TRUE(table.PoolObjects[i].ObjectTemplate) << "entry " << i;
+        EXPECT_TRUE(table.PoolObjects[i].GoBackOnDisable);
+        EXPECT_GT(table.PoolObjects[i].ObjectCount, 0);
     }
     Vond::Content::FillPoolTable(table, {"Sparks", [](Engine::Object&) {}});
-    EXPECT_EQ(table.poolObjects[3].objectTemplate.name, "Sparks");
+    EXPECT_EQ(table.PoolObjects[3].ObjectTemplate.name, "Sparks");
 }
 
 TEST_F(DropFixture, CoinsAreHeardAsTheyReachTheCounter) {
     // Nobody renders the mixer here, so a sound once played reads as playing
     // until it is stopped.
-    Engine::AudioSource& collect = *Hub().GetAudioManager()->Entry(AudioID::Collect)->source.Get();
+    Engine::AudioSource& collect = *Hub().GetAudioManager()->Entry(AudioID::Collect)->Source.Get();
     for (bool fly : {true, false}) {
         collect.Stop();
         const int before = Coins();

@@ -23,8 +23,8 @@ struct CurrencyFixture : HubFixture {
     void SetUp() override {
         Boot();
         auto* pools = Hub().GetPoolingManager();
-        pools->poolingData = std::make_shared<Vond::Managers::Pool::ScriptablePooling>();
-        Vond::Content::FillPoolTable(*pools->poolingData);
+        pools->PoolingData = std::make_shared<Vond::Managers::Pool::ScriptablePooling>();
+        Vond::Content::FillPoolTable(*pools->PoolingData);
         pools->Initialize();
 
         Engine::Object& cameraObject = runtime.CreateObject("Main Camera");
@@ -38,13 +38,13 @@ struct CurrencyFixture : HubFixture {
         Engine::Object& made = runtime.Instantiate(Vond::Content::CurrencyUITemplate(), &canvas);
         display = made.GetComponent<Vond::Managers::Menu::CurrencyUI>();
         display->Initialize("Coin", "", Coins());
-        Drops().currencyDisplays = {display};
+        Drops().CurrencyDisplays = {display};
     }
 
     Engine::PrefsStore& Store() { return runtime.Get<Engine::PrefsStore>(); }
     Vond::Managers::CurrencyDropManager& Drops() { return *Hub().GetCurrencyDropManager(); }
     Vond::Managers::PoolingManager& Pools() { return *Hub().GetPoolingManager(); }
-    int Coins() { return Hub().GetCurrencyManager()->currencies[0].currencyAmount; }
+    int Coins() { return Hub().GetCurrencyManager()->Currencies[0].CurrencyAmount; }
     long Raised(const std::string& line) const { return std::count(raised.begin(), raised.end(), line); }
     double Now() { return runtime.GetTime().GameTimeD(); }
 };

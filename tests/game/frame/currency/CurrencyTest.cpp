@@ -17,10 +17,10 @@ namespace {
 
 // A second currency after the coins, initialised the way the hub does it.
 Currencies::Currency& AddCurrency(HubFixture& f, bool resetOnLevelChange, int editorAmount) {
-    auto& table = f.Hub().GetCurrencyManager()->currencies;
+    auto& table = f.Hub().GetCurrencyManager()->Currencies;
     Currencies::Currency extra;
-    extra.resetOnLevelChange = resetOnLevelChange;
-    extra.currencyAmount = editorAmount;
+    extra.ResetOnLevelChange = resetOnLevelChange;
+    extra.CurrencyAmount = editorAmount;
     table.push_back(extra);
     table.back().Initialize(static_cast<int>(table.size()) - 1);
     return table.back();
@@ -36,12 +36,12 @@ void RaiseLevelLoaded(HubFixture& f) {
 TEST_F(CurrencyFixture, EarningThroughTheBusSavesAtOnceAndRaisesOneUpdate) {
     Store().SetInt("Currency1", 5);
     Currencies::Currency& gems = AddCurrency(*this, false, 0);
-    ASSERT_EQ(gems.currencyAmount, 5) << "a kept currency starts from its saved amount";
+    ASSERT_EQ(gems.CurrencyAmount, 5) << "a kept currency starts from its saved amount";
     raised.clear();
 
     EventRunner::EarnCurrency(1, 10, false);
 
-    EXPECT_EQ(gems.currencyAmount, 15);
+    EXPECT_EQ(gems.CurrencyAmount, 15);
     EXPECT_EQ(Store().GetInt("Currency1", -1), 15);
     EXPECT_EQ(Store().GetInt("Currency0", -1), -1) << "the coins' key is not touched";
     EXPECT_EQ(Raised("CurrencyUpdate"), 1);
@@ -50,16 +50,16 @@ TEST_F(CurrencyFixture, EarningThroughTheBusSavesAtOnceAndRaisesOneUpdate) {
 TEST_F(CurrencyFixture, PerLevelCurrencyIgnoresItsKeyAndIsZeroAfterEveryLevelLoad) {
     Store().SetInt("Currency1", 40);
     Currencies::Currency& keys = AddCurrency(*this, true, 7);
-    EXPECT_EQ(keys.currencyAmount, 7) << "starts at its editor value, not the saved one";
+    EXPECT_EQ(keys.CurrencyAmount, 7) << "starts at its editor value, not the saved one";
 
     RaiseLevelLoaded(*this);
-    EXPECT_EQ(keys.currencyAmount, 0);
+    EXPECT_EQ(keys.CurrencyAmount, 0);
     EXPECT_EQ(Store().GetInt("Currency1", -1), 0);
 
     EventRunner::EarnCurrency(1, 3, false);
     EXPECT_EQ(Store().GetInt("Currency1", -1), 3);
     RaiseLevelLoaded(*this);
-    EXPECT_EQ(keys.currencyAmount, 0);
+    EXPECT_EQ(keys.CurrencyAmount, 0);
     EXPECT_EQ(Store().GetInt("Currency1", -1), 0);
     EXPECT_EQ(Coins(), 0) << "the coins are not a per-level currency";
 }
@@ -71,7 +71,7 @@ struct PanelFixture : CurrencyFixture {
         auto& text = o.AddComponent<Engine::Ui::Text>();
         auto& panel = o.AddComponent<CurrencyPanel>();
         panel.CurrencyText.Reset(&text);
-        panel.outoUnregister = outoUnregister;
+        panel.OutoUnregister = outoUnregister;
         return &panel;
     }
     std::string Shown(CurrencyPanel* p) { return p->CurrencyText->text; }
@@ -80,7 +80,7 @@ struct PanelFixture : CurrencyFixture {
 
 TEST_F(PanelFixture, ShowsTheSavedAmountAndFollowsUpdates) {
     // Purchases and payouts call the currency directly and raise no update.
-    Hub().GetCurrencyManager()->currencies[0].Earn(120);
+    Hub().GetCurrencyManager()->Currencies[0].Earn(120);
     CurrencyPanel* panel = MakePanel(false);
     panel->Initialize();
     EXPECT_EQ(Shown(panel), "120");

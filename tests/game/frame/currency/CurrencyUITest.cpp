@@ -15,17 +15,17 @@ using Vond::Managers::Menu::CurrencyUI;
 namespace {
 
 std::string Shown(const CurrencyUI& ui) {
-    return ui.currencyAmountText->text;
+    return ui.CurrencyAmountText->text;
 }
 float PunchScale(const CurrencyUI& ui) {
-    return ui.punchAnimationParent->LocalScale().x;
+    return ui.PunchAnimationParent->LocalScale().x;
 }
 
 // Runs until the count-up ends, collecting every number it showed.
 std::vector<long long> CountUp(CurrencyFixture& f, CurrencyUI& ui, int to, int maxFrames = 120) {
     std::vector<long long> shown{std::stoll(Shown(ui))};
     ui.SetCurrencyIncremental(to);
-    for (int i = 0; i < maxFrames && ui.incrementRoutine.IsRunning(); ++i) {
+    for (int i = 0; i < maxFrames && ui.IncrementRoutine.IsRunning(); ++i) {
         f.Frames(1);
         shown.push_back(std::stoll(Shown(ui)));
     }
@@ -35,7 +35,7 @@ std::vector<long long> CountUp(CurrencyFixture& f, CurrencyUI& ui, int to, int m
 } // namespace
 
 TEST_F(CurrencyFixture, CounterPunchesOnlyWhenTheNumberChanges) {
-    display->currencySign = " c";
+    display->CurrencySign = " c";
     display->SetCurrency(0);
     Frames(5);
     EXPECT_FLOAT_EQ(PunchScale(*display), 1.0f) << "the same amount again does not punch";
@@ -63,9 +63,9 @@ TEST_P(CountUpCases, MovesOneWayAndEndsExactlyOnTheTargetInAboutHalfASecond) {
     std::vector<long long> shown = CountUp(*this, *display, c.to);
     const double took = Now() - start;
 
-    EXPECT_FALSE(display->incrementRoutine.IsRunning());
+    EXPECT_FALSE(display->IncrementRoutine.IsRunning());
     EXPECT_EQ(shown.back(), c.to);
-    EXPECT_EQ(display->currencyAmount, c.to);
+    EXPECT_EQ(display->CurrencyAmount, c.to);
     EXPECT_NEAR(took, 0.5, 2.0 / 60.0 + 1e-6);
     for (std::size_t i = 1; i < shown.size(); ++i) {
         if (c.to >= c.from) {
@@ -108,18 +108,18 @@ struct LabelFixture : CurrencyFixture {
         Engine::Object& o = runtime.CreateObject("CoinLabel");
         auto& text = o.AddComponent<Engine::Ui::Text>();
         label = &o.AddComponent<IncrementText>();
-        label->myText.Reset(&text);
-        label->duration = 1.0f;
-        label->before = "+";
-        label->after = " coins";
+        label->MyText.Reset(&text);
+        label->Duration = 1.0f;
+        label->Before = "+";
+        label->After = " coins";
     }
-    std::string Shown() const { return label->myText->text; }
+    std::string Shown() const { return label->MyText->text; }
 };
 } // namespace
 
 TEST_F(LabelFixture, CountsInRealTimeAndEndsExactlyOnTheTarget) {
     for (Engine::Ease ease : {Engine::Ease::OutQuad, Engine::Ease::OutBack, Engine::Ease::Linear}) {
-        label->ease = ease;
+        label->Ease = ease;
         label->SetValue(0, 16777217);         // the first whole number a float cannot hold
         runtime.GetTime().SetTimeScale(0.0f); // the win panel counts while the game is stopped
         Frames(30);
@@ -132,7 +132,7 @@ TEST_F(LabelFixture, CountsInRealTimeAndEndsExactlyOnTheTarget) {
 }
 
 TEST_F(LabelFixture, ANewCountStartsFromItsOwnStartWithoutFinishingTheOld) {
-    label->ease = Engine::Ease::Linear;
+    label->Ease = Engine::Ease::Linear;
     label->SetValue(0, 170);
     Frames(20);
     label->SetValue(0, 340);

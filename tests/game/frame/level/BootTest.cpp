@@ -32,7 +32,7 @@ TEST_F(LevelFlowFixture, SceneLoaderReplacesEverySceneWithTheSavedLevelsScene) {
         fresh.Scenes().Register("A", "A", [](Engine::Scene&) {});
         fresh.Scenes().Register("B", "B", [](Engine::Scene&) {});
         fresh.Scenes().Register("Boot", "Boot", [](Engine::Scene& s) {
-            s.CreateObject("Loader").AddComponent<Vond::Utility::SceneLoader>().sceneNames = {"A", "B"};
+            s.CreateObject("Loader").AddComponent<Vond::Utility::SceneLoader>().SceneNames = {"A", "B"};
         });
         fresh.Scenes().LoadSceneNow("Boot");
         for (int f = 0; f < 3; ++f) {
@@ -53,8 +53,8 @@ TEST_F(LevelFlowFixture, TemplateLevelsAreInstantiatedIntoTheLevelScene) {
             name, [](Engine::Object& root) { root.AddComponent<Vond::Managers::Scene::LevelTemplate>(); }};
     };
     Levels().levelType = Vond::Managers::LevelTypes::Template;
-    Levels().levelTemplates = {levelTemplate("Beach"), levelTemplate("Dunes")};
-    Levels().templateLevelScene = {"Scenes/TemplateLevel.scene"};
+    Levels().LevelTemplates = {levelTemplate("Beach"), levelTemplate("Dunes")};
+    Levels().TemplateLevelScene = {"Scenes/TemplateLevel.scene"};
     Store().SetInt("Level", 1);
     BootIntoLevel();
 

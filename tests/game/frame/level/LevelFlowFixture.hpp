@@ -14,14 +14,14 @@
 // Levels "L0".."L<count-1>" (name = path) in the level set of `runtime`.
 inline void AddSceneLevels(Engine::Runtime& runtime, int count, int loopStart, bool shuffle) {
     auto levels = Vond::Content::LevelData(runtime);
-    levels->scenes.clear();
+    levels->Scenes.clear();
     for (int i = 0; i < count; ++i) {
         std::string name = "L" + std::to_string(i);
         runtime.Scenes().Register(name, name, [](Engine::Scene& scene) { scene.CreateObject("Level"); });
-        levels->scenes.push_back({name});
+        levels->Scenes.push_back({name});
     }
-    levels->loopStartIndex = loopStart;
-    levels->isRandomAfterFinish = shuffle;
+    levels->LoopStartIndex = loopStart;
+    levels->IsRandomAfterFinish = shuffle;
 }
 
 // A separate engine instance with its own store and level set, for tables of

@@ -177,13 +177,13 @@ TEST_F(LevelFlowFixture, LevelLoadedWhileTheMainMenuIsUpChangesNothing) {
         .CreateObject("Template")
         .AddComponent<Vond::Managers::Scene::LevelTemplate>();
     GameManager& game = *Hub().GetGameManager();
-    game.tutorialLevelCount = 7;
+    game.TutorialLevelCount = 7;
     raised.clear();
 
     Vond::Managers::Events::LevelLoadedArgs args(1, 2, true, true, false);
     Bus().InvokeEvent(EventTypes::LevelLoaded, &args);
-    EXPECT_EQ(game.tutorialLevelCount, 7);
-    EXPECT_EQ(game.totalLevelCount, 0);
+    EXPECT_EQ(game.TutorialLevelCount, 7);
+    EXPECT_EQ(game.TotalLevelCount, 0);
     EXPECT_EQ(Bus().ListenerCount(EventTypes::OnHoldStart), 0u);
     EXPECT_EQ(log.CountContaining("Initalized Level"), 0);
     EXPECT_EQ(Count("LevelStart"), 0);
@@ -213,7 +213,7 @@ TEST_F(LevelFlowFixture, TapStartsTheLevelOnTheFirstTouchOnly) {
 TEST_F(LevelFlowFixture, WithoutAControlSchemeTheLevelStartsAtOnce) {
     UseSceneLevels(2);
     Boot();
-    Hub().GetEditorGameSettings()->controllerType = Vond::Managers::ControllerType::None;
+    Hub().GetEditorGameSettings()->ControllerType = Vond::Managers::ControllerType::None;
     // Registered after the hub's own listeners: it runs once they are done.
     struct EndMark {
         std::vector<std::string>* raised;

@@ -128,7 +128,7 @@ TEST_F(BootedSave, EveryBadValueIsNamedOnceAndPutBackToItsDefault) {
     EXPECT_EQ(store.FindFloat("PlayerPartnerDunkPassPercent"), 55.0f);
     EXPECT_EQ(store.FindFloat("PlayerPartnerDunkHeightDifficulty"), 0.75f);
     EXPECT_EQ(store.GetString("SomeoneElses"), "keep me");
-    EXPECT_EQ(Hub().GetCurrencyManager()->currencies[0].currencyAmount, 0);
+    EXPECT_EQ(Hub().GetCurrencyManager()->Currencies[0].CurrencyAmount, 0);
     EXPECT_TRUE(Hub().GetSettingsManager()->Music());
     EXPECT_TRUE(Hub().GetSettingsManager()->VibOn());
 }

@@ -65,9 +65,9 @@ TEST_F(HubFixture, RemoteValuesAreTheDefaultsGiven) {
     EXPECT_EQ(remote->GetIntArrayConfig("k", {1, 2}), (std::vector<int>{1, 2}));
     auto getter = &runtime.CreateObject("Remote").AddComponent<Vond::Utility::RemoteConfigGetter>();
     auto v = std::make_shared<Vond::Utility::IntVariable>();
-    v->name = "x";
-    v->value = 9;
-    getter->variables.push_back(v);
+    v->Name = "x";
+    v->Value = 9;
+    getter->Variables.push_back(v);
     getter->Initialize();
-    EXPECT_EQ(v->value, 9) << "a key without a remote value keeps its value";
+    EXPECT_EQ(v->Value, 9) << "a key without a remote value keeps its value";
 }

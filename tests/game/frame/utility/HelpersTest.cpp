@@ -148,31 +148,31 @@ TEST(VondEventTrigger, RaiseCallsEveryBoundCallbackInOrder) {
     Engine::Runtime runtime;
     auto& trigger = runtime.CreateObject("t").AddComponent<Vond::Utility::VondEventTrigger>();
     std::vector<int> calls;
-    trigger.myEvent = {[&] { calls.push_back(1); }, {}, [&] { calls.push_back(2); }};
+    trigger.MyEvent = {[&] { calls.push_back(1); }, {}, [&] { calls.push_back(2); }};
     trigger.Raise();
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     Vond::Data::DictionaryData<int> entry{"coins", 3};
     entry.Dispose();
-    EXPECT_EQ(entry.value, 3);
+    EXPECT_EQ(entry.Value, 3);
 }
 
 TEST(DecorativeMotion, RotationSnapsBackEachPeriodAndSineMoveGoesOutAndBack) {
     RotateAnimation rotate;
-    rotate.speed = 0.5f; // one turn every 2 s
-    rotate.from = {0, 0, 0};
-    rotate.to = {0, 90, 0};
+    rotate.Speed = 0.5f; // one turn every 2 s
+    rotate.From = {0, 0, 0};
+    rotate.To = {0, 90, 0};
     EXPECT_FLOAT_EQ(rotate.AnglesAt(1.0f).y, 45.0f);
     EXPECT_NEAR(rotate.AnglesAt(1.999f).y, 90.0f, 0.1f);
     EXPECT_FLOAT_EQ(rotate.AnglesAt(2.0f).y, 0.0f);
-    rotate.ease = Vond::Utility::EasingCurve(Engine::Ease::InQuad);
+    rotate.Ease = Vond::Utility::EasingCurve(Engine::Ease::InQuad);
     EXPECT_FLOAT_EQ(rotate.AnglesAt(1.0f).y, 22.5f);
-    rotate.ease = Vond::Utility::EasingCurve([](float t) { return 2.0f * t; }); // clamped to the end
+    rotate.Ease = Vond::Utility::EasingCurve([](float t) { return 2.0f * t; }); // clamped to the end
     EXPECT_FLOAT_EQ(rotate.AnglesAt(1.5f).y, 90.0f);
 
     SineMoveAnimation move;
-    move.speed = 1.0f;
-    move.startPos = {0, 0, 0};
-    move.endPos = {0, 4, 0};
+    move.Speed = 1.0f;
+    move.StartPos = {0, 0, 0};
+    move.EndPos = {0, 4, 0};
     EXPECT_FLOAT_EQ(move.PositionAt(0.5f).y, 2.0f);
     EXPECT_FLOAT_EQ(move.PositionAt(1.0f).y, 4.0f);
     EXPECT_FLOAT_EQ(move.PositionAt(1.5f).y, 2.0f);
@@ -184,9 +184,9 @@ TEST(DecorativeMotion, BehavioursMoveTheirObjectUntilDisabled) {
     Engine::Runtime runtime;
     Engine::Object& mover = runtime.CreateObject("mover");
     auto& move = mover.AddComponent<SineMoveAnimation>();
-    move.endPos = {0, 4, 0};
+    move.EndPos = {0, 4, 0};
     Engine::Object& spinner = runtime.CreateObject("spinner");
-    spinner.AddComponent<Vond::Utility::SimpleRotator>().rotationSpeed = {0, 90, 0};
+    spinner.AddComponent<Vond::Utility::SimpleRotator>().RotationSpeed = {0, 90, 0};
     for (int i = 0; i < 30; ++i) {
         runtime.Step(1.0 / 60.0);
     }

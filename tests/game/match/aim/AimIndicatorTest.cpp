@@ -21,7 +21,7 @@ struct AimTest : RallyFixture {
     static void Record(const Vond::Managers::Events::EventArgs* raw) {
         const auto* args = dynamic_cast<const Vector3Args*>(raw);
         if (current && args) {
-            current->published.emplace_back(args->x, args->y, args->z);
+            current->published.emplace_back(args->X, args->Y, args->Z);
         }
     }
     static inline AimTest* current = nullptr;
@@ -45,7 +45,7 @@ struct AimTest : RallyFixture {
         In().PointerUp(to);
         Steps(1);
     }
-    glm::vec3 Marker() { return ServeAim().testObject->Position(); }
+    glm::vec3 Marker() { return ServeAim().TestObject->Position(); }
 };
 
 TEST_F(AimTest, AtAccuracySixtyTheAimMovesByFourTenthsOnBothAxesEitherWay) {
@@ -62,9 +62,9 @@ TEST_F(AimTest, AtAccuracySixtyTheAimMovesByFourTenthsOnBothAxesEitherWay) {
     EXPECT_EQ(signs.size(), 2u);
     // Near the bounds the shifted aim is clamped.
     for (int i = 0; i < 20; ++i) {
-        const glm::vec3 out = ServeAim().LinkAccuracyUpgrade({ServeAim().xMax, 0.0f, ServeAim().zMin});
-        EXPECT_LE(out.x, ServeAim().xMax);
-        EXPECT_GE(out.z, ServeAim().zMin);
+        const glm::vec3 out = ServeAim().LinkAccuracyUpgrade({ServeAim().XMax, 0.0f, ServeAim().ZMin});
+        EXPECT_LE(out.x, ServeAim().XMax);
+        EXPECT_GE(out.z, ServeAim().ZMin);
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(AimTest, AtFullAccuracyThePublishedPointIsTheMarkersOwn) {
     if (Vond::Dunewave::detail::Hub() && Vond::Dunewave::detail::Hub()->GetUpgradeManager()) {
         GTEST_SKIP() << "the upgrade manager decides the accuracy here";
     }
-    ServeAim().defaultAccuracy = 100.0f;
+    ServeAim().DefaultAccuracy = 100.0f;
     Raise(EventTypes::PlayerGoingToUseServiceReached);
     Drag({540.0f, 600.0f}, {700.0f, 1200.0f});
     ASSERT_EQ(published.size(), 1u);
@@ -81,19 +81,19 @@ TEST_F(AimTest, AtFullAccuracyThePublishedPointIsTheMarkersOwn) {
 
 TEST_F(AimTest, AnUpwardDragAimsOverTheNetAndABackwardOneStopsAtTheNearBound) {
     Raise(EventTypes::PlayerGoingToUseServiceReached);
-    EXPECT_TRUE(ServeAim().tutorialHint->ActiveSelf());
+    EXPECT_TRUE(ServeAim().TutorialHint->ActiveSelf());
     Drag({540.0f, 600.0f}, {540.0f, 1300.0f});
     ASSERT_EQ(published.size(), 1u);
-    const float k = ServeAim().shotDistanceMultiplier * (700.0f / 1920.0f) * 0.75f;
+    const float k = ServeAim().ShotDistanceMultiplier * (700.0f / 1920.0f) * 0.75f;
     EXPECT_NEAR(Marker().z, k, 0.05f);
     EXPECT_NEAR(Marker().x, 0.0f, 0.05f);
     EXPECT_NEAR(std::fabs(published[0].z - Marker().z), 0.4f, 1e-4f);
-    EXPECT_FALSE(ServeAim().tutorialHint->ActiveSelf());
+    EXPECT_FALSE(ServeAim().TutorialHint->ActiveSelf());
     EXPECT_GT(W().Count(EventTypes::TrajectoryDrawing), 5);
 
     Raise(EventTypes::PlayerGoingToUseServiceReached);
     Drag({540.0f, 1200.0f}, {540.0f, 500.0f});
-    EXPECT_FLOAT_EQ(Marker().z, ServeAim().zMin);
+    EXPECT_FLOAT_EQ(Marker().z, ServeAim().ZMin);
 }
 
 TEST_F(AimTest, AShortDragShowsNoArrowButStillAims) {
@@ -102,14 +102,14 @@ TEST_F(AimTest, AShortDragShowsNoArrowButStillAims) {
     Steps(1);
     In().PointerMove({560.0f, 640.0f});
     Steps(5);
-    EXPECT_EQ(ServeAim().targetImage->sizeDelta, glm::vec2(0.0f));
+    EXPECT_EQ(ServeAim().TargetImage->sizeDelta, glm::vec2(0.0f));
     EXPECT_GT(W().Count(EventTypes::TrajectoryDrawing), 0);
     EXPECT_GT(Marker().x, 0.0f); // aimed a little to the right
     // A long drag grows the arrow toward its full height.
     In().PointerMove({560.0f, 1400.0f});
     Steps(30);
-    EXPECT_NEAR(ServeAim().targetImage->sizeDelta.x, AimIndicator::kArrowWidth, 1.0f);
-    EXPECT_GT(ServeAim().targetImage->sizeDelta.y, 300.0f);
+    EXPECT_NEAR(ServeAim().TargetImage->sizeDelta.x, AimIndicator::kArrowWidth, 1.0f);
+    EXPECT_GT(ServeAim().TargetImage->sizeDelta.y, 300.0f);
 }
 
 TEST_F(AimTest, ATouchThatBeganBeforeTheOpeningIsIgnored) {

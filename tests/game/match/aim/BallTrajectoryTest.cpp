@@ -32,9 +32,9 @@ struct BallTrajectoryTest : CameraFixture {
         Vector3Args args(aim);
         Raise(EventTypes::PlayerServicesStart, &args);
     }
-    float DotScale(std::size_t i) { return Trajectory().dots[i]->LocalScale().x; }
-    float MarkerScale() { return Trajectory().point3->LocalScale().x; }
-    std::size_t DotCount() { return Trajectory().dots.size(); }
+    float DotScale(std::size_t i) { return Trajectory().Dots[i]->LocalScale().x; }
+    float MarkerScale() { return Trajectory().Point3->LocalScale().x; }
+    std::size_t DotCount() { return Trajectory().Dots.size(); }
 };
 
 glm::vec3 Bezier(glm::vec3 a, glm::vec3 m, glm::vec3 b, float h) {
@@ -47,7 +47,7 @@ TEST_F(BallTrajectoryTest, DotsAndLineFollowTheArcFromAboveTheServerToTheAim) {
     const glm::vec3 aim{1.2f, 0.0f, 5.0f};
     Aim(aim);
     const glm::vec3 middle{(start.x + aim.x) / 2, 6.0f, (start.z + aim.z) / 2};
-    ExpectNear(Trajectory().middlePosition, middle);
+    ExpectNear(Trajectory().MiddlePosition, middle);
 
     const auto& line = *Trajectory().TrajectoryLine.Get();
     ASSERT_EQ(line.PositionCount(), 13u);
@@ -56,12 +56,12 @@ TEST_F(BallTrajectoryTest, DotsAndLineFollowTheArcFromAboveTheServerToTheAim) {
         ExpectNear(line.GetPosition(i), Bezier(start, middle, aim, static_cast<float>(i) / 12.0f), 1e-4f);
     }
     for (std::size_t i = 0; i < 12; ++i) {
-        ExpectNear(Trajectory().dots[i]->Position(), line.GetPosition(i));
+        ExpectNear(Trajectory().Dots[i]->Position(), line.GetPosition(i));
     }
     // The 13th point, just short of the aim, belongs to the line alone.
     EXPECT_GT(glm::length(line.GetPosition(12) - aim), 0.0f);
     EXPECT_LT(glm::length(line.GetPosition(12) - aim), 1e-3f);
-    ExpectNear(Trajectory().point3->Position(), aim);
+    ExpectNear(Trajectory().Point3->Position(), aim);
 }
 
 TEST_F(BallTrajectoryTest, TheArcRebuildsFromEachAimAtTheSameHeight) {
@@ -79,10 +79,10 @@ TEST_F(BallTrajectoryTest, TheArcRebuildsFromEachAimAtTheSameHeight) {
     Aim({-2.5f, 0.0f, 7.0f});
     ExpectNear(
         line.Positions().back(),
-        Bezier(Trajectory().startPosition, Trajectory().middlePosition, {-2.5f, 0.0f, 7.0f}, 12.0f / 12.0f),
+        Bezier(Trajectory().StartPosition, Trajectory().MiddlePosition, {-2.5f, 0.0f, 7.0f}, 12.0f / 12.0f),
         1e-3f);
     EXPECT_NEAR(peak(), nearPeak, 0.02f);
-    EXPECT_NEAR(Trajectory().middlePosition.y, 6.0f, 1e-6f);
+    EXPECT_NEAR(Trajectory().MiddlePosition.y, 6.0f, 1e-6f);
 }
 
 TEST_F(BallTrajectoryTest, DotsPopInOrderInRealTimeEvenWithTheGamePaused) {
@@ -106,7 +106,7 @@ TEST_F(BallTrajectoryTest, DotsPopInOrderInRealTimeEvenWithTheGamePaused) {
     }
     EXPECT_LE(poppedAt.back(), 14);
     W().Frames(40); // the marker's 0.5 s
-    EXPECT_NEAR(MarkerScale(), Trajectory().point3Scale.x, 1e-4f);
+    EXPECT_NEAR(MarkerScale(), Trajectory().Point3Scale.x, 1e-4f);
     // The wave keeps running: some dot is swollen past its resting size.
     bool swollen = false;
     for (int frame = 0; frame < 10; ++frame) {
@@ -123,9 +123,9 @@ TEST_F(BallTrajectoryTest, ReleasingTheAimClosesEveryDotTheMarkerAndTheWave) {
     Raise(EventTypes::PlayerGoingToUseServiceReached);
     Aim({0.5f, 0.0f, 3.0f});
     W().Frames(60);
-    ASSERT_TRUE(Trajectory().trajectoryDrawing);
+    ASSERT_TRUE(Trajectory().TrajectoryDrawing);
     Release({0.5f, 0.0f, 3.0f});
-    EXPECT_FALSE(Trajectory().trajectoryDrawing);
+    EXPECT_FALSE(Trajectory().TrajectoryDrawing);
     EXPECT_FALSE(Trajectory().TrajectoryLine->Enabled());
     W().Frames(60);
     for (std::size_t i = 0; i < DotCount(); ++i) {
@@ -159,7 +159,7 @@ TEST_F(BallTrajectoryTest, ReleasingRightAfterTheFirstDragFramePopsThenShrinksEv
 // beats once each time the wave comes round.
 TEST_F(BallTrajectoryTest, DotsTaperAlongTheArcAndTheEndRingBeats) {
     const auto diameter = [&](std::size_t i) {
-        return Trajectory().dots[i]->GetComponent<BallTrajectoryDots>()->screenDiameter * 1920.0f;
+        return Trajectory().Dots[i]->GetComponent<BallTrajectoryDots>()->ScreenDiameter * 1920.0f;
     };
     ASSERT_EQ(DotCount(), 12u);
     EXPECT_NEAR(diameter(0), 24.0f, 1e-3f);
@@ -170,7 +170,7 @@ TEST_F(BallTrajectoryTest, DotsTaperAlongTheArcAndTheEndRingBeats) {
 
     Raise(EventTypes::PlayerGoingToUseServiceReached);
     Aim({0.5f, 0.0f, 4.0f});
-    const float resting = Trajectory().point3Scale.x;
+    const float resting = Trajectory().Point3Scale.x;
     float largest = 0.0f;
     for (int frame = 0; frame < 90; ++frame) { // 1.5 s: the ring grows in, then two waves
         W().Frames(1);
@@ -185,7 +185,7 @@ TEST_F(BallTrajectoryTest, FewerThanOneStepCountsAsOne) {
     EXPECT_EQ(BallTrajectory::CurvePoints({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1.0f).size(), 2u);
     BallTrajectory& t = Trajectory();
     for (float bad : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
-        t.vertexCount = bad;
+        t.VertexCount = bad;
         EXPECT_EQ(t.Steps(), 1.0f);
     }
 }

@@ -53,7 +53,7 @@ TEST_F(MatchFixture, ScoreCheckOnceInTheFirstStepThatReachesTheFlightTime) {
     }
     EXPECT_EQ(raisedAt, expectedStep);
     EXPECT_EQ(W().Count(EventTypes::ScoreCheck), 1);
-    EXPECT_FALSE(ball.shotToBall);
+    EXPECT_FALSE(ball.ShotToBall);
 }
 
 TEST_F(MatchFixture, ANewHitDuringAFlightRestartsTheTiming) {
@@ -77,7 +77,7 @@ TEST_F(MatchFixture, ShadowShrinksWithHeight) {
 
     // The scene's shadow is a free object that follows the ball at 0.1 m.
     BallController& ball = W().Ball();
-    Engine::Object& shadow = *ball.ballShadow.Get();
+    Engine::Object& shadow = *ball.BallShadow.Get();
     EXPECT_EQ(shadow.Parent(), nullptr);
     ball.Owner().SetPosition({1.0f, 2.5f, 2.0f});
     W().Frames(1, 0.02);
@@ -93,5 +93,5 @@ TEST_F(MatchFixture, TakingTheBallPutsItInTheHand) {
     W().Frames(30);
     EXPECT_EQ(ball.Owner().Parent(), &hand);
     EXPECT_NEAR(glm::length(ball.Owner().Position() - hand.Position()), 0.0f, 1e-4);
-    EXPECT_NEAR(ball.ballMeshParent->LocalScale().x, 1.0f, 1e-4);
+    EXPECT_NEAR(ball.BallMeshParent->LocalScale().x, 1.0f, 1e-4);
 }

@@ -39,7 +39,7 @@ TEST(CameraConstraint, TheLabelTurnsWithTheCameraAfterEachFrameUntilDisabled) {
     auto& canvas = label.AddComponent<Engine::Ui::Canvas>();
     canvas.renderMode = Engine::Ui::RenderMode::WorldSpace;
     auto& constraint = label.AddComponent<CameraConstraint>();
-    constraint.registerCameraToCanvas = true;
+    constraint.RegisterCameraToCanvas = true;
 
     Engine::Object& cameraObject = rt.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
@@ -51,7 +51,7 @@ TEST(CameraConstraint, TheLabelTurnsWithTheCameraAfterEachFrameUntilDisabled) {
         rt.Step(kFrame);
         ASSERT_TRUE(SameRotation(label.Rotation(), cameraObject.Rotation())) << "frame " << frame;
     }
-    EXPECT_EQ(constraint.camera.Get(), &cameraObject);
+    EXPECT_EQ(constraint.Camera.Get(), &cameraObject);
     EXPECT_EQ(canvas.worldCamera.Get(), &camera) << "touches on the label are cast from the main camera";
 
     constraint.SetEnabled(false);
@@ -67,7 +67,7 @@ TEST(CameraConstraint, AskingForACanvasThatIsNotThereIsAnError) {
     Engine::LogCapture log;
     rt.CreateObject("Main Camera").AddComponent<Engine::Camera>();
     auto& constraint = rt.CreateObject("Marker").AddComponent<CameraConstraint>();
-    constraint.registerCameraToCanvas = true;
+    constraint.RegisterCameraToCanvas = true;
     rt.Step(kFrame);
     EXPECT_EQ(log.Count("CameraConstraint: Marker has no canvas to give the main camera to"), 1);
 }

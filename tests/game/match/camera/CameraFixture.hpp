@@ -43,13 +43,13 @@ struct CameraFixture : MatchTest::MatchFixture {
         W().Bus().InvokeEvent(type, args);
     }
     MatchCameraController& Controller() { return *W().registry->MatchCameraController.Get(); }
-    Engine::Object& Rig() { return *Controller().cameraParent.Get(); }
+    Engine::Object& Rig() { return *Controller().CameraParent.Get(); }
     Engine::Object& MainCamera() { return W().Find("Main Camera"); }
     Engine::CameraBrain& Brain() { return *MainCamera().GetComponent<Engine::CameraBrain>(); }
     BallTrajectory& Trajectory() { return *W().runtime.FindFirst<BallTrajectory>(true); }
     // Inactive objects are not found by name; the switcher holds them all.
     Engine::Object& Mode(int i) {
-        return *ChangeCameraMode::Instance()->cameras[static_cast<std::size_t>(i)].Get();
+        return *ChangeCameraMode::Instance()->Cameras[static_cast<std::size_t>(i)].Get();
     }
 };
 

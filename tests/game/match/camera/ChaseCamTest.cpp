@@ -26,7 +26,7 @@ struct ChaseCamTest : ::testing::Test {
         Engine::Object& o = rt.CreateObject("ChaseCamera");
         auto& cam = o.AddComponent<ChaseCam>();
         for (Engine::Object* p : placements) {
-            cam.moveTo.emplace_back(p);
+            cam.MoveTo.emplace_back(p);
         }
         return cam;
     }
@@ -80,8 +80,8 @@ TEST_F(ChaseCamTest, ItLooksAtItsTargetAndRollsWithTheRollTarget) {
     roll.SetRotation(Engine::Math::Euler(0.0f, 0.0f, 30.0f)); // banked 30 degrees about z
     ChaseCam& cam = Camera({&placement});
     cam.Owner().SetPosition(placement.Position());
-    cam.lookAt.Reset(&subject);
-    cam.rollTo.Reset(&roll);
+    cam.LookAt.Reset(&subject);
+    cam.RollTo.Reset(&roll);
     rt.Step(kFrame);
     const float firstRoll = Engine::Math::Angle(cam.Owner().Up(), roll.Up());
     for (int frame = 0; frame < 240; ++frame) {
@@ -114,7 +114,7 @@ TEST_F(ChaseCamTest, AShakeJittersAroundItsSpotThenTheFollowTakesOver) {
     float spread = 0.0f;
     for (std::size_t i = 0; i < shaken.size(); ++i) {
         // Every frame within the shake's radius of the same spot: a shake does not wander.
-        EXPECT_LE(glm::length(shaken[i] - spot), cam.shakeAmount + 1e-4f) << "frame " << i;
+        EXPECT_LE(glm::length(shaken[i] - spot), cam.ShakeAmount + 1e-4f) << "frame " << i;
         if (i > 0) {
             spread = std::max(spread, glm::length(shaken[i] - shaken[i - 1]));
         }
@@ -127,13 +127,13 @@ TEST_F(ChaseCamTest, AShakeJittersAroundItsSpotThenTheFollowTakesOver) {
     EXPECT_LT(glm::length(cam.Owner().Position() - placement.Position()), 0.01f) << "following again";
 
     // A faster decrease ends it sooner; a moving placement takes the shaking camera along.
-    cam.decreaseFactor = 2.0f;
+    cam.DecreaseFactor = 2.0f;
     cam.Shake();
     placement.SetPosition(placement.Position() + glm::vec3(5.0f, 0.0f, 0.0f));
     frames = 0;
     while (cam.Shaking() && frames < 100) {
         rt.Step(kFrame);
-        EXPECT_LE(glm::length(cam.Owner().Position() - placement.Position()), cam.shakeAmount + 0.02f);
+        EXPECT_LE(glm::length(cam.Owner().Position() - placement.Position()), cam.ShakeAmount + 0.02f);
         ++frames;
     }
     EXPECT_NEAR(frames, 15, 1);
@@ -158,13 +158,13 @@ TEST_F(ChaseCamTest, HeldBackTheFollowIsFourTimesSlowerUntilReleased) {
         if (heldBack) {
             cam.DisableRotation();
         }
-        EXPECT_FLOAT_EQ(cam.chaseTime, heldBack ? 2.0f : 0.5f);
+        EXPECT_FLOAT_EQ(cam.ChaseTime, heldBack ? 2.0f : 0.5f);
         for (int frame = 0; frame < 30; ++frame) {
             rt.Step(kFrame);
         }
         const float left = glm::length(placement.Position() - cam.Owner().Position());
         cam.EnableRotation();
-        EXPECT_FLOAT_EQ(cam.chaseTime, 0.5f);
+        EXPECT_FLOAT_EQ(cam.ChaseTime, 0.5f);
         Engine::Object::Destroy(&cam.Owner());
         Engine::Object::Destroy(&placement);
         rt.Step(kFrame);

@@ -54,7 +54,7 @@ const std::vector<glm::vec3> kStrikePoints = {{-1.6f, 2.9f, -6.7f}, {1.6f, 2.9f,
 
 TEST_F(FramingTest, EveryModeFramesTheEnemyHalfAndTheApex) {
     for (int mode = 0; mode < CameraModeSetting::kModeCount; ++mode) {
-        SCOPED_TRACE(Vond::Content::kCameraModes[static_cast<std::size_t>(mode)].label);
+        SCOPED_TRACE(Vond::Content::kCameraModes[static_cast<std::size_t>(mode)].Label);
         CameraModeSetting::Write(mode);
         ChangeCameraMode::Instance()->ChangeCamera();
         W().Frames(70); // past the brain's blend

@@ -45,7 +45,7 @@ struct AthleteFixture : StickFixture {
         animator = &player.CreateChild("Model").AddComponent<Engine::Animator>(*controller);
         athlete = &player.AddComponent<Vond::Dunewave::CharacterJoystickMoveController>();
         athlete->dynamicJoystick.Reset(stick);
-        athlete->moveSpeed = kMoveSpeed; // no hub here, so Initialize keeps it
+        athlete->MoveSpeed = kMoveSpeed; // no hub here, so Initialize keeps it
         if (initialize) {
             athlete->Initialize();
         }

@@ -45,14 +45,14 @@ TEST_F(AthleteFixture, VelocityClosesATenthOfTheGapPerStepUpToFullSpeed) {
     SetUpAthlete();
     Control(true);
     stick->readKeys = false;
-    stick->input = {0.0f, 1.0f};
+    stick->Input = {0.0f, 1.0f};
     Step();
     EXPECT_NEAR(body->Velocity().z, 0.1f * kMoveSpeed, 1e-4f);
     Step();
     EXPECT_NEAR(body->Velocity().z, 0.19f * kMoveSpeed, 1e-4f);
 
     const float d = std::sqrt(0.5f);
-    stick->input = {d, d};
+    stick->Input = {d, d};
     for (int i = 0; i < 200; ++i) {
         Step();
     }
@@ -71,13 +71,13 @@ TEST_F(AthleteFixture, WithControlOffTheStickMovesNothing) {
     Frames(30);
     Control(false);
     EXPECT_TRUE(body->IsKinematic());
-    EXPECT_EQ(stick->canvasGroup->alpha, 0.0f) << "the stick vanishes";
+    EXPECT_EQ(stick->CanvasGroup->alpha, 0.0f) << "the stick vanishes";
     const glm::vec3 stopped = Position();
     const glm::quat facing = athlete->Owner().Rotation();
     Move({600, 400}); // the stick still reads the finger...
     Frames(60);
-    EXPECT_NEAR(glm::length(stick->input), 1.0f, 1e-5f);
-    EXPECT_GT(stick->input.x, 0.8f);
+    EXPECT_NEAR(glm::length(stick->Input), 1.0f, 1e-5f);
+    EXPECT_GT(stick->Input.x, 0.8f);
     EXPECT_EQ(Position(), stopped); // ...but the athlete ignores it
     EXPECT_EQ(athlete->Owner().Rotation(), facing);
 
@@ -89,7 +89,7 @@ TEST_F(AthleteFixture, WithControlOffTheStickMovesNothing) {
     Control(true);
     EXPECT_FALSE(body->IsKinematic());
     Step();
-    EXPECT_NEAR(body->Velocity().x, 0.1f * kMoveSpeed * stick->input.x, 1e-4f) << "from standing";
+    EXPECT_NEAR(body->Velocity().x, 0.1f * kMoveSpeed * stick->Input.x, 1e-4f) << "from standing";
     Frames(30);
     EXPECT_GT(Position().x, serveSpot.x + 0.5f);
     Up({600, 400});
@@ -100,7 +100,7 @@ TEST_F(AthleteFixture, NothingMovesBeforeInitialize) {
     body->SetKinematic(false);
     athlete->MoveControllerStatus = MoveControllerStatus::Active;
     stick->readKeys = false;
-    stick->input = {1.0f, 0.0f};
+    stick->Input = {1.0f, 0.0f};
     Frames(30);
     EXPECT_EQ(Position(), kStart);
     EXPECT_EQ(body->Velocity(), glm::vec3(0.0f));
@@ -112,16 +112,16 @@ TEST_F(AthleteFixture, TurningSnapsOnALongFrameAndStopsWithoutInput) {
     SetUpAthlete();
     Control(true);
     stick->readKeys = false;
-    stick->deadZone = 0.5f;
+    stick->DeadZone = 0.5f;
     athlete->Owner().SetRotation(Engine::Math::Euler(0, -90, 0)); // facing -x
     Down({300, 400});
     Move({340, 400}); // 0.31 of the radius: inside the dead zone
-    EXPECT_EQ(stick->input, glm::vec2(0.0f));
+    EXPECT_EQ(stick->Input, glm::vec2(0.0f));
     const glm::quat before = athlete->Owner().Rotation();
     Frames(10);
     EXPECT_EQ(athlete->Owner().Rotation(), before);
 
-    stick->deadZone = 0.0f;
+    stick->DeadZone = 0.0f;
     Move({300.0001f, 400}); // a direction too short to normalise
     Frames(10);
     EXPECT_EQ(athlete->Owner().Rotation(), before);
@@ -140,10 +140,10 @@ TEST_F(AthleteFixture, TheRunBlendFollowsTheSpeed) {
     Frame();
     EXPECT_EQ(animator->CurrentStateName(), "Move");
     stick->readKeys = false;
-    stick->input = {0.0f, 1.0f};
+    stick->Input = {0.0f, 1.0f};
     Frames(90);
     EXPECT_GT(animator->GetFloat("Speed"), 0.95f);
-    stick->input = {0.0f, 0.0f};
+    stick->Input = {0.0f, 0.0f};
     Frames(90);
     EXPECT_LT(animator->GetFloat("Speed"), 0.05f);
 }

@@ -24,13 +24,13 @@ class JoystickDrag : public StickFixture, public ::testing::WithParamInterface<D
 TEST_P(JoystickDrag, InputIsTheOffsetOverTheRadiusClampedToTheUnitCircle) {
     const DragCase& c = GetParam();
     Joystick& stick = MakeStick<Joystick>();
-    stick.deadZone = c.deadZone;
+    stick.DeadZone = c.deadZone;
     stick.axisOptions = c.axes;
     Down(kRest + glm::vec2(1, 0));
     Move(kRest + c.offset);
-    ExpectNear(stick.input, c.input, 1e-5f);
+    ExpectNear(stick.Input, c.input, 1e-5f);
     ExpectNear(glm::vec2(stick.Horizontal(), stick.Vertical()), c.input, 1e-5f);
-    ExpectNear(KnobOf(stick), c.input * kRadius * stick.handleRange);
+    ExpectNear(KnobOf(stick), c.input * kRadius * stick.HandleRange);
     ExpectNear(RingOf(stick), kRest);
 }
 
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 // (within 22.5° of vertical for x, within 22.5° of horizontal for y), else ±1.
 TEST_F(StickFixture, SnappingFollowsTheAngleFromUp) {
     Joystick& stick = MakeStick<Joystick>();
-    stick.snapX = stick.snapY = true;
+    stick.SnapX = stick.SnapY = true;
     struct Case {
         glm::vec2 offset;
         glm::vec2 snapped;
@@ -91,9 +91,9 @@ TEST_F(StickFixture, ReleaseGlidesHomeAndANewTouchCutsTheGlideShort) {
     Down({300, 400});
     ExpectNear(RingOf(stick), {300, 400});
     Move({364, 400});
-    ExpectNear(stick.input, {0.5f, 0});
+    ExpectNear(stick.Input, {0.5f, 0});
     Up({364, 400});
-    EXPECT_EQ(stick.input, glm::vec2(0.0f));
+    EXPECT_EQ(stick.Input, glm::vec2(0.0f));
     Frames(5);
     const glm::vec2 halfway = RingOf(stick);
     EXPECT_GT(glm::distance(halfway, glm::vec2(300, 400)), 1.0f) << "gliding";
@@ -118,10 +118,10 @@ TEST_F(StickFixture, TheDynamicRingFollowsAFingerBeyondItsThreshold) {
     Down({300, 400});
     Move({300 + 2.5f * kRadius, 400}); // 2.5 half-sizes: the ring moves 1 half-size
     ExpectNear(RingOf(stick), {300 + kRadius, 400});
-    ExpectNear(stick.input, {1, 0});
+    ExpectNear(stick.Input, {1, 0});
     Move({300 + 2.0f * kRadius, 400}); // now 1 half-size from the ring: inside, it stays
     ExpectNear(RingOf(stick), {300 + kRadius, 400});
-    ExpectNear(stick.input, {1, 0});
+    ExpectNear(stick.Input, {1, 0});
 }
 
 // Only the finger that came down steers; a second one is ignored until it lifts.
@@ -131,19 +131,19 @@ TEST_F(StickFixture, ASecondFingerDoesNotTakeOverTheStick) {
     Down({800, 1200}, 2);
     ExpectNear(RingOf(stick), {300, 400});
     Move({900, 1200}, 2);
-    EXPECT_EQ(stick.input, glm::vec2(0.0f));
+    EXPECT_EQ(stick.Input, glm::vec2(0.0f));
     Move({364, 400}, 1);
-    ExpectNear(stick.input, {0.5f, 0});
+    ExpectNear(stick.Input, {0.5f, 0});
     Up({900, 1200}, 2);
-    ExpectNear(stick.input, {0.5f, 0});
+    ExpectNear(stick.Input, {0.5f, 0});
     Up({364, 400}, 1);
-    EXPECT_EQ(stick.input, glm::vec2(0.0f));
+    EXPECT_EQ(stick.Input, glm::vec2(0.0f));
 }
 
 TEST_F(StickFixture, FadesInOnceAndVanishesAtOnce) {
     DynamicJoystick& stick = MakeStick();
     stick.Initialize();
-    Engine::Ui::CanvasGroup& group = *stick.canvasGroup;
+    Engine::Ui::CanvasGroup& group = *stick.CanvasGroup;
     stick.PlayerControlActiveChange(true);
     Frames(6); // 0.1 s
     const float partway = group.alpha;
@@ -160,12 +160,12 @@ TEST_F(StickFixture, FadesInOnceAndVanishesAtOnce) {
     EXPECT_EQ(group.alpha, 0.0f) << "at once";
     EXPECT_TRUE(stick.Owner().ActiveSelf());
     stick.PlayerControlActiveChange(false);
-    EXPECT_FALSE(stick.isOpen);
+    EXPECT_FALSE(stick.IsOpen);
 
     // Faded out it still takes touches and computes input.
     Down({300, 400});
     Move({300, 464});
-    ExpectNear(stick.input, {0, 0.5f});
+    ExpectNear(stick.Input, {0, 0.5f});
     Up({300, 464});
 }
 
@@ -176,9 +176,9 @@ TEST_F(StickFixture, TheFadeInKeepsItsRealTimeLengthInSlowMotion) {
     runtime.GetTime().SetTimeScale(0.25f);
     stick.PlayerControlActiveChange(true);
     Frames(9); // 0.15 s
-    EXPECT_LT(stick.canvasGroup->alpha, 1.0f);
+    EXPECT_LT(stick.CanvasGroup->alpha, 1.0f);
     Frames(8); // 0.28 s
-    EXPECT_FLOAT_EQ(stick.canvasGroup->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(stick.CanvasGroup->alpha, 1.0f);
 }
 
 TEST(JoystickSetUp, OutsideACanvasItReportsAndTakesNoInput) {
@@ -188,12 +188,12 @@ TEST(JoystickSetUp, OutsideACanvasItReportsAndTakesNoInput) {
     Engine::Object& area = runtime.CreateObject("Stray");
     Engine::Object& ring = area.CreateChild("Ring");
     auto& stick = area.AddComponent<DynamicJoystick>();
-    stick.background.Reset(&Engine::Ui::RectTransform::Of(ring));
+    stick.Background.Reset(&Engine::Ui::RectTransform::Of(ring));
     runtime.Step(1.0 / 60.0);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "The Joystick is not placed inside a canvas"), 1);
     Engine::Ui::PointerEventData touch;
     touch.position = {900, 900};
     stick.OnPointerDown(touch);
     stick.OnDrag(touch);
-    EXPECT_EQ(stick.input, glm::vec2(0.0f));
+    EXPECT_EQ(stick.Input, glm::vec2(0.0f));
 }

@@ -40,7 +40,7 @@ TEST_F(KeyboardFixture, HeldKeysDriveTheStickLikeAFingerOnTheRim) {
             Release(k);
         }
         Frame();
-        EXPECT_EQ(stick.input, glm::vec2(0.0f)) << "all keys up is a release";
+        EXPECT_EQ(stick.Input, glm::vec2(0.0f)) << "all keys up is a release";
         EXPECT_FALSE(stick.IsHeld());
     }
 }
@@ -66,17 +66,17 @@ TEST_F(KeyboardFixture, AFingerTakesOverFromTheKeys) {
     DynamicJoystick& stick = MakeStick();
     Press(Key::Left);
     Frame();
-    ExpectNear(stick.input, {-1, 0});
+    ExpectNear(stick.Input, {-1, 0});
     Down({300, 400});
     Move({300, 464});
-    ExpectNear(stick.input, {0, 0.5f});
+    ExpectNear(stick.Input, {0, 0.5f});
     Frames(5);
-    ExpectNear(stick.input, {0, 0.5f});
+    ExpectNear(stick.Input, {0, 0.5f});
     Up({300, 464});
     Frame();
-    ExpectNear(stick.input, {-1, 0}); // the still-held key steers again
+    ExpectNear(stick.Input, {-1, 0}); // the still-held key steers again
     stick.readKeys = false;
     Release(Key::Left);
     Frames(2);
-    ExpectNear(stick.input, {-1, 0}); // with keys off the stick no longer reads them
+    ExpectNear(stick.Input, {-1, 0}); // with keys off the stick no longer reads them
 }

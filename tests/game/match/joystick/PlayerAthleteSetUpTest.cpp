@@ -25,20 +25,20 @@ TEST_F(HubFixture, TheAthleteTakesItsSpeedFromTheUpgradeAndFindsItsJoystick) {
     Engine::Object& player = runtime.CreateObject("Player");
     auto& body = player.AddComponent<Engine::Rigidbody>();
     auto& athlete = player.AddComponent<CharacterJoystickMoveController>();
-    athlete.moveSpeed = 99.0f;
+    athlete.MoveSpeed = 99.0f;
 
     Engine::LogCapture log;
     athlete.Initialize();
     const float upgrade = Hub().GetUpgradeManager()->SpeedValue();
-    EXPECT_EQ(athlete.moveSpeed, upgrade);
+    EXPECT_EQ(athlete.MoveSpeed, upgrade);
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, upgrade).ptr;
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "moveSpeed=" + std::string(text, end)), 1);
     EXPECT_EQ(athlete.dynamicJoystick.Get(), &stick);
-    EXPECT_EQ(athlete.characterBody.Get(), &body);
+    EXPECT_EQ(athlete.CharacterBody.Get(), &body);
     ASSERT_NE(athlete.playerMoveData, nullptr);
     EXPECT_EQ(athlete.playerMoveData->JoystickSmoothDamping, 5.0f);
-    EXPECT_TRUE(athlete.init);
+    EXPECT_TRUE(athlete.Init);
     EXPECT_EQ(athlete.MoveControllerStatus, Vond::Dunewave::MoveControllerStatus::Deactivate);
 }
 

@@ -54,8 +54,8 @@ struct StickFixture : ::testing::Test {
         knob.AddComponent<Engine::Ui::Image>().raycastTarget = false;
 
         T& stick = area.AddComponent<T>();
-        stick.background.Reset(&ringRect);
-        stick.handle.Reset(&Engine::Ui::RectTransform::Of(knob));
+        stick.Background.Reset(&ringRect);
+        stick.Handle.Reset(&Engine::Ui::RectTransform::Of(knob));
         return stick;
     }
 
@@ -77,8 +77,8 @@ struct StickFixture : ::testing::Test {
         runtime.GetInput().PointerUp(p, id);
         Frame();
     }
-    static glm::vec2 RingOf(const Joystick& s) { return s.background->anchoredPosition; }
-    static glm::vec2 KnobOf(const Joystick& s) { return s.handle->anchoredPosition; }
+    static glm::vec2 RingOf(const Joystick& s) { return s.Background->anchoredPosition; }
+    static glm::vec2 KnobOf(const Joystick& s) { return s.Handle->anchoredPosition; }
 };
 
 inline void ExpectNear(glm::vec2 actual, glm::vec2 expected, float tolerance = 1e-3f) {

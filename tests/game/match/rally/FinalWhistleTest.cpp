@@ -27,7 +27,7 @@ struct FinalWhistle : RallyFixture {
         hub->audioManager = audio;
         audio->Initialize();
     }
-    Engine::AudioSource& Source(AudioID id) { return *audio->Entry(id)->source.Get(); }
+    Engine::AudioSource& Source(AudioID id) { return *audio->Entry(id)->Source.Get(); }
     // The point goes against the side the ball landed on; `whistle` is the one heard.
     void Point(BallStatus landed, AudioID whistle) {
         Source(AudioID::WhistleShort).Stop();
@@ -38,15 +38,15 @@ struct FinalWhistle : RallyFixture {
         const AudioID other =
             whistle == AudioID::WhistleShort ? AudioID::WhistleFinish : AudioID::WhistleShort;
         EXPECT_TRUE(Source(whistle).IsPlaying())
-            << Stream().playerTeamScore << "-" << Stream().enemyTeamScore;
-        EXPECT_FALSE(Source(other).IsPlaying()) << Stream().playerTeamScore << "-" << Stream().enemyTeamScore;
+            << Stream().PlayerTeamScore << "-" << Stream().EnemyTeamScore;
+        EXPECT_FALSE(Source(other).IsPlaying()) << Stream().PlayerTeamScore << "-" << Stream().EnemyTeamScore;
     }
 };
 
 TEST_F(FinalWhistle, OnlyThePointThatEndsTheMatchGetsTheFullTimeWhistle) {
     const int last = MatchStreamManager::endGameScore - 1;
-    Stream().playerTeamScore = last - 1;
-    Stream().enemyTeamScore = last;
+    Stream().PlayerTeamScore = last - 1;
+    Stream().EnemyTeamScore = last;
     Point(BallStatus::EnemyArea, AudioID::WhistleShort); // the player draws level
     EXPECT_FALSE(Stream().MatchOver());
     Point(BallStatus::EnemyArea, AudioID::WhistleFinish); // and wins
@@ -54,7 +54,7 @@ TEST_F(FinalWhistle, OnlyThePointThatEndsTheMatchGetsTheFullTimeWhistle) {
 }
 
 TEST_F(FinalWhistle, ALostMatchEndsOnTheFullTimeWhistleToo) {
-    Stream().enemyTeamScore = MatchStreamManager::endGameScore - 1;
+    Stream().EnemyTeamScore = MatchStreamManager::endGameScore - 1;
     Point(BallStatus::PlayerArea, AudioID::WhistleFinish);
     EXPECT_TRUE(Stream().MatchOver());
 }

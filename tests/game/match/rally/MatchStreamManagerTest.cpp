@@ -30,10 +30,10 @@ TEST(MatchStreamManager, ServeOutRuleIsStrictOnEveryLine) {
 using MatchStreamTest = RallyFixture;
 
 TEST_F(MatchStreamTest, InitializeWritesZeroIntoBothLabels) {
-    ASSERT_TRUE(Stream().playerScoreText);
-    ASSERT_TRUE(Stream().enemyScoreText);
-    EXPECT_EQ(Stream().playerScoreText->text, "0");
-    EXPECT_EQ(Stream().enemyScoreText->text, "0");
+    ASSERT_TRUE(Stream().PlayerScoreText);
+    ASSERT_TRUE(Stream().EnemyScoreText);
+    EXPECT_EQ(Stream().PlayerScoreText->text, "0");
+    EXPECT_EQ(Stream().EnemyScoreText->text, "0");
 }
 
 TEST_F(MatchStreamTest, AnOutServeGivesTheEnemyThePointAndNoEnemyRuns) {
@@ -46,11 +46,11 @@ TEST_F(MatchStreamTest, AnOutServeGivesTheEnemyThePointAndNoEnemyRuns) {
 
     ASSERT_TRUE(W().RunUntil([&] { return W().Count(EventTypes::EnemyScore) > 0; }, 6.0, kStep));
     EXPECT_EQ(W().Count(EventTypes::PlayerScore), 0);
-    EXPECT_EQ(Stream().enemyTeamScore, 1);
-    EXPECT_EQ(Stream().enemyScoreText->text, "1");
+    EXPECT_EQ(Stream().EnemyTeamScore, 1);
+    EXPECT_EQ(Stream().EnemyScoreText->text, "1");
     // The side that won the point serves next.
-    ASSERT_TRUE(Serves().lastTargetCharacter);
-    EXPECT_GE(static_cast<int>(Serves().lastTargetCharacter->CharacterType),
+    ASSERT_TRUE(Serves().LastTargetCharacter);
+    EXPECT_GE(static_cast<int>(Serves().LastTargetCharacter->CharacterType),
               static_cast<int>(CharacterType::Enemy1));
     EXPECT_EQ(Serves().CurrentPhase(), ServeManager::Phase::WalkingUp);
 }
@@ -83,8 +83,8 @@ TEST_F(MatchStreamTest, TheScoreComesInTheFourthPhysicsStepAfterTheFlightEnds) {
     EXPECT_EQ(W().Count(EventTypes::PlayerScore), 0);
     Steps(1);
     EXPECT_EQ(W().Count(EventTypes::PlayerScore), 1);
-    EXPECT_EQ(Stream().playerTeamScore, 1);
-    EXPECT_EQ(Stream().playerScoreText->text, "1");
+    EXPECT_EQ(Stream().PlayerTeamScore, 1);
+    EXPECT_EQ(Stream().PlayerScoreText->text, "1");
 }
 
 TEST_F(MatchStreamTest, ATouchInsideTheWindowSavesTheRally) {
@@ -95,7 +95,7 @@ TEST_F(MatchStreamTest, ATouchInsideTheWindowSavesTheRally) {
     EXPECT_FALSE(Stream().ScorePending());
     Steps(20);
     EXPECT_EQ(W().Count(EventTypes::EnemyScore), 0);
-    EXPECT_EQ(Stream().enemyTeamScore, 0);
+    EXPECT_EQ(Stream().EnemyTeamScore, 0);
 }
 
 TEST_F(MatchStreamTest, TwoScoreChecksLeaveOneDecisionTimedFromTheSecond) {
@@ -109,14 +109,14 @@ TEST_F(MatchStreamTest, TwoScoreChecksLeaveOneDecisionTimedFromTheSecond) {
     EXPECT_EQ(W().Count(EventTypes::PlayerScore), 1);
     Steps(20);
     EXPECT_EQ(W().Count(EventTypes::PlayerScore), 1);
-    EXPECT_EQ(Stream().playerTeamScore, 1);
+    EXPECT_EQ(Stream().PlayerTeamScore, 1);
 }
 
 TEST_F(MatchStreamTest, BeforeAnyFlightTheStatusWaitingScoresForThePlayer) {
     ASSERT_EQ(Stream().BallStatus, BallStatus::Waiting);
     Raise(EventTypes::ScoreCheck);
     Steps(4);
-    EXPECT_EQ(Stream().playerTeamScore, 1);
+    EXPECT_EQ(Stream().PlayerTeamScore, 1);
 }
 
 TEST_F(MatchStreamTest, AtTwoAllTheNextPointEndsTheMatchOnceAndNobodyServes) {
@@ -128,8 +128,8 @@ TEST_F(MatchStreamTest, AtTwoAllTheNextPointEndsTheMatchOnceAndNobodyServes) {
                          Case{BallStatus::PlayerArea, EventTypes::LevelFail, EventTypes::LevelSuccess}}) {
         TearDown(); // one world at a time: each owns the bus's raise trace
         SetUp();
-        Stream().playerTeamScore = 2;
-        Stream().enemyTeamScore = 2;
+        Stream().PlayerTeamScore = 2;
+        Stream().EnemyTeamScore = 2;
         Stream().BallStatus = c.landing;
         Raise(EventTypes::ScoreCheck);
         Steps(4);
@@ -137,16 +137,16 @@ TEST_F(MatchStreamTest, AtTwoAllTheNextPointEndsTheMatchOnceAndNobodyServes) {
         EXPECT_EQ(W().Count(c.other), 0);
         EXPECT_EQ(W().Count(EventTypes::PlayerGoingToUseService), 0);
         EXPECT_EQ(Serves().CurrentPhase(), ServeManager::Phase::Idle);
-        EXPECT_FALSE(Serves().lastTargetCharacter);
+        EXPECT_FALSE(Serves().LastTargetCharacter);
         EXPECT_TRUE(Stream().MatchOver());
-        const std::string shown = c.landing == BallStatus::EnemyArea ? Stream().playerScoreText->text
-                                                                     : Stream().enemyScoreText->text;
+        const std::string shown = c.landing == BallStatus::EnemyArea ? Stream().PlayerScoreText->text
+                                                                     : Stream().EnemyScoreText->text;
         EXPECT_EQ(shown, "3");
         // A ball still rolling after the end scores nothing more.
         Raise(EventTypes::ScoreCheck);
         Steps(10);
         EXPECT_EQ(W().Count(c.ending), 1);
-        EXPECT_EQ(Stream().playerTeamScore + Stream().enemyTeamScore, 5);
+        EXPECT_EQ(Stream().PlayerTeamScore + Stream().EnemyTeamScore, 5);
     }
 }
 
@@ -163,13 +163,13 @@ TEST_F(MatchStreamTest, AFlightThatEndsDuringADunkScoresNothing) {
     Raise(EventTypes::DunkStart);
     Steps(10);
     EXPECT_EQ(W().Count(EventTypes::PlayerScore) + W().Count(EventTypes::EnemyScore), 0);
-    EXPECT_EQ(Stream().playerTeamScore + Stream().enemyTeamScore, 0);
+    EXPECT_EQ(Stream().PlayerTeamScore + Stream().EnemyTeamScore, 0);
 }
 
 TEST_F(MatchStreamTest, LevelStartSendsAnEnemyToServeAndTheOtherToItsSpot) {
     Raise(EventTypes::LevelStart);
-    ASSERT_TRUE(Serves().lastTargetCharacter);
-    const Character* server = Serves().lastTargetCharacter.Get();
+    ASSERT_TRUE(Serves().LastTargetCharacter);
+    const Character* server = Serves().LastTargetCharacter.Get();
     ASSERT_TRUE(server == &Enemy1() || server == &Enemy2());
     const Character& other = server == &Enemy1() ? static_cast<Character&>(Enemy2()) : Enemy1();
     EXPECT_TRUE(other.CharacterGoTargetPositionController->IsRunning());

@@ -68,11 +68,11 @@ TEST_F(ServeTest, ThePlayersServeWaitsForTheAimWithTheControlOffAndGivesItBackAt
     Steps(1);
     EXPECT_EQ(W().Count(EventTypes::PlayerServicesStart), 1);
     EXPECT_FALSE(ServeAim().IsOpen());
-    EXPECT_GT(Stream().playerServicesShotPoint.z, 1.0f); // an upward drag serves over the net
+    EXPECT_GT(Stream().PlayerServicesShotPoint.z, 1.0f); // an upward drag serves over the net
 
     ASSERT_TRUE(
         W().RunUntil([&] { return W().Count(EventTypes::PlayerServicesBallContact) > 0; }, 3.0, kStep));
-    const float endWait = Serves().lastTargetServeInfo->BallShotEndWaitTime;
+    const float endWait = Serves().LastTargetServeInfo->BallShotEndWaitTime;
     W().Frames(static_cast<int>((endWait - 0.1f) / kStep), kStep);
     EXPECT_FALSE(ControlOn());
     W().Frames(static_cast<int>(0.2f / kStep), kStep);
@@ -82,9 +82,9 @@ TEST_F(ServeTest, ThePlayersServeWaitsForTheAimWithTheControlOffAndGivesItBackAt
 
 TEST_F(ServeTest, WithoutARunUpTheServerStrikesFromItsWalkUpPosition) {
     auto record = std::make_shared<ServeInfo>(*Serves().FindServeInfo(ServeKind::EpicJump));
-    record->characterServeMove = false;
+    record->CharacterServeMove = false;
     Serves().ServeKind(Enemy2(), record);
-    const glm::vec3 walkUp = Serves().selectedServicesPoint + record->CharacterMovePosition;
+    const glm::vec3 walkUp = Serves().SelectedServicesPoint + record->CharacterMovePosition;
     ASSERT_TRUE(
         W().RunUntil([&] { return W().Count(EventTypes::EnemyServicesBallContact) > 0; }, 8.0, kStep));
     const glm::vec3 at = Enemy2().Owner().Position();
@@ -94,7 +94,7 @@ TEST_F(ServeTest, WithoutARunUpTheServerStrikesFromItsWalkUpPosition) {
 
 TEST_F(ServeTest, AMissingKindServesWithTheFirstRecordInsteadOfStalling) {
     TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "no record of the requested serve");
-    Serves().serviceInfos.erase(Serves().serviceInfos.begin() + 1); // keep Normal only
+    Serves().ServiceInfos.erase(Serves().ServiceInfos.begin() + 1); // keep Normal only
     ASSERT_FALSE(Serves().FindServeInfo(ServeKind::EpicJump));
     Engine::LogCapture log;
     Serves().GoServices(Enemy1(), ServeKind::EpicJump);

@@ -41,7 +41,7 @@ struct WholeMatch : ::testing::Test {
                 if (type == EventTypes::PlayerGroupBallContact) {
                     const auto* contact = static_cast<const Vond::Managers::Events::BallContactArgs*>(args);
                     playerTouches +=
-                        contact->value->character->CharacterType == Vond::Dunewave::CharacterType::Player;
+                        contact->Value->character->CharacterType == Vond::Dunewave::CharacterType::Player;
                 }
             });
     }
@@ -112,11 +112,11 @@ TEST_F(WholeMatch, SeededMatchesEndThreeToSomethingWithOneLevelEnd) {
         Play(c.seed, c.steer);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(Stream().MatchOver())
-            << "at " << Stream().playerTeamScore << "-" << Stream().enemyTeamScore;
-        EXPECT_EQ(std::max(Stream().playerTeamScore, Stream().enemyTeamScore), 3);
-        EXPECT_LT(std::min(Stream().playerTeamScore, Stream().enemyTeamScore), 3);
+            << "at " << Stream().PlayerTeamScore << "-" << Stream().EnemyTeamScore;
+        EXPECT_EQ(std::max(Stream().PlayerTeamScore, Stream().EnemyTeamScore), 3);
+        EXPECT_LT(std::min(Stream().PlayerTeamScore, Stream().EnemyTeamScore), 3);
         EXPECT_EQ(wins + losses, 1);
-        EXPECT_EQ(wins == 1, Stream().playerTeamScore == 3);
+        EXPECT_EQ(wins == 1, Stream().PlayerTeamScore == 3);
         EXPECT_FLOAT_EQ(Runtime().GetTime().TimeScale(), 1.0f);
         if (c.steer) {
             EXPECT_GT(playerTouches, 0) << "the stick took the player's athlete to the ball";

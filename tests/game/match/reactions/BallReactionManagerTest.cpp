@@ -78,8 +78,8 @@ TEST_F(ReactionTest, AReachableHighPassIsTakenOnAThirtyFivePercentDraw) {
 
 TEST_F(ReactionTest, ABallSetUpWithoutADunkNeverYieldsOne) {
     Hit({0, 1, 4}, {0, 0, -4}, 5.5f, false, MatchStreamPassType::EnemyToPlayerArea);
-    ASSERT_FALSE(R().epicDunkReactionInfo->CouldNotBeCalculated);
-    EXPECT_EQ(R().GetBallReactionInfo(true), R().epicDunkReactionInfo); // early: the dunk is on
+    ASSERT_FALSE(R().EpicDunkReactionInfo->CouldNotBeCalculated);
+    EXPECT_EQ(R().GetBallReactionInfo(true), R().EpicDunkReactionInfo); // early: the dunk is on
     for (int i = 0; i < 200; ++i) {
         auto chosen = R().GetBallReactionInfo(false);
         ASSERT_TRUE(chosen);
@@ -94,13 +94,13 @@ TEST_F(ReactionTest, ABallSetUpWithoutADunkNeverYieldsOne) {
 
 TEST_F(ReactionTest, ARecordTheArcNeverPassesIsNotOfferedWithAStaleTime) {
     Hit({0, 1, 4}, {0, 0, -4}, 5.5f, true, MatchStreamPassType::EnemyToPlayerArea);
-    ASSERT_FALSE(R().epicDunkReactionInfo->CouldNotBeCalculated);
-    const float staleTime = R().epicDunkReactionInfo->CalculatedTimeToHeight;
+    ASSERT_FALSE(R().EpicDunkReactionInfo->CouldNotBeCalculated);
+    const float staleTime = R().EpicDunkReactionInfo->CalculatedTimeToHeight;
     // A flat arc peaking at 2.0 m passes neither dunk height (kept in one half, so no lift over the net).
     Hit({0, 1, -4}, {0, 0, -1}, 1.0f, true, MatchStreamPassType::PlayerToPlayerPartner);
-    EXPECT_TRUE(R().epicDunkReactionInfo->CouldNotBeCalculated);
-    EXPECT_TRUE(R().normalDunkReactionInfo->CouldNotBeCalculated);
-    EXPECT_EQ(R().epicDunkReactionInfo->CalculatedTimeToHeight, staleTime); // left as it was
+    EXPECT_TRUE(R().EpicDunkReactionInfo->CouldNotBeCalculated);
+    EXPECT_TRUE(R().NormalDunkReactionInfo->CouldNotBeCalculated);
+    EXPECT_EQ(R().EpicDunkReactionInfo->CalculatedTimeToHeight, staleTime); // left as it was
     auto chosen = R().GetBallReactionInfo(true);
     ASSERT_TRUE(chosen);
     EXPECT_FALSE(chosen->Dunk);
@@ -108,10 +108,10 @@ TEST_F(ReactionTest, ARecordTheArcNeverPassesIsNotOfferedWithAStaleTime) {
 
 TEST_F(ReactionTest, AnArcThroughTheNetIsLiftedOverItAndStillLandsWhereAsked) {
     // The scene's clearance is its net's top band plus its ball's radius.
-    EXPECT_NEAR(R().netClearHeight, 2.24f + 0.15f, 1e-6f);
+    EXPECT_NEAR(R().NetClearHeight, 2.24f + 0.15f, 1e-6f);
     const glm::vec3 target(0.0f, 0.0f, -3.0f);
     Hit({0.0f, 2.3f, 2.5f}, target, 0.1f, true, MatchStreamPassType::EnemyToPlayerArea);
-    EXPECT_GT(R().targetLaunchData.MaxHeight, 0.1f);
+    EXPECT_GT(R().TargetLaunchData.MaxHeight, 0.1f);
     // Flown by physics, the ball's centre passes the net's plane at the clearance.
     glm::vec3 before = W().Ball().Owner().Position();
     ASSERT_TRUE(W().RunUntil(
@@ -126,10 +126,10 @@ TEST_F(ReactionTest, AnArcThroughTheNetIsLiftedOverItAndStillLandsWhereAsked) {
         2.0));
     const glm::vec3 after = W().Ball().Owner().Position();
     const float crossing = before.y + (after.y - before.y) * before.z / (before.z - after.z);
-    EXPECT_GE(crossing, R().netClearHeight - 1e-3f);
-    EXPECT_LT(crossing, R().netClearHeight + 0.01f); // lifted just enough, not more
+    EXPECT_GE(crossing, R().NetClearHeight - 1e-3f);
+    EXPECT_LT(crossing, R().NetClearHeight + 0.01f); // lifted just enough, not more
     const glm::vec3 end = Vond::Managers::ShotCalculator::Instance()->GetPositionWithTime(
-        R().targetLaunchData.TimeToTarget, R().targetLaunchData);
+        R().TargetLaunchData.TimeToTarget, R().TargetLaunchData);
     EXPECT_NEAR(glm::distance(end, target), 0.0f, 1e-3f);
 }
 
@@ -153,11 +153,11 @@ TEST_F(ReactionTest, ASecondClaimOfTheSameBallIsIgnored) {
 TEST_F(ReactionTest, AnEnemyPointClosesAnUnclaimedCircle) {
     Hit({0, 1, 2}, {1, 0, -3}, 4.5f, false, MatchStreamPassType::EnemyToPlayerArea);
     W().Frames(20);
-    ASSERT_NEAR(W().Circle().circleParent->LocalScale().x, 1.0f, 1e-4);
+    ASSERT_NEAR(W().Circle().CircleParent->LocalScale().x, 1.0f, 1e-4);
     W().Bus().InvokeEvent(EventTypes::EnemyScore);
     EXPECT_FALSE(W().Circle().Empty);
     W().Frames(30);
-    EXPECT_NEAR(W().Circle().circleParent->LocalScale().x, 0.0f, 1e-4); // popped and shrunk away
+    EXPECT_NEAR(W().Circle().CircleParent->LocalScale().x, 0.0f, 1e-4); // popped and shrunk away
     Athlete("PlayerPartner").ChangeMoveControllerStatus(MoveControllerStatus::Active);
     W().Circle().CharacterContact(Athlete("PlayerPartner")); // the point is over: no reaction
     EXPECT_EQ(Athlete("PlayerPartner").MoveControllerStatus, MoveControllerStatus::Active);
@@ -179,10 +179,10 @@ TEST_F(ReactionTest, TheRingShowsOnlyForBallsThePlayerMayTake) {
         W().Frames(20);
         EXPECT_TRUE(circle.Owner().ActiveSelf());
         EXPECT_EQ(circle.Owner().Position(), glm::vec3(1, 0, -3));
-        EXPECT_EQ(circle.playerReactActive, c.shown) << static_cast<int>(c.type);
-        EXPECT_EQ(circle.circleParent->ActiveSelf(), c.shown) << static_cast<int>(c.type);
+        EXPECT_EQ(circle.PlayerReactActive, c.shown) << static_cast<int>(c.type);
+        EXPECT_EQ(circle.CircleParent->ActiveSelf(), c.shown) << static_cast<int>(c.type);
         if (c.shown) {
-            EXPECT_NEAR(circle.circleParent->LocalScale().x, 1.0f, 1e-4); // popped in over 0.2 s
+            EXPECT_NEAR(circle.CircleParent->LocalScale().x, 1.0f, 1e-4); // popped in over 0.2 s
         }
     }
 }
@@ -242,12 +242,12 @@ TEST_F(ReactionTest, ThePlayersDunkRaisesTheJumpAndTheSideEvents) {
     Hit({0, 1, -4}, {-1, 0, -1}, 5.5f, true, MatchStreamPassType::PlayerPartnerToPlayer);
     W().Circle().CharacterContact(player);
     ASSERT_TRUE(W().RunUntil([&] { return W().Count(EventTypes::PlayerGroupBallContact) > 0; }, 4.0));
-    EXPECT_EQ(R().LastContact().BallReactionInfo, R().epicDunkReactionInfo);
+    EXPECT_EQ(R().LastContact().BallReactionInfo, R().EpicDunkReactionInfo);
     EXPECT_EQ(W().Count(EventTypes::DunkJump), 1);
     EXPECT_EQ(W().Count(EventTypes::PlayerGroupJumpForDunk), 1);
     EXPECT_EQ(W().Count(EventTypes::EnemyBallContact), 0);
     // A dunk stands behind the ball (toward its own end line) and faces the net.
-    const glm::vec3 p = R().epicDunkReactionInfo->CalculatedFallPositionToHeight;
+    const glm::vec3 p = R().EpicDunkReactionInfo->CalculatedFallPositionToHeight;
     EXPECT_NEAR(player.Owner().Position().z, p.z - 0.4f, 0.02f);
     EXPECT_GT(player.Owner().Forward().z, 0.99f);
 }

@@ -15,7 +15,7 @@ TEST_F(DunkTest, ThePlayersDunkAimsInSlowMotionWithTheControlOffAndScoringSuspen
     Raise(EventTypes::DunkJump);
     EXPECT_FLOAT_EQ(TimeScale(), DunkManager::kSlowMotion);
     EXPECT_EQ(W().Count(EventTypes::DunkStart), 1);
-    EXPECT_TRUE(Dunks().dunkInput);
+    EXPECT_TRUE(Dunks().DunkInput);
     EXPECT_FALSE(ControlOn());
     EXPECT_EQ(Stream().BallStatus, BallStatus::Dunk);
     EXPECT_TRUE(DunkAim().IsOpen());
@@ -38,7 +38,7 @@ TEST_F(DunkTest, ThePlayersDunkAimsInSlowMotionWithTheControlOffAndScoringSuspen
     Steps(1);
     EXPECT_EQ(W().Count(EventTypes::DunkDrawEnd), 1);
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
-    EXPECT_FALSE(Dunks().dunkInput);
+    EXPECT_FALSE(Dunks().DunkInput);
 
     Raise(EventTypes::DunkStop);
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
@@ -68,7 +68,7 @@ TEST_F(DunkTest, ADunkStruckBeforeTheReleaseEndsTheSlowMotionAndTheAim) {
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
     EXPECT_TRUE(ControlOn());
     EXPECT_FALSE(DunkAim().IsOpen());
-    EXPECT_FALSE(Dunks().dunkInput);
+    EXPECT_FALSE(Dunks().DunkInput);
     // The next dunk switches the steering off again.
     Raise(EventTypes::DunkJump);
     EXPECT_FALSE(ControlOn());

@@ -22,12 +22,12 @@ struct AreaControllerTest : ::testing::Test {
             return Engine::Ref<Engine::Object>(&parent);
         };
         // Two points of LeftFront are equally far from the origin.
-        areas->leftFrontParent = group("LF", {{-1, 0, -1}, {1, 0, -1}, {-2, 0, -1.5f}});
-        areas->leftMidParent = group("LM", {{-1, 0, -3}});
-        areas->leftBackParent = group("LB", {{-1, 0, -5}});
-        areas->rightFrontParent = group("RF", {{1, 0, -1}});
-        areas->rightMidParent = group("RM", {});
-        areas->rightBackParent = group("RB", {{1, 0, -5}, {2, 0, -5}});
+        areas->LeftFrontParent = group("LF", {{-1, 0, -1}, {1, 0, -1}, {-2, 0, -1.5f}});
+        areas->LeftMidParent = group("LM", {{-1, 0, -3}});
+        areas->LeftBackParent = group("LB", {{-1, 0, -5}});
+        areas->RightFrontParent = group("RF", {{1, 0, -1}});
+        areas->RightMidParent = group("RM", {});
+        areas->RightBackParent = group("RB", {{1, 0, -5}, {2, 0, -5}});
         areas->Initialize();
     }
 };
@@ -50,9 +50,9 @@ TEST_F(AreaControllerTest, TiesKeepTheEarlierPointAndEmptyGroupsAnswerTheOrigin)
 }
 
 TEST_F(AreaControllerTest, SideNoneAnswersFromTheRightAndUnknownBandsFromTheBack) {
-    EXPECT_EQ(&areas->GetTargetList({AreaSide::None, Area::Front}), &areas->rightFrontPoints);
-    EXPECT_EQ(&areas->GetTargetList({AreaSide::LeftSide, static_cast<Area>(7)}), &areas->leftBackPoints);
-    EXPECT_EQ(&areas->GetTargetList({AreaSide::None, static_cast<Area>(-1)}), &areas->rightBackPoints);
+    EXPECT_EQ(&areas->GetTargetList({AreaSide::None, Area::Front}), &areas->RightFrontPoints);
+    EXPECT_EQ(&areas->GetTargetList({AreaSide::LeftSide, static_cast<Area>(7)}), &areas->LeftBackPoints);
+    EXPECT_EQ(&areas->GetTargetList({AreaSide::None, static_cast<Area>(-1)}), &areas->RightBackPoints);
     EXPECT_EQ(areas->GetPoint({AreaSide::RightSide, Area::Back}, {0, 0, -5}, FindType::Nearest),
               glm::vec3(1, 0, -5));
     EXPECT_EQ(areas->GetPoint({AreaSide::RightSide, Area::Back}, {0, 0, -5}, FindType::Furthest),

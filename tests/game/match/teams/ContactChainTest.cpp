@@ -45,7 +45,7 @@ TEST_F(ContactChainTest, PassesLandInTheTeammatesAreaByThePassAreaTable) {
                 SCOPED_TRACE(testing::Message()
                              << "from " << static_cast<int>(k.from) << " dunk set " << k.dunkSet << " side "
                              << static_cast<int>(side) << (byPartner ? " partner" : " player"));
-                Partner().Mover()->moveTween.Kill();
+                Partner().Mover()->MoveTween.Kill();
                 Character& toucher = byPartner ? static_cast<Character&>(Partner()) : Player();
                 Character& mate = byPartner ? static_cast<Character&>(Player()) : Partner();
                 Put(toucher, Spot(side, k.from));
@@ -60,14 +60,14 @@ TEST_F(ContactChainTest, PassesLandInTheTeammatesAreaByThePassAreaTable) {
                 Chain().PlayerGroupBallContact(info, byPartner ? 0.0f : 1.0f);
 
                 EXPECT_TRUE(InGroup(CirclePosition(), other, k.landing));
-                EXPECT_EQ(Chain().targetShotPosition, CirclePosition());
-                EXPECT_EQ(W().Circle().dunkStatus, k.dunkSet);
+                EXPECT_EQ(Chain().TargetShotPosition, CirclePosition());
+                EXPECT_EQ(W().Circle().DunkStatus, k.dunkSet);
                 const auto& heights = *Data().BallShotHeightData;
                 EXPECT_FLOAT_EQ(LastApex(), k.dunkSet ? heights.DunkPassHeight : heights.StandardPassHeight);
                 EXPECT_EQ(info.MatchStreamPassType, byPartner ? MatchStreamPassType::PlayerPartnerToPlayer
                                                               : MatchStreamPassType::PlayerToPlayerPartner);
                 // The circle shows for the player's ball only.
-                EXPECT_EQ(W().Circle().playerReactActive, byPartner);
+                EXPECT_EQ(W().Circle().PlayerReactActive, byPartner);
                 if (!byPartner) {
                     EXPECT_EQ(Players().PartnerCircleRuns(), runs + 1); // the partner makes the next touch
                     EXPECT_TRUE(Running(Partner()));
@@ -86,18 +86,18 @@ TEST_F(ContactChainTest, ReceiveAndSetArePassesAndOnlyTheThirdTouchGoesOver) {
     Put(Player(), Spot(AreaSide::LeftSide, Area::Mid));
     Put(Partner(), Spot(AreaSide::RightSide, Area::Back));
     Upgrades().accuracyValue = PercentFor(false);
-    Players().passCounter = 0;
+    Players().PassCounter = 0;
     for (int touch = 0; touch < 3; ++touch) {
         SCOPED_TRACE(touch);
         Character& toucher = touch % 2 == 0 ? static_cast<Character&>(Player()) : Partner();
-        Partner().Mover()->moveTween.Kill();
+        Partner().Mover()->MoveTween.Kill();
         if (touch == 1) {
             Store().SetFloat("PlayerPartnerDunkPassPercent", PercentFor(false));
         }
         BallContactInfo info = Touch(toucher);
         const int overBefore = W().Count(EventTypes::PlayerShotToEnemyArea);
         Players().PlayerBallContact(info);
-        EXPECT_EQ(Players().passCounter, touch + 1);
+        EXPECT_EQ(Players().PassCounter, touch + 1);
         const glm::vec3 p = CirclePosition();
         if (touch < 2) {
             EXPECT_EQ(W().Count(EventTypes::PlayerShotToEnemyArea), overBefore);
@@ -113,7 +113,7 @@ TEST_F(ContactChainTest, ReceiveAndSetArePassesAndOnlyTheThirdTouchGoesOver) {
     }
     // A new enemy ball starts the count again.
     Players().EnemyShotToPlayerArea();
-    EXPECT_EQ(Players().passCounter, 0);
+    EXPECT_EQ(Players().PassCounter, 0);
 }
 
 TEST_F(ContactChainTest, ShotsOverAndUnaimedDunksSpreadAcrossTheirRanges) {
@@ -159,7 +159,7 @@ TEST_F(ContactChainTest, ThePlayersDunkGoesWhereAimedAndStopsTheSlowMotionThePar
     const PlayerGroupData& data = Players().GroupData();
     const float span = data.MaxDunkHeight - data.MinDunkHeight;
     EXPECT_FLOAT_EQ(LastApex(), data.MaxDunkHeight - span * 0.5f);
-    EXPECT_FALSE(W().Circle().dunkStatus);
+    EXPECT_FALSE(W().Circle().DunkStatus);
     // DunkStop first; whatever follows comes from the dunk's own listeners.
     const int stop = Index(W().raised, EventTypes::DunkStop, mark);
     ASSERT_GE(stop, 0);

@@ -17,8 +17,8 @@ using EnemyTeamTest = TeamsFixture;
 // The referee's part in an enemy rally: each enemy contact goes to the team.
 void RelayEnemyContact(const Vond::Managers::Events::EventArgs* args) {
     auto* contact = dynamic_cast<const Vond::Managers::Events::BallContactArgs*>(args);
-    if (contact && contact->value) {
-        MatchClassesReferences::Instance()->EnemyManager.Get()->EnemyBallContact(*contact->value);
+    if (contact && contact->Value) {
+        MatchClassesReferences::Instance()->EnemyManager.Get()->EnemyBallContact(*contact->Value);
     }
 }
 
@@ -34,14 +34,14 @@ TEST_F(EnemyTeamTest, TheNearerEnemyReceivesAndEnemyTwoOnATie) {
         {c + glm::vec3(2.0f, 0, 1), c + glm::vec3(0, 0, 0.5f), false},
     };
     for (const Case& k : cases) {
-        Enemy1().Mover()->moveTween.Kill();
-        Enemy2().Mover()->moveTween.Kill();
+        Enemy1().Mover()->MoveTween.Kill();
+        Enemy2().Mover()->MoveTween.Kill();
         W().Circle().Owner().SetPosition(c);
         Put(Enemy1(), k.one);
         Put(Enemy2(), k.two);
-        Enemies().shotCounter = 1;
+        Enemies().ShotCounter = 1;
         Enemies().PlayerShotToEnemyArea();
-        EXPECT_EQ(Enemies().shotCounter, 0);
+        EXPECT_EQ(Enemies().ShotCounter, 0);
         EXPECT_EQ(Running(Enemy1()), k.enemy1Runs);
         EXPECT_EQ(Running(Enemy2()), !k.enemy1Runs);
     }
@@ -55,14 +55,14 @@ TEST_F(EnemyTeamTest, TheReceivePassesToTheTeammatesSideAndADunkSetLandsOneMetre
             Character& mate = byEnemy1 ? static_cast<Character&>(Enemy2()) : Enemy1();
             Put(Enemy1(), {1.3f, 0.0f, 3.5f});
             Put(Enemy2(), {-1.3f, 0.0f, 3.5f});
-            Enemy1().Mover()->moveTween.Kill();
-            Enemy2().Mover()->moveTween.Kill();
+            Enemy1().Mover()->MoveTween.Kill();
+            Enemy2().Mover()->MoveTween.Kill();
             Tier().EnemyDunkPercent = PercentFor(dunkSet);
-            Enemies().shotCounter = 0;
+            Enemies().ShotCounter = 0;
             BallContactInfo info = Touch(toucher);
             Enemies().EnemyBallContact(info);
             EXPECT_EQ(info.MatchStreamPassType, MatchStreamPassType::EnemyToEnemy);
-            EXPECT_EQ(Enemies().shotCounter, 1);
+            EXPECT_EQ(Enemies().ShotCounter, 1);
             EXPECT_TRUE(Running(mate));
             EXPECT_FALSE(Running(toucher));
             const glm::vec3 p = CirclePosition();
@@ -74,9 +74,9 @@ TEST_F(EnemyTeamTest, TheReceivePassesToTheTeammatesSideAndADunkSetLandsOneMetre
                 EXPECT_LE(p.x, 3.0f);
             }
             const auto& heights = *Data().BallShotHeightData;
-            EXPECT_EQ(W().Circle().dunkStatus, dunkSet);
+            EXPECT_EQ(W().Circle().DunkStatus, dunkSet);
             if (dunkSet) {
-                EXPECT_FLOAT_EQ(p.z, EnemyManager::kDunkSetDepth);
+                EXPECT_FLOAT_EQ(p.z, Data().CourtTargetData->EnemyDunkSetDepth);
                 EXPECT_FLOAT_EQ(LastApex(), heights.DunkPassHeight);
             } else {
                 EXPECT_GE(p.z, 2.0f);
@@ -94,11 +94,11 @@ TEST_F(EnemyTeamTest, ADunkSetChanceOfZeroStillSetsOnAZeroDraw) {
         int sets = 0;
         for (int i = 0; i < 400; ++i) {
             const bool expected = percent >= static_cast<float>(PeekPercentDraw());
-            Enemies().shotCounter = 0;
+            Enemies().ShotCounter = 0;
             BallContactInfo info = Touch(Enemy1());
             Enemies().EnemyBallContact(info);
-            EXPECT_EQ(W().Circle().dunkStatus, expected);
-            sets += W().Circle().dunkStatus ? 1 : 0;
+            EXPECT_EQ(W().Circle().DunkStatus, expected);
+            sets += W().Circle().DunkStatus ? 1 : 0;
         }
         if (percent < 1.0f) {
             EXPECT_GT(sets, 0); // about 1 in 100
@@ -122,7 +122,7 @@ TEST_F(EnemyTeamTest, TheAttackLandsInThePlayersHalfADunkDeeperAndLower) {
     for (int i = 0; i < 300; ++i) {
         for (bool isDunk : {false, true}) {
             Put(Enemy2(), {-1.0f, 0.0f, 1.0f});
-            Enemies().shotCounter = 1;
+            Enemies().ShotCounter = 1;
             BallContactInfo info = Touch(Enemy2(), isDunk);
             if (!isDunk) {
                 // Met as a high pass: the attack's own height clears the net from here
@@ -134,8 +134,8 @@ TEST_F(EnemyTeamTest, TheAttackLandsInThePlayersHalfADunkDeeperAndLower) {
             Enemies().EnemyBallContact(info);
             EXPECT_EQ(W().Count(EventTypes::EnemyShotToPlayerArea), before + 1);
             EXPECT_EQ(info.MatchStreamPassType, MatchStreamPassType::EnemyToPlayerArea);
-            EXPECT_TRUE(W().Circle().playerReactActive);
-            EXPECT_FALSE(W().Circle().dunkStatus);
+            EXPECT_TRUE(W().Circle().PlayerReactActive);
+            EXPECT_FALSE(W().Circle().DunkStatus);
             (isDunk ? dunk : shot).Add(CirclePosition());
             EXPECT_FLOAT_EQ(LastApex(),
                             isDunk ? 2.0f - 1.9f * 0.5f : Data().BallShotHeightData->StandardPassHeight);
@@ -174,7 +174,7 @@ TEST_F(EnemyTeamTest, TwoTouchesPerRallyInPlayTheReceiveThenTheAttack) {
             W().raised.push_back(type);
             if (type == EventTypes::EnemyBallContact) {
                 auto* contact = dynamic_cast<const Vond::Managers::Events::BallContactArgs*>(args);
-                touchers.push_back(contact->value->character);
+                touchers.push_back(contact->Value->character);
             }
         });
     W().Bus().Register(EventTypes::EnemyBallContact,

@@ -31,14 +31,14 @@ TEST_F(PlayerTeamTest, ThePartnerGoesUnlessThePlayerIsNearerThanThreeQuartersOfI
     const glm::vec3 c(0.0f, 0.0f, -3.0f);
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "player " << k.player << " partner " << k.partner);
-        Partner().Mover()->moveTween.Kill();
+        Partner().Mover()->MoveTween.Kill();
         W().Circle().Owner().SetPosition(c);
         Put(Player(), c + glm::vec3(-k.player, 0.0f, 0.0f));
         Put(Partner(), c + glm::vec3(0.0f, 0.0f, -k.partner));
-        Players().passCounter = 2;
+        Players().PassCounter = 2;
         const int runs = Players().PartnerCircleRuns();
         Players().EnemyShotToPlayerArea();
-        EXPECT_EQ(Players().passCounter, 0);
+        EXPECT_EQ(Players().PassCounter, 0);
         EXPECT_EQ(Running(Partner()), k.partnerRuns);
         EXPECT_EQ(Players().PartnerCircleRuns(), runs + (k.partnerRuns ? 1 : 0));
     }

@@ -105,7 +105,7 @@ private:
             rallyStart = Now();
             break;
         case EventTypes::PlayerGroupBallContact: {
-            const Character* who = static_cast<const BallContactArgs*>(args)->value->character;
+            const Character* who = static_cast<const BallContactArgs*>(args)->Value->character;
             (who->CharacterType == CharacterType::Player ? tally.playerTouches : tally.partnerTouches)++;
             tally.partnerReached += who->CharacterType == CharacterType::PlayerPartner ? 1 : 0;
             break;

@@ -64,7 +64,7 @@ struct TeamsFixture : MatchTest::MatchFixture {
     static void Put(Character& athlete, glm::vec3 at) { athlete.Owner().SetPosition(at); }
     bool Running(Character& athlete) { return athlete.Mover()->IsRunning(); }
     glm::vec3 CirclePosition() { return W().Circle().Owner().Position(); }
-    float LastApex() { return W().Reactions().targetLaunchData.MaxHeight; }
+    float LastApex() { return W().Reactions().TargetLaunchData.MaxHeight; }
 
     // A contact record of `athlete` with a pass reaction, or the normal dunk;
     // the ball is where that reaction meets it, above the athlete.
@@ -72,7 +72,7 @@ struct TeamsFixture : MatchTest::MatchFixture {
         BallContactInfo info;
         info.character = &athlete;
         info.BallReactionInfo =
-            dunk ? W().Reactions().normalDunkReactionInfo : W().Reactions().MidHeightPassReactionInfo;
+            dunk ? W().Reactions().NormalDunkReactionInfo : W().Reactions().MidHeightPassReactionInfo;
         W().Ball().Owner().SetPosition(athlete.Owner().Position() +
                                        glm::vec3(0.0f, info.BallReactionInfo->TargetReactionHeight, 0.0f));
         return info;
