@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/InputModule.hpp"
 #include "engine/ui/PointerEvents.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/detail/CanvasWalk.hpp"
@@ -320,7 +321,33 @@ void UiSystem::Up(int id, glm::vec2 position, bool cancelled) {
     }
 }
 
+void UiSystem::AddInputModule(InputModule& module) {
+    RemoveInputModule(module);
+    inputModules.emplace_back(&module);
+}
+
+void UiSystem::RemoveInputModule(InputModule& module) {
+    std::erase_if(inputModules, [&](const Ref<InputModule>& m) { return !m || m.Get() == &module; });
+}
+
+InputModule* UiSystem::ActiveInputModule() const {
+    for (auto it = inputModules.rbegin(); it != inputModules.rend(); ++it) {
+        if (InputModule* m = it->Get()) {
+            return m;
+        }
+    }
+    return nullptr;
+}
+
 void UiSystem::OnInput() {
+    if (InputModule* module = ActiveInputModule()) {
+        module->Process(*this);
+        return;
+    }
+    RouteTouches();
+}
+
+void UiSystem::RouteTouches() {
     // Copy: handlers may feed input or create canvases while we route.
     std::vector<Touch>& touches = touchScratch;
     touches.assign(runtime.GetInput().Touches().begin(), runtime.GetInput().Touches().end());

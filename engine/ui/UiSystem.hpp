@@ -10,7 +10,8 @@
 // Touches, in the input phase after the frame's input events are applied (see
 // PointerEvents.hpp for the handler rules): the topmost raycast-target graphic
 // under a touch is hit, except under a canvas group that does not block
-// raycasts, through which touches pass to what is below.
+// raycasts, through which touches pass to what is below. An enabled
+// InputModule takes the input phase over from this routing (InputModule.hpp).
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/System.hpp"
@@ -32,6 +33,7 @@ namespace Engine::Ui {
 
 class Canvas;
 class Graphic;
+class InputModule;
 class Selectable;
 struct PointerEventData;
 
@@ -48,6 +50,14 @@ public:
     void RemoveCanvas(Canvas& canvas);
     std::vector<Canvas*> CanvasesInDrawOrder() const;
     std::vector<UiDrawItem> DrawList() const;
+
+    // Modules join while enabled; the last one to join runs the input phase.
+    void AddInputModule(InputModule& module);
+    void RemoveInputModule(InputModule& module);
+    // The module that runs the input phase, or null while the system routes touches itself.
+    InputModule* ActiveInputModule() const;
+    // The system's own touch routing, for a module that wants it as well.
+    void RouteTouches();
 
     // The topmost graphic that takes touches at a screen point (pixels), or null.
     Graphic* Raycast(glm::vec2 screen) const;
@@ -98,6 +108,7 @@ private:
     bool tintValid = false;
     // Scratch for hit tests and the input phase (hit tests call no handlers, so never nest).
     mutable std::vector<Canvas*> raycastOrder;
+    std::vector<Ref<InputModule>> inputModules; // enable order
     std::vector<Touch> touchScratch;
     std::vector<int> goneScratch;
 };

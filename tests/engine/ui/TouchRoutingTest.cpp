@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/InputModule.hpp"
 #include "engine/ui/Text.hpp"
 
 using namespace UiTest;
@@ -207,3 +208,47 @@ TEST_F(UiFixture, WorldSpaceCanvasTakesTouchesThroughItsCameraAndFacesIt) {
         << "billboard after the frame";
     EXPECT_EQ(&Ui().Raycast(glm::vec2(cam.WorldToScreenPoint({0, 0, 0})))->Owner(), &target);
 }
+
+namespace InputModules {
+
+// Counts its turns and, when asked, routes touches as the system would.
+struct CountingModule : InputModule {
+    int turns = 0;
+    bool route = false;
+    void Process(UiSystem& ui) override {
+        ++turns;
+        if (route) {
+            ui.RouteTouches();
+        }
+    }
+};
+
+TEST_F(UiFixture, TheLastEnabledInputModuleRunsTheInputPhaseInsteadOfTheRouting) {
+    Object& canvas = MakeCanvas("C");
+    Target(canvas, "Button", {100, 100}, {200, 200});
+    auto& first = rt.CreateObject("First").AddComponent<CountingModule>();
+    auto& second = rt.CreateObject("Second").AddComponent<CountingModule>();
+
+    Tap({150, 150});
+    EXPECT_TRUE(log.empty()) << "a module that does nothing keeps touches off the canvases";
+    EXPECT_EQ(first.turns, 0);
+    EXPECT_EQ(second.turns, 2);
+
+    second.route = true;
+    Tap({150, 150});
+    EXPECT_EQ(log, (Strings{"Button:down", "Button:up", "Button:click"}));
+
+    // Disabling the running module hands the phase back to the one before it,
+    // and with none left the system routes again.
+    second.SetEnabled(false);
+    log.clear();
+    Tap({150, 150});
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(first.turns, 2);
+    Object::Destroy(&first.Owner());
+    Tap({150, 150});
+    EXPECT_EQ(log, (Strings{"Button:down", "Button:up", "Button:click"}));
+    EXPECT_EQ(Ui().ActiveInputModule(), nullptr);
+}
+
+} // namespace InputModules

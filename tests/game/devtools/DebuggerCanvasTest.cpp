@@ -1,16 +1,19 @@
-// The debug canvas's controls found again by name, its anchors, and the
-// frame-time read-out.
+// The debug canvas's controls found again by name, its anchors, the
+// frame-time read-out, and the input module that does nothing.
 
 #include "content/scenes/GameScenes.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/devtools/FPSDisplay.hpp"
 #include "game/devtools/FPSText.hpp"
 #include "game/devtools/FrameRate.hpp"
+#include "game/devtools/TestInputModule.hpp"
 #include "game/devtools/VondDebuggerCanvas.hpp"
 #include "tests/support/main/ExpectLog.hpp"
 
@@ -146,3 +149,29 @@ TEST(FrameRate, TurnsVSyncOffAndAsksForSixty) {
 }
 
 } // namespace
+
+TEST(TestInputModule, KeepsTouchesOffTheCanvasesWhileItIsInTheScene) {
+    Engine::Runtime runtime{7};
+    runtime.GetScreen() = {1080, 1920, 160.0f, true};
+    Engine::Object& canvas = runtime.CreateObject("Canvas");
+    Engine::Ui::RectTransform::Of(canvas);
+    canvas.AddComponent<Engine::Ui::Canvas>();
+    Engine::Object& button = canvas.CreateChild("Button");
+    Engine::Ui::RectTransform::Of(button); // stretches over the whole screen
+    button.AddComponent<Engine::Ui::Image>();
+    int clicks = 0;
+    button.AddComponent<Engine::Ui::Button>().onClick.AddListener([&] { ++clicks; });
+    auto tap = [&] {
+        runtime.GetInput().PointerDown({540, 960}, 0);
+        runtime.Step(1.0 / 60.0);
+        runtime.GetInput().PointerUp({540, 960}, 0);
+        runtime.Step(1.0 / 60.0);
+    };
+
+    auto& module = runtime.CreateObject("EventSystem").AddComponent<Vond::DevTools::TestInputModule>();
+    tap();
+    EXPECT_EQ(clicks, 0);
+    module.SetEnabled(false);
+    tap();
+    EXPECT_EQ(clicks, 1) << "without it the button takes taps again";
+}
