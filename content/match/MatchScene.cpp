@@ -186,7 +186,7 @@ void BuildMatchScene(Engine::Scene& scene) {
     reactions.HighHeightPassReactionInfo = data->Reactions.HighPass;
     reactions.MidHeightPassReactionInfo = data->Reactions.MidPass;
     reactions.LowHeightPassReactionInfo = data->Reactions.LowPass;
-    serves.ServiceInfos = data->Services;
+    serves.ServeInfos = data->Serves;
 }
 
 } // namespace Vond::Content

@@ -64,7 +64,7 @@ template <typename T> std::optional<T> Finish(JsonFields& fields, T value, std::
     return value;
 }
 
-std::optional<ServeKind> ServicesFromName(const std::string& n) {
+std::optional<ServeKind> ServeKindFromName(const std::string& n) {
     if (n == "NormalService")
         return ServeKind::Normal;
     if (n == "EpicJumpService")
@@ -114,8 +114,8 @@ void ReadReaction(JsonFields& f, BallReactionInfo& r) {
     }
 }
 
-void ReadService(JsonFields& f, ServeInfo& s) {
-    f.Named("Services", s.ServeKind, ServicesFromName, "NormalService, EpicJumpService");
+void ReadServe(JsonFields& f, ServeInfo& s) {
+    f.Named("Services", s.ServeKind, ServeKindFromName, "NormalService, EpicJumpService");
     f.String("AnimationTriggerName", s.AnimationTriggerName);
     f.Vec3("BallTargetJumpPosition", s.BallTargetJumpPosition);
     f.Number("BallJumpPositionTime", s.BallJumpPositionTime);
@@ -417,8 +417,8 @@ std::optional<BallReactionSet> MatchDataLoader::ParseReactions(std::string_view 
 }
 
 std::optional<std::vector<std::shared_ptr<ServeInfo>>>
-MatchDataLoader::ParseServices(std::string_view text, const std::string& file, std::string* error) {
-    return ParseList<ServeInfo>(text, file, "Services", 1, ReadService, error);
+MatchDataLoader::ParseServes(std::string_view text, const std::string& file, std::string* error) {
+    return ParseList<ServeInfo>(text, file, "Services", 1, ReadServe, error);
 }
 
 std::optional<std::vector<std::shared_ptr<EnemyDifficultyData>>>
@@ -480,7 +480,7 @@ std::optional<MatchDataSet> MatchDataLoader::LoadAll(const std::string& folder, 
     load(kPlayerGroup, ParsePlayerGroup,
          [&](PlayerGroupData d) { set.PlayerGroup = std::make_shared<PlayerGroupData>(d); });
     load(kReactions, ParseReactions, [&](BallReactionSet d) { set.Reactions = d; });
-    load(kServices, ParseServices, [&](auto d) { set.Services = std::move(d); });
+    load(kServes, ParseServes, [&](auto d) { set.Serves = std::move(d); });
     load(kEnemyTiers, ParseEnemyTiers, [&](auto d) { set.EnemyTiers = std::move(d); });
     if (!problem.empty()) {
         Engine::Log::Error(problem);

@@ -36,7 +36,7 @@ struct MatchDataSet {
     std::shared_ptr<PlayerMoveData> PlayerMove;
     std::shared_ptr<PlayerGroupData> PlayerGroup;
     BallReactionSet Reactions;
-    std::vector<std::shared_ptr<ServeInfo>> Services;
+    std::vector<std::shared_ptr<ServeInfo>> Serves;
     // One record per tournament tier, easiest first.
     std::vector<std::shared_ptr<EnemyDifficultyData>> EnemyTiers;
 };
@@ -51,7 +51,7 @@ public:
     static constexpr const char* kPlayerMove = "PlayerMoveData.json";
     static constexpr const char* kPlayerGroup = "PlayerGroupData.json";
     static constexpr const char* kReactions = "BallReactionInfos.json";
-    static constexpr const char* kServices = "ServiceInfos.json";
+    static constexpr const char* kServes = "ServiceInfos.json";
     static constexpr const char* kEnemyTiers = "EnemyDifficultyData.json";
     static constexpr const char* kAthleteAnimator = "AthleteAnimator.json";
 
@@ -75,7 +75,7 @@ public:
     static std::optional<BallReactionSet> ParseReactions(std::string_view text, const std::string& file,
                                                          std::string* error);
     static std::optional<std::vector<std::shared_ptr<ServeInfo>>>
-    ParseServices(std::string_view text, const std::string& file, std::string* error);
+    ParseServes(std::string_view text, const std::string& file, std::string* error);
     static std::optional<std::vector<std::shared_ptr<EnemyDifficultyData>>>
     ParseEnemyTiers(std::string_view text, const std::string& file, std::string* error);
 

@@ -64,7 +64,7 @@ void Levels(std::string_view text) {
 const char* const kMatchFiles[] = {
     MatchDataLoader::kBallShotHeight, MatchDataLoader::kCharacterMove, MatchDataLoader::kMatchCamera,
     MatchDataLoader::kPlayerMove,     MatchDataLoader::kPlayerGroup,   MatchDataLoader::kReactions,
-    MatchDataLoader::kServices,       MatchDataLoader::kEnemyTiers,    MatchDataLoader::kAthleteAnimator};
+    MatchDataLoader::kServes,         MatchDataLoader::kEnemyTiers,    MatchDataLoader::kAthleteAnimator};
 
 void Loader(std::string_view text) {
     static const std::filesystem::path folder =
@@ -94,7 +94,7 @@ const Entry kReaders[] = {
     {"PlayerMoveData", Reader<&MatchDataLoader::ParsePlayerMove>},
     {"PlayerGroupData", Reader<&MatchDataLoader::ParsePlayerGroup>},
     {"BallReactionInfos", Reader<&MatchDataLoader::ParseReactions>},
-    {"ServiceInfos", Reader<&MatchDataLoader::ParseServices>},
+    {"ServeInfos", Reader<&MatchDataLoader::ParseServes>},
     {"EnemyDifficultyData", Reader<&MatchDataLoader::ParseEnemyTiers>},
     {"AthleteAnimator", Animator},
     {"AudioMixData", MixData},

@@ -43,7 +43,7 @@ T& Athlete(Engine::Scene& scene, const AthleteLook& look, const char* name, Char
     Engine::Object& hand = root.CreateChild("BallHand");
     hand.SetLocalPosition(MatchLayout::kHandOffset);
     hand.ReserveChildren(1); // the ball
-    character.ServicesBallParent.Reset(&hand);
+    character.ServeBallParent.Reset(&hand);
     return character;
 }
 

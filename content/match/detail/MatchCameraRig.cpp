@@ -89,7 +89,7 @@ void BuildCameraRig(Engine::Scene& scene, Object& mainCamera, MatchCameraControl
 
     controller.CameraParent.Reset(&rig);
     controller.MatchCameraInfo.Reset(&matchPlacement);
-    controller.ServicesCameraInfo.Reset(&servePlacement);
+    controller.ServeCameraInfo.Reset(&servePlacement);
 
     master.Cameras.push_back({"Match Cam", switcher.Cameras[0]->GetComponent<Engine::VirtualCamera>(), false,
                               EventTypes::GameCam1, std::nullopt});

@@ -26,7 +26,7 @@ const MatchCameraData* MatchCameraController::Timing() const {
 void MatchCameraController::SetServicesCamera() {
     static const MatchCameraData kDefaults;
     const MatchCameraData& timing = Timing() ? *Timing() : kDefaults;
-    if (const Engine::Object* placement = ServicesCameraInfo.Get()) {
+    if (const Engine::Object* placement = ServeCameraInfo.Get()) {
         MoveTo(*placement, timing.SetServicesCameraTime, timing.SetServicesCameraEase, false);
     }
 }

@@ -22,7 +22,7 @@ public:
     Engine::Ref<Engine::Object> CameraParent;
     // Their local position and rotation are the placements of cameraParent.
     Engine::Ref<Engine::Object> MatchCameraInfo;
-    Engine::Ref<Engine::Object> ServicesCameraInfo;
+    Engine::Ref<Engine::Object> ServeCameraInfo;
 
     void Initialize();
     // Moves advance every frame.

@@ -50,7 +50,7 @@ void ServeManager::Initialize() {
 }
 
 std::shared_ptr<ServeInfo> ServeManager::FindServeInfo(Vond::Dunewave::ServeKind kind) const {
-    for (const auto& info : ServiceInfos) {
+    for (const auto& info : ServeInfos) {
         if (info && info->ServeKind == kind) {
             return info;
         }
@@ -68,7 +68,7 @@ glm::vec3 ServeManager::TossPoint(glm::vec3 s, glm::vec3 b, bool playerSide) {
 void ServeManager::GoServices(Character& targetCharacter, Vond::Dunewave::ServeKind targetServices) {
     std::shared_ptr<ServeInfo> record = FindServeInfo(targetServices);
     if (!record) {
-        for (const auto& info : ServiceInfos) {
+        for (const auto& info : ServeInfos) {
             if (info) {
                 record = info;
                 break;
@@ -182,7 +182,7 @@ Engine::Routine ServeManager::ServeAction(Engine::Ref<Character> server, std::sh
     auto* registry = MatchClassesReferences::Instance();
     BallController* ball = registry ? registry->BallController.Get() : nullptr;
     if (ball && server) {
-        ball->GetBall(server->ServicesBallParent.Get());
+        ball->GetBall(server->ServeBallParent.Get());
     }
     if (server) {
         if (Engine::Animator* animator = server->Animation()) {

@@ -40,7 +40,7 @@ public:
         Serving,     // the routine runs: hand, toss, strike, recovery
     };
 
-    std::vector<std::shared_ptr<ServeInfo>> ServiceInfos;
+    std::vector<std::shared_ptr<ServeInfo>> ServeInfos;
     std::vector<Engine::Ref<Engine::Object>> PlayerServePoints; // serving spots behind the player's baseline
     std::vector<Engine::Ref<Engine::Object>> EnemyServePoints;  // serving spots behind the enemies' baseline
     glm::vec3 SelectedServicesPoint{0.0f};                      // world position of this serve's spot

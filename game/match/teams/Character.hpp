@@ -31,7 +31,7 @@ public:
     Vond::Dunewave::MoveControllerStatus MoveControllerStatus = MoveControllerStatus::Deactivate;
     Engine::Ref<Engine::Animator> CharacterAnimation;
     Engine::Ref<CharacterGoTargetPosition> CharacterGoTargetPositionController;
-    Engine::Ref<Engine::Object> ServicesBallParent; // the hand that holds the ball for a serve
+    Engine::Ref<Engine::Object> ServeBallParent; // the hand that holds the ball for a serve
     Engine::Tween RotationTween;
 
     // Finds the animator among the children and the mover beside it, then

@@ -22,7 +22,7 @@ TEST(MatchDataLoader, ShippedDataLoadsWithEveryRecord) {
     EXPECT_EQ(data->BallShotHeight->ServiceHeight, 2.5f);
     ASSERT_TRUE(data->CourtTarget);
     EXPECT_EQ(data->CourtTarget->ServeDepth, 3.0f);
-    EXPECT_EQ(data->Services.size(), 2u);
+    EXPECT_EQ(data->Serves.size(), 2u);
     EXPECT_GE(data->EnemyTiers.size(), 4u);
     // Tiers go from easy to hard: faster and more dunks.
     for (std::size_t i = 1; i < data->EnemyTiers.size(); ++i) {
@@ -83,7 +83,7 @@ TEST(MatchDataLoader, AthleteControllerCoversEveryTriggerTheMatchFires) {
           data->Reactions.MidPass.get(), data->Reactions.LowPass.get()}) {
         fired.insert(r->AnimationTriggerName);
     }
-    for (const auto& s : data->Services) {
+    for (const auto& s : data->Serves) {
         fired.insert(s->AnimationTriggerName);
     }
     for (const auto& name : fired) {
@@ -141,7 +141,7 @@ TEST(MatchDataLoader, NestedRecordsNameTheirPath) {
     EXPECT_EQ(error, "R.json: MidHeightPass.BallReaction: must be MidHeightPass in this slot");
 
     EXPECT_FALSE(
-        MatchDataLoader::ParseServices("{ \"Services\": [ { \"Services\": \"Spin\" } ] }", "S.json", &error));
+        MatchDataLoader::ParseServes("{ \"Services\": [ { \"Services\": \"Spin\" } ] }", "S.json", &error));
     EXPECT_EQ(error.rfind("S.json: Services[0].Services: 'Spin' is not one of", 0), 0u) << error;
 }
 
@@ -163,7 +163,7 @@ TEST(MatchDataLoader, ADamagedFolderLogsOneErrorAndHandsOutNothing) {
     EXPECT_EQ(log.CountLevel(Engine::LogLevel::Error), 1);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, error), 1);
 
-    fs::remove(folder / MatchDataLoader::kServices);
+    fs::remove(folder / MatchDataLoader::kServes);
     EXPECT_FALSE(MatchDataLoader::LoadAll(folder.string(), &error));
     fs::remove_all(folder);
 }
@@ -253,7 +253,7 @@ TEST(MatchDataLoader, ANumberBeyondADoubleInAnyFileIsRefusedNamingTheFile) {
 }
 
 TEST(MatchDataLoader, AWholeNumberPastTheSignedRangeDoesNotWrapRound) {
-    std::ifstream in(std::filesystem::path(MatchDataLoader::DefaultFolder()) / MatchDataLoader::kServices);
+    std::ifstream in(std::filesystem::path(MatchDataLoader::DefaultFolder()) / MatchDataLoader::kServes);
     const std::string shipped((std::istreambuf_iterator<char>(in)), {});
     std::string text = shipped;
     const std::size_t key = text.find("\"BallContactAudioID\":");
@@ -262,6 +262,6 @@ TEST(MatchDataLoader, AWholeNumberPastTheSignedRangeDoesNotWrapRound) {
     ASSERT_TRUE(number && number->name == "BallContactAudioID");
     text.replace(key + number->at, number->length, "18446744073709551615");
     std::string error;
-    EXPECT_FALSE(MatchDataLoader::ParseServices(text, "S.json", &error));
+    EXPECT_FALSE(MatchDataLoader::ParseServes(text, "S.json", &error));
     EXPECT_EQ(error, "S.json: Services[0].BallContactAudioID: number out of range");
 }

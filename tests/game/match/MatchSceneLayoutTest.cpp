@@ -25,7 +25,7 @@ TEST_F(MatchFixture, TheSceneHoldsFourAnimatedAthletesInTheirRoles) {
         EXPECT_EQ(character->CharacterType, c.type);
         ASSERT_NE(character->CharacterAnimation.Get(), nullptr) << c.name; // found by Initialize
         EXPECT_NE(character->CharacterGoTargetPositionController.Get(), nullptr);
-        EXPECT_NE(character->ServicesBallParent.Get(), nullptr);
+        EXPECT_NE(character->ServeBallParent.Get(), nullptr);
         EXPECT_TRUE(character->CharacterAnimation->IsInState("Idle"));
         // Athletes face the net.
         EXPECT_GT(o.Forward().z * (character->IsPlayerTeam() ? 1.0f : -1.0f), 0.99f);

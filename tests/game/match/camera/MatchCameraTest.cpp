@@ -19,7 +19,7 @@ using Vond::Content::kServeViewLookAt;
 using Vond::Content::kServeViewPosition;
 
 struct MatchCameraTest : CameraFixture {
-    Engine::Object& ServePlacement() { return *Controller().ServicesCameraInfo.Get(); }
+    Engine::Object& ServePlacement() { return *Controller().ServeCameraInfo.Get(); }
     Engine::Object& MatchPlacement() { return *Controller().MatchCameraInfo.Get(); }
     bool RigAt(const Engine::Object& placement) {
         return glm::length(Rig().LocalPosition() - placement.LocalPosition()) < 1e-3f &&

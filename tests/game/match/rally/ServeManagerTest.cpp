@@ -94,7 +94,7 @@ TEST_F(ServeTest, WithoutARunUpTheServerStrikesFromItsWalkUpPosition) {
 
 TEST_F(ServeTest, AMissingKindServesWithTheFirstRecordInsteadOfStalling) {
     TestSupport::ExpectLog expect(Engine::LogLevel::Warning, "no record of the requested serve");
-    Serves().ServiceInfos.erase(Serves().ServiceInfos.begin() + 1); // keep Normal only
+    Serves().ServeInfos.erase(Serves().ServeInfos.begin() + 1); // keep Normal only
     ASSERT_FALSE(Serves().FindServeInfo(ServeKind::EpicJump));
     Engine::LogCapture log;
     Serves().GoServices(Enemy1(), ServeKind::EpicJump);
