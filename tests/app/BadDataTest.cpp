@@ -282,6 +282,8 @@ const std::vector<KeyCase> kCases{
      "int|0",
      {{"int", "-1"}, {"string", "'gold'"}, {"int", "''"}, {"int", "1e300"}, {"blob", "2"}}},
     {"TournamentLevel", "int|0", {{"blob", "1"}, {"int", "-3"}, {"float", "1.0"}, {"int", "'abc'"}}},
+    // Put back to 0 (no ladder in play), so the start draws a new ladder and sets it to 1 again.
+    {"TournamentStart", "int|1", {{"int", "2"}, {"string", "'yes'"}, {"float", "1.0"}, {"int", "-1"}}},
     {"LeagueOrders", "", {{"int", "4"}, {"string", "x'00ff'"}, {"float", "1.5"}, {"string", "'not json'"}}},
     {"GraphicsQuality", "", {{"int", "1"}, {"string", "'ultra'"}, {"string", "x'ff'"}}},
     {"AdsConsent", "", {{"int", "7"}, {"int", "-1"}, {"int", "'yes'"}, {"string", "'1'"}}},
@@ -460,15 +462,18 @@ TEST_P(BadSavedValue, IsNamedOnceAndPutBackWhileTheRestIsKept) {
             rows.erase("LevelList");
             expected.erase("LevelList");
         }
-        if (wins > 0) {
-            // A win moves the ladder on (the tier too, past the final): its own tests follow that.
+        if (wins > 0 || key == "TournamentStart") {
+            // A win moves the ladder on (the tier too, past the final), and a ladder not in play is
+            // drawn anew: the ladder's own tests follow that.
             for (const char* moved : {"TournamentLevel", "TournamentLig"}) {
                 rows.erase(moved);
                 expected.erase(moved);
             }
             for (const std::string& ladderKey : ladderKeys) {
-                rows.erase(ladderKey);
-                expected.erase(ladderKey);
+                if (ladderKey != "TournamentStart" || wins > 0) {
+                    rows.erase(ladderKey);
+                    expected.erase(ladderKey);
+                }
             }
         }
         if (key == "LeagueOrders") {
