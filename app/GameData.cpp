@@ -6,6 +6,7 @@
 #include "game/frame/audio/AssetRoot.hpp"
 #include "game/league/model/LeagueData.hpp"
 #include "game/league/names/MarkovWordlist.hpp"
+#include "game/league/tournament/TournamentData.hpp"
 #include "game/match/MatchDataLoader.hpp"
 
 #include <cstdio>
@@ -31,6 +32,7 @@ bool CheckGameData(Engine::Runtime& runtime) {
     const std::string league = assets.Folder("league").string();
     usable = Vond::LeagueSystem::LeagueData::Load(league) != nullptr && usable;
     usable = Vond::LeaderBoard::Runtime::MarkovWordlist::Load(league) != nullptr && usable;
+    usable = Vond::LeagueSystem::TournamentData::Load(league) != nullptr && usable;
     // Checked in every run, adverts on or off, so a broken file is found before a player meets it.
     usable = usable && Vond::Ads::AdsSettings::Load(assets.Folder("ads")).has_value();
     if (!usable) {

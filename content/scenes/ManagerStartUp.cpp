@@ -29,6 +29,7 @@ Vond::Managers::SavedValueCheck::Rules ManagerStartUp::SavedValueRules() const {
             // Tiers past the last one are read as the last, so only negatives are wrong.
             {SavedKeys::kTournamentTier, 0, kLargest, 0},
             {SavedKeys::kTournamentLevel, 0, kLargest, 0},
+            {SavedKeys::kTournamentStart, 0, 1, 0},
         },
         {
             {SavedKeys::kPartnerDunkHeightDifficulty, 0.0f, 1.0f,

@@ -137,6 +137,7 @@ void Autopilot::PlaySessions(bool rewarded) {
 void Autopilot::LevelLoaded() {
     levelWaiting = true;
     rewardedTapped = false;
+    ladderOpened = ladderClosed = false;
     ended = Ended::No;
     nextTapAt = Now() + Jittered(ReactionDelay(skill));
     serveWanted = dunkWanted = false;
@@ -280,6 +281,15 @@ void Autopilot::TapOnTheWayHome() {
     if (ended == Ended::Won && rewardedWanted && !rewardedTapped && TapButton(kRewardedButton)) {
         rewardedTapped = true;
         nextTapAt = Now() + kRewardWaitSeconds; // a granted reward doubles the coins before they are paid
+        return;
+    }
+    if (ended == Ended::Won && !ladderClosed) {
+        // Until the ladder has faded in, its BACK is not the frontmost element: the tap waits for it.
+        const bool tapped = ladderOpened ? TapButton(kTournamentBackButton) : TapButton(kTournamentButton);
+        if (tapped) {
+            (ladderOpened ? ladderClosed : ladderOpened) = true;
+            nextTapAt = Now() + kButtonRetrySeconds;
+        }
         return;
     }
     // The end panel's way home while it is up; once home, PLAY.

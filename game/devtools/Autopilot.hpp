@@ -61,10 +61,14 @@ public:
     static constexpr const char* kWinHomeButton = "WinMainMenuButton";
     static constexpr const char* kFailHomeButton = "FailMainMenuButton";
     static constexpr const char* kRewardedButton = "RewardedButton";
+    // The win panel's way into the tournament ladder, and the ladder's way back.
+    static constexpr const char* kTournamentButton = "TournamentButton";
+    static constexpr const char* kTournamentBackButton = "TournamentBackButton";
 
     // Whole sessions: after a match it goes back to the main menu through the
     // end panel's "Main menu" (a win pays its coins there), pressing the
-    // rewarded advert first when `rewarded`, and then PLAY again.
+    // rewarded advert first when `rewarded` and looking at the tournament
+    // ladder after a win (in and BACK out), and then PLAY again.
     void PlaySessions(bool rewarded);
 
     float Skill() const { return skill; }
@@ -160,6 +164,8 @@ private:
     bool sessions = false;
     bool rewardedWanted = false;
     bool rewardedTapped = false; // this match's rewarded advert was asked for
+    bool ladderOpened = false;   // this win's tournament ladder was opened
+    bool ladderClosed = false;   // and left again by BACK
 
     int startTaps = 0;
     int buttonTaps = 0;

@@ -47,6 +47,11 @@ struct MatchRecord {
     int LevelSuccessRaised = 0;
     int LevelFailRaised = 0;
     bool Capped = false; // ended by the runner's safety cap, not by a score of 3
+    // The enemy difficulty record the match read at its start: its place in the
+    // tier table (-1: none found) and the two values that tell the tiers apart most.
+    int EnemyTier = -1;
+    float EnemySpeed = 0.0f;       // m/s
+    float EnemyDunkPercent = 0.0f; // %
 
     // One line of JSON, no newline: the fields the runner prints.
     std::string ToJson() const;

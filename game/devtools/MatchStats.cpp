@@ -6,6 +6,7 @@
 #include "game/frame/events/EventManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
+#include "game/match/MatchDataClassesReferences.hpp"
 #include "game/match/ball/BallContactInfo.hpp"
 #include "game/match/ball/BallController.hpp"
 #include "game/match/joystick/CharacterJoystickMoveController.hpp"
@@ -143,6 +144,21 @@ void MatchStats::LevelStart() {
     frameStart = runtime.GetTime().FrameCount();
     rallyStart = -1.0;
     pending = Runner::None;
+    ReadEnemyDifficulty();
+}
+
+void MatchStats::ReadEnemyDifficulty() {
+    auto* registry = MatchClassesReferences::Instance();
+    const auto* data = registry ? registry->MatchDataClassesReferences.Get() : nullptr;
+    if (!data) {
+        return;
+    }
+    const auto difficulty = data->GetEnemyDifficultyData();
+    const auto& tiers = data->EnemyDifficultyTiers;
+    const auto found = std::find(tiers.begin(), tiers.end(), difficulty);
+    current.EnemyTier = found == tiers.end() ? -1 : static_cast<int>(found - tiers.begin());
+    current.EnemySpeed = difficulty->GetEnemySpeed();
+    current.EnemyDunkPercent = difficulty->EnemyDunkPercent;
 }
 
 void MatchStats::LevelSuccess() {

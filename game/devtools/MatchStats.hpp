@@ -80,6 +80,7 @@ private:
     };
 
     void LevelLoaded();
+    void ReadEnemyDifficulty();
     void LevelStart();
     void LevelSuccess();
     void LevelFail();

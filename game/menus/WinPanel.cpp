@@ -23,7 +23,7 @@ using Events::Listener;
 
 void WinPanel::Initialize() {
     PanelManager::Initialize();
-    if (PanelManager* tournament = TournamentPanel.Get()) {
+    if (TournamentController* tournament = Tournament.Get()) {
         tournament->Initialize();
     }
     if (listening) {
@@ -38,6 +38,7 @@ void WinPanel::LevelLoaded() {
     RewardedClick = false;
     Multiplier = 1;
     paid = false;
+    ladderAdvanced = false;
     if (Engine::Object* button = RewardedObject.Get()) {
         button->SetActive(true);
     }
@@ -54,8 +55,8 @@ void WinPanel::OnEnable() {
         text->text = "Next opponent: Level " + std::to_string(level + 1);
     }
     Multiplier = 1;
-    if (PanelManager* tournament = TournamentPanel.Get()) {
-        tournament->Owner().SetActive(false); // each win opens on the panel itself
+    if (TournamentController* tournament = Tournament.Get()) {
+        tournament->HideAtOnce(); // each win opens on the panel itself
     }
     CountUp();
 }
@@ -134,23 +135,38 @@ void WinPanel::Pay() {
     }
 }
 
+void WinPanel::AdvanceLadder() {
+    TournamentController* tournament = Tournament.Get();
+    if (ladderAdvanced || !tournament) {
+        return;
+    }
+    ladderAdvanced = true;
+    tournament->LevelUpTournament();
+}
+
 void WinPanel::OpenTournament() {
-    PanelManager* tournament = TournamentPanel.Get();
+    TournamentController* tournament = Tournament.Get();
     if (!IsShown() || !tournament || TournamentOpen()) {
         return;
     }
-    tournament->Appear();
+    // Opened again after BACK, the ladder shows the same win: it moves once per match.
+    if (ladderAdvanced) {
+        tournament->ShowTournament();
+        return;
+    }
+    ladderAdvanced = true;
+    tournament->OpenTournament();
 }
 
 void WinPanel::CloseTournament() {
-    if (PanelManager* tournament = TournamentPanel.Get()) {
-        tournament->Disappear();
+    if (TournamentController* tournament = Tournament.Get()) {
+        tournament->CloseTournament();
     }
 }
 
 bool WinPanel::TournamentOpen() const {
-    const PanelManager* tournament = TournamentPanel.Get();
-    return tournament && tournament->IsShown();
+    const TournamentController* tournament = Tournament.Get();
+    return tournament && tournament->IsOpen();
 }
 
 void WinPanel::HandleNextLevel() {
@@ -158,6 +174,7 @@ void WinPanel::HandleNextLevel() {
         return; // already on its way out: a second press would load a second level
     }
     CloseTournament();
+    AdvanceLadder();
     Pay();
     MainManager::Instance()->GetEventManager()->InvokeEvent(EventTypes::ShowInterstitial);
     Disappear();
@@ -169,6 +186,7 @@ void WinPanel::BackToMainMenuButton() {
         return;
     }
     CloseTournament();
+    AdvanceLadder();
     Pay();
     MainManager* hub = MainManager::Instance();
     hub->GetEventManager()->InvokeEvent(EventTypes::ShowInterstitial);

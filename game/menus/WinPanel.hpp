@@ -10,6 +10,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/frame/currency/IncrementText.hpp"
 #include "game/frame/events/ListenerHandle.hpp"
+#include "game/league/tournament/TournamentController.hpp"
 #include "game/menus/IInitializable.hpp"
 #include "game/menus/PanelManager.hpp"
 
@@ -27,12 +28,13 @@ public:
 
     Engine::Ref<Engine::Ui::Text> LevelText;
     Engine::Ref<IncrementText> CoinText;
-    Engine::Ref<Engine::Ui::Text> NextOpponentText; // optional; stands in for the tournament ladder
+    Engine::Ref<Engine::Ui::Text> NextOpponentText; // optional; the next opponent's level
     Engine::Ref<Engine::Object> RewardedObject;     // optional
     Engine::Ref<GamePanel> gamePanel;
-    // The tournament screen, over this panel and closed with it. A plain panel
-    // until the ladder exists; the ladder's screen takes its place.
-    Engine::Ref<PanelManager> TournamentPanel;
+    // The tournament ladder, over this panel and closed with it. Each win
+    // advances it once, by whichever way on is taken first: opening the ladder,
+    // "Next" or "Main menu".
+    Engine::Ref<TournamentController> Tournament;
     int Multiplier = 1;
     bool RewardedClick = false;
 
@@ -56,9 +58,11 @@ public:
     void CloseTournament();
     bool TournamentOpen() const;
     bool Paid() const { return paid; }
+    bool LadderAdvanced() const { return ladderAdvanced; }
 
 private:
     void Pay();
+    void AdvanceLadder();
     void ReadScores();
     void CountUp();
     Engine::Routine DoubleAfterDelay();
@@ -66,6 +70,7 @@ private:
     bool listening = false;
     std::vector<Vond::Managers::Events::ListenerHandle> listeners; // bus registrations, gone with it
     bool paid = false;
+    bool ladderAdvanced = false;
 };
 
 } // namespace Vond::Managers::Menu

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -220,7 +222,7 @@ const Row kSoundSave[] = {
     {"Level", "int", "4"},
     {"CameraMode", "int", "3"},
     {"TournamentLig", "int", "2"},
-    {"TournamentLevel", "int", "5"},
+    {"TournamentLevel", "int", "0"},
     {"GraphicsQuality", "string", "'low'"},
     {"AdsConsent", "int", "0"},
     {"Currency0", "int", "120"},
@@ -280,6 +282,8 @@ const std::vector<KeyCase> kCases{
      "int|0",
      {{"int", "-1"}, {"string", "'gold'"}, {"int", "''"}, {"int", "1e300"}, {"blob", "2"}}},
     {"TournamentLevel", "int|0", {{"blob", "1"}, {"int", "-3"}, {"float", "1.0"}, {"int", "'abc'"}}},
+    // Put back to 0 (no ladder in play), so the start draws a new ladder and sets it to 1 again.
+    {"TournamentStart", "int|1", {{"int", "2"}, {"string", "'yes'"}, {"float", "1.0"}, {"int", "-1"}}},
     {"LeagueOrders", "", {{"int", "4"}, {"string", "x'00ff'"}, {"float", "1.5"}, {"string", "'not json'"}}},
     {"GraphicsQuality", "", {{"int", "1"}, {"string", "'ultra'"}, {"string", "x'ff'"}}},
     {"AdsConsent", "", {{"int", "7"}, {"int", "-1"}, {"int", "'yes'"}, {"string", "'1'"}}},
@@ -389,6 +393,16 @@ TEST_P(BadSavedValue, IsNamedOnceAndPutBackWhileTheRestIsKept) {
     const std::optional<LevelList> fresh = LevelList::FromJson(freshList);
     ASSERT_TRUE(fresh) << freshList;
     const int levelCount = static_cast<int>(fresh->Levels.size());
+    // What else a fresh save holds is the tournament ladder drawn at the start.
+    std::set<std::string> ladderKeys;
+    for (const auto& [key, value] : freshRows) {
+        const bool sound = std::any_of(std::begin(kSoundSave), std::end(kSoundSave),
+                                       [&key](const Row& row) { return key == row.key; });
+        if (!sound && key != "LevelList" && key != "LeagueOrders") {
+            ladderKeys.insert(key);
+        }
+    }
+    ASSERT_TRUE(ladderKeys.count("TournamentStart")) << "no ladder in a fresh save";
 
     for (const BadValue& bad : c.values) {
         SCOPED_TRACE(std::string(c.key) + " = " + bad.type + " " + bad.sql);
@@ -403,6 +417,13 @@ TEST_P(BadSavedValue, IsNamedOnceAndPutBackWhileTheRestIsKept) {
             }
             Sql(db, "INSERT INTO prefs VALUES ('LevelList', 'string', '" + freshList + "')");
             Sql(db, "INSERT INTO prefs VALUES ('LeagueOrders', 'string', " + freshLeague.substr(7) + ")");
+            // The fresh save's tournament ladder, in play, so the start draws no new one.
+            for (const std::string& ladderKey : ladderKeys) {
+                const std::string& row = freshRows[ladderKey];
+                const std::size_t bar = row.find('|');
+                Sql(db, "INSERT OR REPLACE INTO prefs VALUES ('" + ladderKey + "', '" + row.substr(0, bar) +
+                            "', " + row.substr(bar + 1) + ")");
+            }
             sqlite3_close(db);
             expected = Rows(file);
             // Rows another tool can leave: outside the table's type check too.
@@ -440,6 +461,20 @@ TEST_P(BadSavedValue, IsNamedOnceAndPutBackWhileTheRestIsKept) {
             EXPECT_TRUE(saved && saved->IsPlayable(levelCount)) << rows["LevelList"];
             rows.erase("LevelList");
             expected.erase("LevelList");
+        }
+        if (wins > 0 || key == "TournamentStart") {
+            // A win moves the ladder on (the tier too, past the final), and a ladder not in play is
+            // drawn anew: the ladder's own tests follow that.
+            for (const char* moved : {"TournamentLevel", "TournamentLig"}) {
+                rows.erase(moved);
+                expected.erase(moved);
+            }
+            for (const std::string& ladderKey : ladderKeys) {
+                if (ladderKey != "TournamentStart" || wins > 0) {
+                    rows.erase(ladderKey);
+                    expected.erase(ladderKey);
+                }
+            }
         }
         if (key == "LeagueOrders") {
             EXPECT_EQ(rows[key].rfind("string|'", 0), 0u)

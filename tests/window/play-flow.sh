@@ -411,7 +411,7 @@ grep -q "No rewarded advert to show" "$out/stderr.txt" || fail "x2 COINS did not
 click 0.31 0.693 # TOURNAMENT
 sleep 0.8
 shot tournament
-click 0.5 0.719 # BACK
+click 0.806 0.885 # BACK (the ladder's, at the card's foot beside NEXT)
 sleep 0.8
 click 0.69 0.693 # MAIN MENU
 wait_for " CurrencyEarned currencyId=0 changeAmount=170" 1 20

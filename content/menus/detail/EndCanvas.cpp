@@ -1,6 +1,7 @@
 // The win and fail panels over a finished match.
 
 #include "content/menus/detail/PanelBuilders.hpp"
+#include "content/menus/detail/TournamentPage.hpp"
 #include "content/menus/detail/UiKit.hpp"
 #include "game/frame/currency/IncrementText.hpp"
 #include "game/menus/FailPanel.hpp"
@@ -51,43 +52,6 @@ void Cup(Object& parent, glm::vec2 position) {
     footImage.sprite = "rounded:12";
     footImage.color = kGold;
     footImage.raycastTarget = false;
-}
-
-// The tournament screen's place: over the win card, with the same way on. The
-// ladder of countries replaces it.
-Vond::Managers::Menu::PanelManager& BuildTournamentPanel(Object& winRoot, Engine::Ref<WinPanel> win) {
-    Object& root = PanelRoot(winRoot, "TournamentPanel");
-    Backdrop(root, 0.5f);
-    auto& panel = root.AddComponent<Vond::Managers::Menu::PanelManager>();
-    panel.AppearTime = 0.25f;
-    panel.DisappearTime = 0.2f;
-    // The win card's size, so it covers that card whole.
-    Object& card = Card(root, "Card", glm::vec2(0.0f, 40.0f), glm::vec2(880.0f, 1200.0f));
-    Label(card, "Title", "TOURNAMENT", 110.0f, glm::vec2(0.0f, 440.0f), glm::vec2(840.0f, 150.0f), kGold);
-    Cup(card, glm::vec2(0.0f, 200.0f));
-    Object& pill = Element(card, "Pill", glm::vec2(0.5f), glm::vec2(0.0f, -10.0f), glm::vec2(560.0f, 110.0f));
-    auto& pillImage = pill.AddComponent<Engine::Ui::Image>();
-    pillImage.sprite = "rounded:55";
-    pillImage.color = kPrimary;
-    pillImage.raycastTarget = false;
-    Engine::Ui::Text& soon =
-        Label(pill, "ComingSoon", "COMING SOON", 64.0f, glm::vec2(0.0f), glm::vec2(540.0f, 100.0f), kInk);
-    soon.outline = false;
-    Label(card, "Line", "Sixteen countries, one cup.", 46.0f, glm::vec2(0.0f, -140.0f),
-          glm::vec2(800.0f, 70.0f));
-    MakeButton(card, "TournamentNextButton", "NEXT", glm::vec2(0.0f, -290.0f), glm::vec2(620.0f, 160.0f),
-               ButtonStyle::Primary, [win] {
-                   if (WinPanel* p = win.Get()) {
-                       p->HandleNextLevel();
-                   }
-               });
-    MakeButton(card, "TournamentBackButton", "BACK", glm::vec2(0.0f, -460.0f), glm::vec2(420.0f, 110.0f),
-               ButtonStyle::Secondary, [win] {
-                   if (WinPanel* p = win.Get()) {
-                       p->CloseTournament();
-                   }
-               });
-    return panel;
 }
 
 void BuildWinPanel(Object& canvas, MenuManager& menus) {
@@ -148,7 +112,18 @@ void BuildWinPanel(Object& canvas, MenuManager& menus) {
     for (Engine::Ui::Button* button : {&tournament, &home}) {
         button->Owner().GetComponentInChildren<Engine::Ui::Text>(true)->fontSize = 46.0f;
     }
-    panel.TournamentPanel.Reset(&BuildTournamentPanel(root, self));
+    panel.Tournament.Reset(BuildTournamentPage(
+        root,
+        [self] {
+            if (WinPanel* p = self.Get()) {
+                p->HandleNextLevel();
+            }
+        },
+        [self] {
+            if (WinPanel* p = self.Get()) {
+                p->CloseTournament();
+            }
+        }));
     panel.gamePanel = menus.gamePanel;
     menus.successPanel.Reset(&panel);
 }

@@ -11,7 +11,16 @@ inline constexpr const char* kLevel = "Level";         // int, wins counted so f
 inline constexpr const char* kLevelList = "LevelList"; // text, the play order as JSON
 inline constexpr const char* kTournamentTier = "TournamentLig"; // int, the enemy difficulty tier, 0 = easiest
 inline constexpr const char* kTournamentLevel =
-    "TournamentLevel"; // int, the tournament screen's level (kept for its ladder)
+    "TournamentLevel"; // int, the ladder level the player plays next, 0 to 3; 4 or more once the final is won
+inline constexpr const char* kTournamentStart = "TournamentStart"; // bool, 1 while a ladder is in play
+// A ladder slot's key, e.g. "downLevel0_1" (the player's first opponent), text: the country in it. Its
+// key + "RedLine" is an int, 1 once that country has lost. Each country's name is a key too, int: its
+// place in the country list.
+inline std::string TournamentSlotKey(bool upperHalf, int level, int slot) {
+    return std::string(upperHalf ? "upLevel" : "downLevel") + std::to_string(level) + "_" +
+           std::to_string(slot);
+}
+inline constexpr const char* kTournamentRedLineSuffix = "RedLine";
 inline constexpr const char* kLeagueOrders = "LeagueOrders"; // text, the league's standings
 inline constexpr const char* kCameraMode = "CameraMode";     // int, 0 to 5, the match camera mode
 inline constexpr const char* kSoundFx = "SoundFxState";      // bool, sound effects on

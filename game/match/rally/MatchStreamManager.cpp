@@ -1,5 +1,7 @@
 #include "game/match/rally/MatchStreamManager.hpp"
 
+#include "game/league/tournament/TournamentController.hpp"
+
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/timer/Timers.hpp"
@@ -8,6 +10,7 @@
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/events/EventRunner.hpp"
 #include "game/frame/hub/MainManager.hpp"
+#include "game/league/tournament/TournamentController.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
 #include "game/match/detail/MatchBus.hpp"
@@ -56,6 +59,7 @@ void MatchStreamManager::Initialize() {
     FindByName(PlayerScoreText, GetRuntime(), "PlayerScoreText");
     FindByName(EnemyScoreText, GetRuntime(), "EnemyScoreText");
     FindByName(EnemyFlag, GetRuntime(), "EnemyFlag");
+    ShowEnemyFlag();
     WriteScores();
     detail::Listen(listeners, EventTypes::LevelStart, Listener::Of<&MatchStreamManager::LevelStart>(this));
     detail::Listen(listeners, EventTypes::LevelSuccess,
@@ -80,6 +84,21 @@ void MatchStreamManager::Initialize() {
                    Listener::Of<&MatchStreamManager::PlayerServicesStart>(this));
     detail::Listen(listeners, EventTypes::DunkStart, Listener::Of<&MatchStreamManager::DunkStart>(this));
     detail::Listen(listeners, EventTypes::DunkStop, Listener::Of<&MatchStreamManager::DunkStop>(this));
+}
+
+void MatchStreamManager::ShowEnemyFlag() {
+    Engine::Ui::Image* flag = EnemyFlag.Get();
+    // Hidden or not, the ladder is always there once the menus are; a match without them keeps its badge.
+    const auto* ladder = GetRuntime().FindFirst<Vond::Managers::Menu::TournamentController>(true);
+    if (!flag || !ladder) {
+        return;
+    }
+    flag->sprite = ladder->GetEnemyFlag();
+    flag->color = glm::vec4(1.0f);
+    // The team-colour badge's band and emblem would sit over the flag.
+    for (const auto& child : flag->Owner().Children()) {
+        child->SetActive(false);
+    }
 }
 
 float MatchStreamManager::ServiceHeight() const {

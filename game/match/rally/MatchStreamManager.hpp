@@ -48,6 +48,8 @@ public:
     glm::vec3 PlayerServicesShotPoint{0.0f}; // aim of the player's last serve, metres
 
     void Initialize();
+    // The game panel's enemy flag: the tournament's next opponent.
+    void ShowEnemyFlag();
     // True when the player's serve aimed at `targetPosition` is out.
     static bool PlayerFailServicesCheck(glm::vec3 targetPosition);
     static glm::vec3 GetPlayerServicePosition(glm::vec3 targetPosition) { return targetPosition; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 
 // Flat flag designs, simplified the way flag emoji and sports apps draw them:
@@ -76,6 +77,52 @@ const std::vector<std::string>& FlagCountries() {
         return n;
     }();
     return names;
+}
+
+FlagDesign FlagFromDescription(const std::string& description) {
+    const FlagDesign pennant = Make(FlagPattern::Pennant, 0xE9EEF4, 0xB8C4D2, 0x8A99AD);
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = description.find('/', start);
+        parts.push_back(description.substr(start, slash == std::string::npos ? slash : slash - start));
+        if (slash == std::string::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    if (parts.size() != 9) {
+        return pennant;
+    }
+    auto number = [](const std::string& text, float& out) {
+        char* end = nullptr;
+        out = std::strtof(text.c_str(), &end);
+        return !text.empty() && end == text.c_str() + text.size() && out >= 0.0f && out <= 64.0f;
+    };
+    auto colour = [](const std::string& text, unsigned& out) {
+        if (text.size() != 6 ||
+            !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+            return false;
+        }
+        out = static_cast<unsigned>(std::strtoul(text.c_str(), nullptr, 16));
+        return true;
+    };
+    float pattern = 0.0f;
+    float stripes = 0.0f;
+    float option = 0.0f;
+    float emblemSize = 0.0f;
+    float leaf = 0.0f;
+    unsigned a = 0, b = 0, c = 0, emblem = 0;
+    const bool ok = number(parts[0], pattern) && number(parts[1], stripes) && colour(parts[2], a) &&
+                    colour(parts[3], b) && colour(parts[4], c) && number(parts[5], option) &&
+                    number(parts[6], emblemSize) && number(parts[7], leaf) && colour(parts[8], emblem);
+    const int kind = static_cast<int>(pattern);
+    if (!ok || static_cast<float>(kind) != pattern || kind > static_cast<int>(FlagPattern::Canton) ||
+        stripes < 1.0f || stripes > 16.0f) {
+        return pennant;
+    }
+    return Make(static_cast<FlagPattern>(kind), a, b, c,
+                glm::vec4(option, emblemSize, 0.0f, leaf > 0.0f ? 1 : 0), static_cast<int>(stripes), emblem);
 }
 
 FlagDesign FlagFor(const std::string& country) {

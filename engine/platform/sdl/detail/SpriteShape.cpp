@@ -59,6 +59,10 @@ SpriteShape ShapeForSprite(const std::string& sprite) {
         shape.glyph = static_cast<int>(s[4] == 's'   ? IconGlyph::Shoe
                                        : s[4] == 'f' ? IconGlyph::Fist
                                                      : IconGlyph::Target);
+    } else if (StartsWith(s, "flagdesign:")) {
+        shape.kind = ShapeKind::Flag;
+        shape.radius = 6.0f;
+        shape.flag = FlagFromDescription(s.substr(11));
     } else if (StartsWith(s, "flag")) {
         shape.kind = ShapeKind::Flag;
         shape.radius = 6.0f;

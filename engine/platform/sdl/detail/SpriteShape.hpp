@@ -15,6 +15,10 @@
 //   "iconshoe", "iconfist", "icontarget"   the upgrade glyphs (speed, power, accuracy), in the colour
 //   "flag<country>" or "flag:<country>"    a flat national flag, e.g. "FlagBrazil", "flag:USA";
 //                  spaces and case do not matter; an unknown country draws a neutral pennant
+//   "flagdesign:<pattern>/<stripes>/<rrggbb>/<rrggbb>/<rrggbb>/<option>/<emblem size>/<leaf 0|1>/<rrggbb>"
+//                  a flag described in full by the name (FlagPattern number, three colours in hex,
+//                  the pattern's option, the emblem's radius of the height and its colour), for
+//                  flags that come from game data; a malformed one draws the neutral pennant
 // Any other name draws a rectangle.
 
 #include <glm/glm.hpp>
@@ -76,5 +80,8 @@ SpriteShape ShapeForSprite(const std::string& sprite);
 const std::vector<std::string>& FlagCountries();
 // The design for a country name (case and spaces ignored); the pennant for an unknown one.
 FlagDesign FlagFor(const std::string& country);
+// The design a "flagdesign:" sprite name spells out (the part after the colon); the pennant when
+// it does not parse.
+FlagDesign FlagFromDescription(const std::string& description);
 
 } // namespace Engine::detail

@@ -100,4 +100,27 @@ TEST(SpriteShape, IconsAndFlagsPickTheirDesign) {
     EXPECT_EQ(ShapeForSprite("Flag").flag.pattern, FlagPattern::Pennant);
 }
 
+TEST(SpriteShape, ADescribedFlagDrawsWhatItsNameSpellsOut) {
+    const SpriteShape shape = ShapeForSprite("flagdesign:1/3/0057B7/FFFFFF/FFD700/0.5/0.12/1/8C5A2B");
+    EXPECT_EQ(shape.kind, ShapeKind::Flag);
+    EXPECT_EQ(shape.flag.pattern, FlagPattern::Vertical);
+    EXPECT_EQ(shape.flag.stripes, 3);
+    EXPECT_FLOAT_EQ(shape.flag.colours[0].b, 0xB7 / 255.0f);
+    EXPECT_FLOAT_EQ(shape.flag.colours[2].g, 0xD7 / 255.0f);
+    EXPECT_FLOAT_EQ(shape.flag.param.x, 0.5f);
+    EXPECT_FLOAT_EQ(shape.flag.param.y, 0.12f);
+    EXPECT_FLOAT_EQ(shape.flag.param.w, 1.0f);
+    EXPECT_FLOAT_EQ(shape.flag.emblem.r, 0x8C / 255.0f);
+    // Anything short of the whole description is the pennant, never a half-read flag.
+    for (const char* bad : {"flagdesign:", "flagdesign:1/3/0057B7/FFFFFF/FFD700/0/0/0",
+                            "flagdesign:9/3/0057B7/FFFFFF/FFD700/0/0/0/FFFFFF",
+                            "flagdesign:1/0/0057B7/FFFFFF/FFD700/0/0/0/FFFFFF",
+                            "flagdesign:1/3/0057B7/FFFFFF/FFD7/0/0/0/FFFFFF",
+                            "flagdesign:1/3/0057B7/FFFFFF/FFD700/x/0/0/FFFFFF",
+                            "flagdesign:1.5/3/0057B7/FFFFFF/FFD700/0/0/0/FFFFFF"}) {
+        EXPECT_EQ(ShapeForSprite(bad).flag.pattern, FlagPattern::Pennant) << bad;
+        EXPECT_EQ(ShapeForSprite(bad).kind, ShapeKind::Flag) << bad;
+    }
+}
+
 } // namespace

@@ -155,7 +155,7 @@ TEST_F(BootedSave, ARepairedSaveStartsQuietlyTheNextTime) {
 
 // The check must not touch what is sound: edge values of each range survive.
 TEST_F(BootedSave, SoundValuesAtTheEdgesOfTheirRangesAreKept) {
-    save.Fill({
+    std::vector<std::string> inserts{
         Insert("Level", "int", "2147483647"),
         Insert("LevelList", "string", "'{\"levels\":[0]}'"),
         Insert("CameraMode", "int", "5"),
@@ -166,7 +166,18 @@ TEST_F(BootedSave, SoundValuesAtTheEdgesOfTheirRangesAreKept) {
         Insert("MusicState", "int", "0"),
         Insert("PlayerPartnerDunkPassPercent", "float", "100.0"),
         Insert("PlayerPartnerDunkHeightDifficulty", "float", "0.0"),
-    });
+        Insert("TournamentStart", "int", "1"),
+    };
+    // A ladder in play, so the start draws no new one (which would put its level back to 0).
+    const char* countries[] = {"Brazil", "Germany",     "France", "Italy",       "Japan",
+                               "Spain",  "Netherlands", "Canada", "Australia",   "Sweden",
+                               "Poland", "Argentina",   "Norway", "Switzerland", "Mexico"};
+    for (int i = 0; i < 15; ++i) {
+        const std::string key =
+            i < 7 ? "downLevel0_" + std::to_string(i + 1) : "upLevel0_" + std::to_string(i - 7);
+        inserts.push_back(Insert(key.c_str(), "string", std::string("'") + countries[i] + "'"));
+    }
+    save.Fill(inserts);
     LogCapture log;
     BootOn();
     EXPECT_TRUE(log.Lines().empty());
