@@ -11,6 +11,9 @@ AutoplayRunner::AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settin
     : runtime(runtime), settings(settings), stats(runtime), pilot(runtime, settings.Skill, settings.Seed) {
     if (settings.Sessions) {
         pilot.PlaySessions(settings.Rewarded);
+        if (settings.Shop) {
+            pilot.ShopAfterWins();
+        }
     }
     if (settings.CheckInvariants) {
         invariants = std::make_unique<InvariantCheck>(runtime);
