@@ -79,7 +79,8 @@ std::string WithCoins(std::string json, long long coins) {
 std::string WithUpgrades(std::string json, Engine::PrefsStore& store) {
     namespace SavedKeys = Vond::Managers::SavedKeys;
     std::string levels;
-    for (const char* key : {SavedKeys::kSpeedUpgrade, SavedKeys::kPowerUpgrade, SavedKeys::kAccuracyUpgrade}) {
+    for (const char* key :
+         {SavedKeys::kSpeedUpgrade, SavedKeys::kPowerUpgrade, SavedKeys::kAccuracyUpgrade}) {
         levels += (levels.empty() ? "" : ",") + std::to_string(store.GetInt(key, 0));
     }
     json.insert(json.size() - 1, ",\"upgrades\":[" + levels + "]");

@@ -50,9 +50,9 @@ constexpr double kHoldSeconds = 0.08;       // s the finger rests at the end bef
 constexpr double kTapRetrySeconds = 1.0;    // s between start taps until the level starts
 constexpr double kButtonRetrySeconds = 0.5; // s between taps on a button that has not answered
 constexpr double kRewardWaitSeconds =
-    0.8;                              // s after the rewarded press: the reward doubles 0.35 s after it lands
+    0.8; // s after the rewarded press: the reward doubles 0.35 s after it lands
 constexpr double kTabSlideSeconds = 0.6; // s for a tab's slide to settle before tapping on it
-constexpr double kLookSeconds = 0.25; // s spent looking at the court before aiming a serve
+constexpr double kLookSeconds = 0.25;    // s spent looking at the court before aiming a serve
 
 // Serves aim inside the lines with room for the aiming error; dunks inside their fixed bounds.
 constexpr float kServeHalfWidth = 2.1f;

@@ -79,6 +79,8 @@ public:
     // What the autopilot did so far, for tools and tests.
     int StartTaps() const { return startTaps; }
     int UpgradesBought() const { return upgradesBought; }
+    // Between a won match and the return to the PLAY tab with its purchase made.
+    bool Shopping() const { return shopStep != ShopStep::None; }
     int ButtonTaps() const { return buttonTaps; }
     int ServesAimed() const { return servesAimed; }
     int DunksAimed() const { return dunksAimed; }
@@ -175,10 +177,10 @@ private:
     bool rewardedTapped = false; // this match's rewarded advert was asked for
     // The shopping after a win, one step per tap.
     enum class ShopStep {
-        None,    // not shopping (not asked to, no win, or done)
+        None,     // not shopping (not asked to, no win, or done)
         OpenTeam, // tap the TEAM tab
-        Buy,     // tap the cheapest affordable upgrade, if any
-        Back,    // tap the PLAY tab
+        Buy,      // tap the cheapest affordable upgrade, if any
+        Back,     // tap the PLAY tab
     };
     bool shopping = false;
     ShopStep shopStep = ShopStep::None;

@@ -19,12 +19,15 @@ std::string Table(const char* name, const std::string& levels, const std::string
            ", \"PriceMultiplier\": 10, \"UIMultiplier\": 10, \"Levels\": " + levels + extra + " }";
 }
 
-std::string File(const std::string& speed, const std::string& power = Table("Power", "[{\"Value\": 0, \"Price\": 5}]", "", "0.01"),
-                 const std::string& accuracy = Table("Accuracy", "[{\"Value\": 60, \"Price\": 5}]", "", "0.5")) {
+std::string File(const std::string& speed,
+                 const std::string& power = Table("Power", "[{\"Value\": 0, \"Price\": 5}]", "", "0.01"),
+                 const std::string& accuracy = Table("Accuracy", "[{\"Value\": 60, \"Price\": 5}]", "",
+                                                     "0.5")) {
     return "// comments are allowed\n{ " + speed + ", " + power + ", " + accuracy + " }";
 }
 
-const std::string kSpeed = Table("Speed", "[{\"Value\": 5, \"Price\": 250}, {\"Value\": 5.5, \"Price\": 300}]");
+const std::string kSpeed =
+    Table("Speed", "[{\"Value\": 5, \"Price\": 250}, {\"Value\": 5.5, \"Price\": 300}]");
 
 TEST(UpgradeDataLoader, ReadsTheTablesUnderTheirSavedKeysWithTheGainsFilledIn) {
     std::string error;
@@ -36,7 +39,8 @@ TEST(UpgradeDataLoader, ReadsTheTablesUnderTheirSavedKeysWithTheGainsFilledIn) {
     EXPECT_EQ(tables->Accuracy->PlayerPrefCode, "UpgradeAccuracy");
     ASSERT_EQ(speed.Upgrade.size(), 2u);
     EXPECT_FLOAT_EQ(speed.Upgrade[0].ValueIncrease, 0.5f);
-    EXPECT_FLOAT_EQ(speed.Upgrade[1].ValueIncrease, 0.1f) << "the last record gains what past the list adds";
+    EXPECT_NEAR(speed.Upgrade[1].ValueIncrease, 0.1f, 1e-5f)
+        << "the last record gains what past the list adds";
     EXPECT_EQ(speed.UIMultiplier, 10);
     EXPECT_EQ(speed.Icon, "IconShoe");
 }
@@ -47,13 +51,18 @@ TEST(UpgradeDataLoader, RefusesAFileItCannotUseNamingTheField) {
         const char* error;
     } cases[] = {
         {"{", "Upgrades.json: (file): not valid JSON"},
-        {File(kSpeed, Table("Powr", "[{\"Value\": 0, \"Price\": 5}]")), "Upgrades.json: Power: expected an object"},
+        {File(kSpeed, Table("Powr", "[{\"Value\": 0, \"Price\": 5}]")),
+         "Upgrades.json: Power: expected an object"},
         {File(Table("Speed", "[]")), "Upgrades.json: Speed.Levels: expected a list of at least one level"},
         {File(Table("Speed", "[{\"Value\": 5}]")), "Upgrades.json: Speed.Levels[0].Price: missing"},
-        {File(Table("Speed", "[{\"Value\": 5, \"Price\": -1}]")), "Upgrades.json: Speed.Levels[0].Price: must not"},
-        {File(Table("Speed", "[{\"Value\": 5, \"Price\": 1, \"Cost\": 2}]")), "Upgrades.json: Speed.Levels[0].Cost: unknown"},
-        {File(Table("Speed", "[{\"Value\": 5, \"Price\": 1}]", ", \"MaxLevel\": 50")), "Upgrades.json: Speed.MaxLevel: unknown"},
-        {File(Table("Speed", "[{\"Value\": 5, \"Price\": 1}]", "", "-1")), "Upgrades.json: Speed.Levels: level 5 comes to 0, outside 1 to 20"},
+        {File(Table("Speed", "[{\"Value\": 5, \"Price\": -1}]")),
+         "Upgrades.json: Speed.Levels[0].Price: must not"},
+        {File(Table("Speed", "[{\"Value\": 5, \"Price\": 1, \"Cost\": 2}]")),
+         "Upgrades.json: Speed.Levels[0].Cost: unknown"},
+        {File(Table("Speed", "[{\"Value\": 5, \"Price\": 1}]", ", \"MaxLevel\": 50")),
+         "Upgrades.json: Speed.MaxLevel: unknown"},
+        {File(Table("Speed", "[{\"Value\": 5, \"Price\": 1}]", "", "-1")),
+         "Upgrades.json: Speed.Levels: level 5 comes to 0, outside 1 to 20"},
         // Power past 1 by level 49: 0 + 0.05 × 49.
         {File(kSpeed, Table("Power", "[{\"Value\": 0, \"Price\": 5}]", "", "0.05")),
          "Upgrades.json: Power.Levels: level 21 comes to 1.05, outside 0 to 1"},

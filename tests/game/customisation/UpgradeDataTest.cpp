@@ -1,11 +1,11 @@
 // An upgrade's levels, prices and purchases, on a small table and on the
 // shipped one.
 
+#include "game/customisation/upgrades/UpgradeData.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/store/PrefsStore.hpp"
-#include "game/frame/audio/AssetRoot.hpp"
-#include "game/customisation/upgrades/UpgradeData.hpp"
 #include "game/customisation/upgrades/UpgradeDataLoader.hpp"
+#include "game/frame/audio/AssetRoot.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ TEST_F(UpgradeDataTest, PastTheTableValueAndPriceGrowByTheMultipliersEachLevel) 
         int level;
         float value, price;
     } cases[] = {
-        {0, 8.0f, 100.0f},   {2, 10.0f, 200.0f},  {3, 10.5f, 300.0f},
-        {5, 11.5f, 500.0f},  {49, 33.5f, 4900.0f}, {-4, 8.0f, 100.0f}, // no level below 0
+        {0, 8.0f, 100.0f},  {2, 10.0f, 200.0f},   {3, 10.5f, 300.0f},
+        {5, 11.5f, 500.0f}, {49, 33.5f, 4900.0f}, {-4, 8.0f, 100.0f}, // no level below 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
