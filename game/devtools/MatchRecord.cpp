@@ -23,11 +23,13 @@ std::string MatchRecord::ToJson() const {
                   "\"touches_player\":%d,\"touches_enemy\":%d,\"dunks_player\":%d,\"dunks_enemy\":%d,"
                   "\"serves_out\":%d,\"game_seconds\":%.3f,\"frames\":%llu,\"serves_player\":%d,"
                   "\"partner_runs\":%d,\"partner_reached\":%d,\"enemy_runs\":%d,\"enemy_reached\":%d,"
-                  "\"longest_rally_seconds\":%.3f,\"rallies_over_30_seconds\":%d,\"through_net\":%d%s}",
+                  "\"longest_rally_seconds\":%.3f,\"rallies_over_30_seconds\":%d,\"through_net\":%d,"
+                  "\"player_runs\":%d,\"player_reached\":%d%s}",
                   Index, WinnerName(Winner), PlayerScore, EnemyScore, Rallies, TouchesPlayer, TouchesEnemy,
                   DunksPlayer, DunksEnemy, ServesOut, GameSeconds, static_cast<unsigned long long>(Frames),
                   ServesPlayer, PartnerRuns, PartnerReached, EnemyRuns, EnemyReached, LongestRallySeconds,
-                  RalliesOver30Seconds, ThroughNet, Capped ? ",\"capped\":true" : "");
+                  RalliesOver30Seconds, ThroughNet, PlayerRuns, PlayerReached,
+                  Capped ? ",\"capped\":true" : "");
     return line;
 }
 
