@@ -28,7 +28,7 @@ public:
     std::string PlayerPrefCode; // saved key of the level (int, default 0)
     // The authored levels, level 0 first; never empty once loaded.
     std::vector<Vond::Customisation::Upgrade> Upgrade;
-    // Authored with the rest but not consulted: kMaxShownLevel is the maximum.
+    // Never consulted, so the file does not carry it: the maximum is always kMaxShownLevel.
     int MaxLevel = kMaxShownLevel;
     float ValueMultiplier = 0.0f; // value added per level past the authored ones
     float PriceMultiplier = 0.0f; // price added per level past the authored ones
