@@ -75,6 +75,18 @@ std::string WithCoins(std::string json, long long coins) {
     return json;
 }
 
+// The upgrade levels the save holds, as "upgrades":[speed,power,accuracy].
+std::string WithUpgrades(std::string json, Engine::PrefsStore& store) {
+    namespace SavedKeys = Vond::Managers::SavedKeys;
+    std::string levels;
+    for (const char* key :
+         {SavedKeys::kSpeedUpgrade, SavedKeys::kPowerUpgrade, SavedKeys::kAccuracyUpgrade}) {
+        levels += (levels.empty() ? "" : ",") + std::to_string(store.GetInt(key, 0));
+    }
+    json.insert(json.size() - 1, ",\"upgrades\":[" + levels + "]");
+    return json;
+}
+
 struct Totals {
     int matches = 0;
     int playerWins = 0;
@@ -162,6 +174,7 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     if (sessions) {
         settings.Sessions = true;
         settings.Rewarded = options.autoplayRewarded;
+        settings.Shop = options.autoplayShop;
         settings.Settled = BackAtTheMenu;
     }
     settings.CheckInvariants = options.checkInvariants;
@@ -174,13 +187,17 @@ int RunAutoplay(const Options& options, Engine::Runtime& runtime, Engine::Platfo
     bool ok = false;
     {
         Vond::DevTools::AutoplayRunner runner(runtime, settings);
-        ok = runner.Run(platform, [&totals, &coins, sessions](const MatchRecord& record) {
+        const bool shop = options.autoplayShop;
+        ok = runner.Run(platform, [&totals, &coins, &store, sessions, shop](const MatchRecord& record) {
             totals.Add(record);
             std::string line = record.ToJson();
             if (sessions) {
                 const long long paid = coins->Take();
                 totals.coinsPaid += paid;
                 line = WithCoins(line, paid);
+            }
+            if (shop) {
+                line = WithUpgrades(line, store);
             }
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);

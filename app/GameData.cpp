@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "game/ads/AdsSettings.hpp"
+#include "game/customisation/upgrades/UpgradeDataLoader.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
 #include "game/league/model/LeagueData.hpp"
 #include "game/league/names/MarkovWordlist.hpp"
@@ -33,6 +34,10 @@ bool CheckGameData(Engine::Runtime& runtime) {
     usable = Vond::LeagueSystem::LeagueData::Load(league) != nullptr && usable;
     usable = Vond::LeaderBoard::Runtime::MarkovWordlist::Load(league) != nullptr && usable;
     usable = Vond::LeagueSystem::TournamentData::Load(league) != nullptr && usable;
+    usable = Vond::Customisation::UpgradeDataLoader::Load(
+                 assets.Folder(Vond::Customisation::UpgradeDataLoader::kFolder))
+                 .has_value() &&
+             usable;
     // Checked in every run, adverts on or off, so a broken file is found before a player meets it.
     usable = usable && Vond::Ads::AdsSettings::Load(assets.Folder("ads")).has_value();
     if (!usable) {

@@ -43,6 +43,9 @@ std::string UsageText() {
            "                         match, the end panel's MAIN MENU (a win pays there); prints\n"
            "                         each match's JSON line with coins_paid\n"
            "  --autoplay-rewarded    with --autoplay-sessions: press the win panel's x2 COINS first\n"
+           "  --autoplay-shop        with --autoplay-sessions: after each win buy the cheapest upgrade\n"
+           "                         the coins cover on the TEAM tab; each line then shows the\n"
+           "                         upgrade levels owned\n"
            "  --check-invariants     with --autoplay: after every match check that it ended 3-x,\n"
            "                         the time scale is 1 and no listener, pool or object count\n"
            "                         grows; exit 1 with the broken one named\n"
@@ -171,6 +174,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--autoplay-rewarded") {
             o.autoplayRewarded = true;
+        } else if (a == "--autoplay-shop") {
+            o.autoplayShop = true;
         } else if (a == "--safe-area") {
             if (!value(v)) {
                 return r;
@@ -295,6 +300,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         o.matches = o.autoplaySessions;
     } else if (o.autoplayRewarded) {
         r.error = "--autoplay-rewarded presses the advert of --autoplay-sessions: add it";
+        return r;
+    } else if (o.autoplayShop) {
+        r.error = "--autoplay-shop shops in the main menu of --autoplay-sessions: add it";
         return r;
     }
     if (o.monkeySeconds > 0.0 && (o.autoplay || !o.script.empty())) {

@@ -21,6 +21,7 @@ struct Options {
     int matches = 1;
     int autoplaySessions = 0;      // > 0: this many matches from the main menu and back (app/Autoplay.hpp)
     bool autoplayRewarded = false; // with autoplaySessions: press the win panel's rewarded advert
+    bool autoplayShop = false;     // with autoplaySessions: buy the cheapest affordable upgrade after a win
     bool checkInvariants = false;  // with autoplay: stop with exit 1 at the first broken invariant
     int tier = -1;                 // -1 = the saved tournament tier
     float skill = 0.7f;

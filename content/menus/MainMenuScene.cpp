@@ -1,6 +1,7 @@
 #include "content/menus/MainMenuScene.hpp"
 
 #include "content/menus/detail/LeaguePage.hpp"
+#include "content/menus/detail/TeamPage.hpp"
 #include "content/menus/detail/UiKit.hpp"
 #include "content/models/Athlete.hpp"
 #include "content/models/AthleteBob.hpp"
@@ -166,8 +167,7 @@ Tab& BuildPage(Object& page, Page which, TopPanel& top) {
     case Page::League:
         return BuildLeaguePage(page);
     case Page::Team:
-        ComingSoon(page, "TEAM", "Train your pair's speed, power and accuracy.");
-        return page.AddComponent<TeamTab>();
+        return BuildTeamPage(page);
     case Page::Main:
         return BuildMainPage(page, top);
     case Page::Quests:

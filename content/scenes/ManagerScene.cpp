@@ -12,9 +12,11 @@
 #include "engine/core/Scene.hpp"
 #include "game/ads/InterstitialSdkManager.hpp"
 #include "game/ads/SDKManager.hpp"
-#include "game/customisation/UpgradeManager.hpp"
+#include "game/customisation/upgrades/UpgradeDataLoader.hpp"
+#include "game/customisation/upgrades/UpgradeManager.hpp"
 #include "game/devtools/FPSDisplay.hpp"
 #include "game/frame/audio/AssetManager.hpp"
+#include "game/frame/audio/AssetRoot.hpp"
 #include "game/frame/audio/AudioManager.hpp"
 #include "game/frame/currency/CurrencyDropManager.hpp"
 #include "game/frame/currency/CurrencyManager.hpp"
@@ -31,6 +33,7 @@
 #include "game/menus/MenuManager.hpp"
 
 using Vond::Ads::InterstitialSdkManager;
+using Vond::Customisation::UpgradeDataLoader;
 using Vond::Customisation::UpgradeManager;
 
 namespace Vond::Content {
@@ -69,7 +72,15 @@ void BuildManagerScene(Engine::Scene& scene) {
     InstallGameAudio(*hub.audioManager.Get());
     hub.currencyDropManager.Reset(&child("CurrencyDropManager").AddComponent<CurrencyDropManager>());
     hub.leagueManager.Reset(&BuildLeagueObjects(child("LeagueManager")));
-    hub.upgradeManager.Reset(&child("UpgradeManager").AddComponent<UpgradeManager>());
+    auto& upgrades = child("UpgradeManager").AddComponent<UpgradeManager>();
+    // The app refuses to start on a table it cannot use; elsewhere the loader's error line stands.
+    if (auto tables =
+            UpgradeDataLoader::Load(scene.GetRuntime().Get<AssetRoot>().Folder(UpgradeDataLoader::kFolder))) {
+        upgrades.Speed = tables->Speed;
+        upgrades.Power = tables->Power;
+        upgrades.Accuracy = tables->Accuracy;
+    }
+    hub.upgradeManager.Reset(&upgrades);
     hub.interstitialSdkManager.Reset(&child("InterstitialSdkManager").AddComponent<InterstitialSdkManager>());
     hub.gameStartController.Reset(
         &child("GameStartController").AddComponent<Vond::Dunewave::GameStartController>());

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.hpp"
 #include "game/ads/InterstitialSdkManager.hpp"
 #include "game/ads/SDKManager.hpp"
+#include "game/customisation/upgrades/UpgradeData.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/prefs/SavedKeys.hpp"
 #include "game/league/LeagueManager.hpp"
@@ -30,6 +31,10 @@ Vond::Managers::SavedValueCheck::Rules ManagerStartUp::SavedValueRules() const {
             {SavedKeys::kTournamentTier, 0, kLargest, 0},
             {SavedKeys::kTournamentLevel, 0, kLargest, 0},
             {SavedKeys::kTournamentStart, 0, 1, 0},
+            // Only the buy button raises a level, and it stops at the last one.
+            {SavedKeys::kSpeedUpgrade, 0, Vond::Customisation::UpgradeData::kMaxStoredLevel, 0},
+            {SavedKeys::kPowerUpgrade, 0, Vond::Customisation::UpgradeData::kMaxStoredLevel, 0},
+            {SavedKeys::kAccuracyUpgrade, 0, Vond::Customisation::UpgradeData::kMaxStoredLevel, 0},
         },
         {
             {SavedKeys::kPartnerDunkHeightDifficulty, 0.0f, 1.0f,

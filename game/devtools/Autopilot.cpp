@@ -6,7 +6,9 @@
 #include "engine/graphics/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/customisation/upgrades/UpgradeButton.hpp"
 #include "game/devtools/detail/GroundDrag.hpp"
 #include "game/devtools/detail/IndicatorReadings.hpp"
 #include "game/frame/events/EventManager.hpp"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <glm/geometric.hpp>
 
 using Vond::Dunewave::DynamicJoystick;
@@ -47,8 +50,9 @@ constexpr double kHoldSeconds = 0.08;       // s the finger rests at the end bef
 constexpr double kTapRetrySeconds = 1.0;    // s between start taps until the level starts
 constexpr double kButtonRetrySeconds = 0.5; // s between taps on a button that has not answered
 constexpr double kRewardWaitSeconds =
-    0.8;                              // s after the rewarded press: the reward doubles 0.35 s after it lands
-constexpr double kLookSeconds = 0.25; // s spent looking at the court before aiming a serve
+    0.8; // s after the rewarded press: the reward doubles 0.35 s after it lands
+constexpr double kTabSlideSeconds = 0.6; // s for a tab's slide to settle before tapping on it
+constexpr double kLookSeconds = 0.25;    // s spent looking at the court before aiming a serve
 
 // Serves aim inside the lines with room for the aiming error; dunks inside their fixed bounds.
 constexpr float kServeHalfWidth = 2.1f;
@@ -134,8 +138,13 @@ void Autopilot::PlaySessions(bool rewarded) {
     rewardedWanted = rewarded;
 }
 
+void Autopilot::ShopAfterWins() {
+    shopping = true;
+}
+
 void Autopilot::LevelLoaded() {
     levelWaiting = true;
+    shopStep = ShopStep::None;
     rewardedTapped = false;
     ladderOpened = ladderClosed = false;
     ended = Ended::No;
@@ -156,6 +165,9 @@ void Autopilot::LevelSuccess() {
     if (ended == Ended::No) {
         ended = Ended::Won;
         nextTapAt = Now() + Jittered(ReactionDelay(skill));
+        if (shopping && sessions) {
+            shopStep = ShopStep::OpenTeam;
+        }
     }
 }
 
@@ -296,9 +308,73 @@ void Autopilot::TapOnTheWayHome() {
     const char* home = ended == Ended::Won    ? kWinHomeButton
                        : ended == Ended::Lost ? kFailHomeButton
                                               : nullptr;
-    if ((home && TapButton(home)) || TapButton(kPlayButton)) {
+    if (home && TapButton(home)) {
+        nextTapAt = Now() + kButtonRetrySeconds;
+        return;
+    }
+    if (Shop()) {
+        return;
+    }
+    if (TapButton(kPlayButton)) {
         nextTapAt = Now() + kButtonRetrySeconds;
     }
+}
+
+bool Autopilot::Shop() {
+    switch (shopStep) {
+    case ShopStep::None:
+        return false;
+    case ShopStep::OpenTeam:
+        // Only the menu has the tab bar: while the end panel is still up this waits.
+        if (TapButton(kTeamTabButton)) {
+            shopStep = ShopStep::Buy;
+            nextTapAt = Now() + kTabSlideSeconds;
+        }
+        return true;
+    case ShopStep::Buy:
+        if (const char* buy = CheapestAffordableUpgrade()) {
+            if (!TapButton(buy)) {
+                nextTapAt = Now() + kButtonRetrySeconds;
+                return true;
+            }
+            ++upgradesBought;
+            nextTapAt = Now() + Jittered(ReactionDelay(skill));
+        }
+        shopStep = ShopStep::Back;
+        return true;
+    case ShopStep::Back:
+        if (TapButton(kPlayTabButton)) {
+            shopStep = ShopStep::None;
+            nextTapAt = Now() + kTabSlideSeconds;
+        }
+        return true;
+    }
+    return false;
+}
+
+const char* Autopilot::CheapestAffordableUpgrade() const {
+    // What a player reads: the coins in the top bar and each card's price.
+    Engine::Object* goldObject = runtime.FindObject("GoldAmount");
+    const auto* gold = goldObject ? goldObject->GetComponent<Engine::Ui::Text>() : nullptr;
+    if (!gold) {
+        return nullptr;
+    }
+    const long long coins = std::atoll(gold->text.c_str());
+    const char* cheapest = nullptr;
+    long long best = 0;
+    for (const Customisation::UpgradeButton* card : runtime.FindAll<Customisation::UpgradeButton>()) {
+        const Engine::Ui::Button* button = card->Button.Get();
+        const Engine::Ui::Text* price = card->Price.Get();
+        if (!button || !button->IsInteractable() || !price || !price->Owner().ActiveInHierarchy()) {
+            continue; // at its last level
+        }
+        const long long cost = std::atoll(price->text.c_str());
+        if (cost <= coins && (!cheapest || cost < best)) {
+            cheapest = button->Owner().Name().c_str();
+            best = cost;
+        }
+    }
+    return cheapest;
 }
 
 bool Autopilot::TapButton(const char* name) {

@@ -70,10 +70,21 @@ public:
     // rewarded advert first when `rewarded` and looking at the tournament
     // ladder after a win (in and BACK out), and then PLAY again.
     void PlaySessions(bool rewarded);
+    // With sessions: back home after a win, it opens the TEAM tab and buys the
+    // cheapest upgrade the coins cover (as the labels show them), one per win,
+    // then returns to the PLAY tab.
+    void ShopAfterWins();
+
+    // The tab buttons the shopping goes through.
+    static constexpr const char* kTeamTabButton = "TabButtonTeam";
+    static constexpr const char* kPlayTabButton = "TabButtonPlay";
 
     float Skill() const { return skill; }
     // What the autopilot did so far, for tools and tests.
     int StartTaps() const { return startTaps; }
+    int UpgradesBought() const { return upgradesBought; }
+    // Between a won match and the return to the PLAY tab with its purchase made.
+    bool Shopping() const { return shopStep != ShopStep::None; }
     int ButtonTaps() const { return buttonTaps; }
     int ServesAimed() const { return servesAimed; }
     int DunksAimed() const { return dunksAimed; }
@@ -124,6 +135,10 @@ private:
     bool TapButton(const char* name);
     void TapBetweenMatches();
     void TapOnTheWayHome();
+    // One step of the shopping at home; true while it still has a step to take.
+    bool Shop();
+    // The name of the buy button of the cheapest upgrade the coins cover, or none.
+    const char* CheapestAffordableUpgrade() const;
     void RunDrag();
     void Steer();
     // Plans a drag for the serve (`dunk` false) or dunk indicator toward `aim`.
@@ -166,6 +181,16 @@ private:
     bool rewardedTapped = false; // this match's rewarded advert was asked for
     bool ladderOpened = false;   // this win's tournament ladder was opened
     bool ladderClosed = false;   // and left again by BACK
+    // The shopping after a win, one step per tap.
+    enum class ShopStep {
+        None,     // not shopping (not asked to, no win, or done)
+        OpenTeam, // tap the TEAM tab
+        Buy,      // tap the cheapest affordable upgrade, if any
+        Back,     // tap the PLAY tab
+    };
+    bool shopping = false;
+    ShopStep shopStep = ShopStep::None;
+    int upgradesBought = 0;
 
     int startTaps = 0;
     int buttonTaps = 0;

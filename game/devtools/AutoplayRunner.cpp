@@ -11,6 +11,9 @@ AutoplayRunner::AutoplayRunner(Engine::Runtime& runtime, AutoplaySettings settin
     : runtime(runtime), settings(settings), stats(runtime), pilot(runtime, settings.Skill, settings.Seed) {
     if (settings.Sessions) {
         pilot.PlaySessions(settings.Rewarded);
+        if (settings.Shop) {
+            pilot.ShopAfterWins();
+        }
     }
     if (settings.CheckInvariants) {
         invariants = std::make_unique<InvariantCheck>(runtime);
@@ -99,7 +102,8 @@ bool AutoplayRunner::Run(Engine::Platform& platform, const std::function<void(co
         if (now - endedAt < settings.RestartDelaySeconds) {
             continue;
         }
-        if (settings.Settled && !settings.Settled()) {
+        // A session's line carries what its win bought, so the shopping ends first.
+        if ((settings.Settled && !settings.Settled()) || pilot.Shopping()) {
             if (now - endedAt > settings.RestartDelaySeconds + settings.StartTimeoutSeconds) {
                 error = "match " + std::to_string(done) + " did not settle within " +
                         std::to_string(static_cast<int>(settings.StartTimeoutSeconds)) + " s of its end (" +

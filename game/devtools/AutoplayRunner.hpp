@@ -36,6 +36,7 @@ struct AutoplaySettings {
     long long FrameLimit = 0;             // stop after this many frames (0: no limit), e.g. for a screenshot
     bool Sessions = false; // the autopilot goes home after each match (Autopilot::PlaySessions)
     bool Rewarded = false; // and presses the rewarded advert after a win
+    bool Shop = false;     // and buys the cheapest affordable upgrade after a win, before the record
     // When set, a finished match's record is handed over only once this holds
     // (after RestartDelaySeconds), e.g. once a session is back at the main menu
     // with its coins paid; it must within StartTimeoutSeconds.

@@ -30,6 +30,10 @@ struct MatchRecord {
     // Balls the partner (or an enemy) was sent to, and of those the ones it
     // touched before they landed. A ball the player's athlete took from a
     // running partner counts for neither.
+    // The same for the player's athlete: the balls that were its to reach (the
+    // partner's sets, and enemy balls the partner leaves to it) and those it touched.
+    int PlayerRuns = 0;
+    int PlayerReached = 0;
     int PartnerRuns = 0;
     int PartnerReached = 0;
     int EnemyRuns = 0;

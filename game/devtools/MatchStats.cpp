@@ -194,7 +194,9 @@ void MatchStats::Abandon() {
 
 void MatchStats::StartRun(Runner who) {
     pending = who;
-    if (who == Runner::Partner) {
+    if (who == Runner::Player) {
+        ++current.PlayerRuns;
+    } else if (who == Runner::Partner) {
         ++current.PartnerRuns;
     } else if (who == Runner::Enemy) {
         ++current.EnemyRuns;
@@ -204,6 +206,12 @@ void MatchStats::StartRun(Runner who) {
 void MatchStats::Touched(Runner side, bool byPartner) {
     if (pending == Runner::Enemy && side == Runner::Enemy) {
         ++current.EnemyReached;
+    } else if (pending == Runner::Player && side == Runner::Partner) {
+        if (byPartner) {
+            --current.PlayerRuns; // the partner took it
+        } else {
+            ++current.PlayerReached;
+        }
     } else if (pending == Runner::Partner && side == Runner::Partner) {
         if (byPartner) {
             ++current.PartnerReached;
@@ -253,6 +261,8 @@ void MatchStats::PlayerGroupBallContactAfter(const BallContactArgs* args) {
     // or dunk raised its own event inside this raise and is counted there.
     if (args->Value->MatchStreamPassType == MatchStreamPassType::PlayerToPlayerPartner) {
         StartRun(Runner::Partner);
+    } else if (args->Value->MatchStreamPassType == MatchStreamPassType::PlayerPartnerToPlayer) {
+        StartRun(Runner::Player);
     }
 }
 
@@ -317,7 +327,7 @@ void MatchStats::EnemyBallToPlayerHalf() {
     const glm::vec3 c = circle->Owner().Position();
     const float toPlayer = Engine::Math::Distance(c, player->Owner().Position());
     const float toPartner = Engine::Math::Distance(c, partner->Owner().Position());
-    StartRun(kPartnerGoesFactor * toPartner < toPlayer ? Runner::Partner : Runner::None);
+    StartRun(kPartnerGoesFactor * toPartner < toPlayer ? Runner::Partner : Runner::Player);
 }
 
 void MatchStats::PlayerDunk() {

@@ -74,7 +74,8 @@ public:
 
 private:
     enum class Runner {
-        None,    // nobody the recorder counts: the player's athlete, or no ball in play
+        None,    // nobody the recorder counts: no ball in play
+        Player,  // the current ball is the player's athlete's to reach
         Partner, // the partner was sent to the current ball
         Enemy,   // an enemy was sent to the current ball
     };

@@ -4,10 +4,12 @@
 
 #include "engine/core/Runtime.hpp"
 #include "engine/store/PrefsStore.hpp"
+#include "game/customisation/upgrades/UpgradeDataLoader.hpp"
 #include "tests/app/GameRun.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -100,6 +102,61 @@ TEST_F(AutoplaySessions, TheRewardedPressDoublesOnlyAGrantedReward) {
     const Session s = Read(run, refused ? 1 : 2);
     ASSERT_GT(s.wins, 0) << run.output;
     ExpectSaved(s);
+}
+
+// The shopper pays for the cheapest level its coins cover after each win, one a
+// win, and the save's coins and levels are what the pay and the prices leave.
+TEST_F(AutoplaySessions, TheShopperBuysTheCheapestAffordableUpgradeAfterEachWin) {
+    const GameRun run = RunGame("--headless --autoplay-sessions 8 --autoplay-shop --seed 3 --data-dir '" +
+                                    folder.string() + "'",
+                                "", true);
+    ASSERT_EQ(run.code, 0) << run.output << run.errors;
+    Engine::Runtime runtime(1);
+    const auto tables =
+        Vond::Customisation::UpgradeDataLoader::Load(fs::path(DUNEWAVE_ASSETS) / "customisation");
+    ASSERT_TRUE(tables);
+    const Vond::Customisation::UpgradeData* upgrades[] = {tables->Speed.get(), tables->Power.get(),
+                                                          tables->Accuracy.get()};
+    long long coins = 0;
+    std::array<int, 3> levels{0, 0, 0};
+    int bought = 0;
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"summary\":true") != std::string::npos) {
+            continue;
+        }
+        SCOPED_TRACE(line);
+        coins += Field(line, "coins_paid");
+        const auto at = line.find("\"upgrades\":[");
+        ASSERT_NE(at, std::string::npos);
+        std::array<int, 3> now{};
+        ASSERT_EQ(std::sscanf(line.c_str() + at, "\"upgrades\":[%d,%d,%d]", &now[0], &now[1], &now[2]), 3);
+        std::array<int, 3> expected = levels;
+        if (line.find("\"winner\":\"player\"") != std::string::npos) {
+            int cheapest = -1;
+            for (int i = 0; i < 3; ++i) {
+                const int price = upgrades[i]->PriceToPay(levels[i]);
+                if (price <= coins &&
+                    (cheapest < 0 || price < upgrades[cheapest]->PriceToPay(levels[cheapest]))) {
+                    cheapest = i;
+                }
+            }
+            if (cheapest >= 0) {
+                coins -= upgrades[cheapest]->PriceToPay(levels[cheapest]);
+                ++expected[cheapest];
+                ++bought;
+            }
+        }
+        EXPECT_EQ(now, expected);
+        levels = now;
+    }
+    EXPECT_GE(bought, 2) << "too few wins to show the shopping: " << run.output;
+    auto& store = runtime.Get<Engine::PrefsStore>();
+    ASSERT_TRUE(store.Open(folder));
+    EXPECT_EQ(store.GetInt("Currency0", -1), coins) << "every coin not spent on a level is kept";
+    EXPECT_EQ(store.GetInt("UpgradeSpeed", -1), levels[0]);
+    EXPECT_EQ(store.GetInt("UpgradePower", -1), levels[1]);
+    EXPECT_EQ(store.GetInt("UpgradeAccuracy", -1), levels[2]);
 }
 
 } // namespace

@@ -159,7 +159,9 @@ TEST(BadData, AGarbageSaveStartsAndPlaysAMatch) {
                                         "VibrationState",
                                         "isFirstLevel",
                                         "PlayerPartnerDunkPassPercent",
-                                        "PlayerPartnerDunkHeightDifficulty"};
+                                        "PlayerPartnerDunkHeightDifficulty",
+                                        "UpgradeSpeed",
+                                        "UpgradeAccuracy"};
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((save / "save.db").string().c_str(), &db), SQLITE_OK);
@@ -170,7 +172,8 @@ TEST(BadData, AGarbageSaveStartsAndPlaysAMatch) {
                 "('LeagueOrders', 'int', 4), ('Currency0', 'int', 'rich'), ('SoundFxState', 'string', 'on'), "
                 "('MusicState', 'int', 1e300), ('VibrationState', 'int', ''), ('isFirstLevel', 'float', 1), "
                 "('PlayerPartnerDunkPassPercent', 'float', -40), "
-                "('PlayerPartnerDunkHeightDifficulty', 'float', 'x'), ('NotTheGames', 'string', 'kept')");
+                "('PlayerPartnerDunkHeightDifficulty', 'float', 'x'), ('UpgradeSpeed', 'int', 9999), "
+                "('UpgradeAccuracy', 'string', 'max'), ('NotTheGames', 'string', 'kept')");
         sqlite3_close(db);
     }
     const GameRun run =
@@ -232,6 +235,9 @@ const Row kSoundSave[] = {
     {"isFirstLevel", "int", "1"},
     {"PlayerPartnerDunkPassPercent", "float", "40.0"},
     {"PlayerPartnerDunkHeightDifficulty", "float", "0.5"},
+    {"UpgradeSpeed", "int", "3"},
+    {"UpgradePower", "int", "1"},
+    {"UpgradeAccuracy", "int", "49"}, // the last level
     {"NotTheGames", "string", "'kept'"},
 };
 
@@ -300,6 +306,10 @@ const std::vector<KeyCase> kCases{
     {"PlayerPartnerDunkHeightDifficulty",
      "float|0.75",
      {{"float", "'x'"}, {"float", "'nan'"}, {"float", "2.0"}, {"float", "'inf'"}, {"string", "'0.5'"}}},
+    // A level past the last one is never written by the game; one would run the player at any speed.
+    {"UpgradeSpeed", "int|0", {{"int", "-1"}, {"int", "50"}, {"string", "'3'"}, {"float", "2.5"}}},
+    {"UpgradePower", "int|0", {{"int", "2147483648"}, {"int", "'max'"}}},
+    {"UpgradeAccuracy", "int|0", {{"blob", "1"}, {"int", "1000"}}},
 };
 
 std::map<std::string, std::string> Rows(const fs::path& file) {

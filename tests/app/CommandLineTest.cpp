@@ -22,15 +22,25 @@ using AppTest::RunGame;
 
 TEST(CommandLine, EachKindOfBadValueExitsTwoWithAMessage) {
     const char* const cases[] = {
-        "--frames 0",         "--frames many",
-        "--frames",           "--seed -1",
-        "--seed 99999999999", "--matches 0",
-        "--tier -2",          "--skill 1.5",
-        "--skill nan",        "--window 10x10",
-        "--window 540",       "--data-dir ''",
-        "--no-such-option",   "--headless --screenshot shot.png",
-        "--quality medium",   "--quality",
-        "--frame-log ''",     "--headless --frame-log frames.txt",
+        "--frames 0",
+        "--frames many",
+        "--frames",
+        "--seed -1",
+        "--seed 99999999999",
+        "--matches 0",
+        "--tier -2",
+        "--skill 1.5",
+        "--skill nan",
+        "--window 10x10",
+        "--window 540",
+        "--data-dir ''",
+        "--no-such-option",
+        "--headless --screenshot shot.png",
+        "--quality medium",
+        "--quality",
+        "--frame-log ''",
+        "--headless --frame-log frames.txt",
+        "--headless --autoplay-shop",
     };
     for (const char* arguments : cases) {
         SCOPED_TRACE(arguments);

@@ -54,6 +54,16 @@ TEST_F(ScriptRun, TheTabsPanelsMatchEndAndKeyboardScriptsPass) {
     }
 }
 
+// Two speed levels bought on the TEAM page: the next match's athlete says it
+// runs at level 2's 5.8 m/s, not the 5 it started at.
+TEST_F(ScriptRun, UpgradesBoughtOnTheTeamPageAreWhatTheNextMatchRunsAt) {
+    const GameRun run = Play(std::string(DUNEWAVE_SCRIPTS) + "/upgrades.script");
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("passed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[info] moveSpeed=5.8\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[info] moveSpeed=5\n"), std::string::npos) << run.output;
+}
+
 TEST_F(ScriptRun, TheFirstUnmetExpectationExitsOneSayingWhatItFound) {
     struct Case {
         const char* line;

@@ -36,6 +36,11 @@ inline constexpr const char* kPartnerDunkHeightDifficulty = "PlayerPartnerDunkHe
 // float 0 to 100, how often the partner sets for a dunk, per cent
 inline constexpr const char* kPartnerDunkPassPercent = "PlayerPartnerDunkPassPercent";
 
+// int, the level bought of each upgrade, 0 (shown as "Lv. 1") to 49 (shown as "MAX").
+inline constexpr const char* kSpeedUpgrade = "UpgradeSpeed";
+inline constexpr const char* kPowerUpgrade = "UpgradePower";
+inline constexpr const char* kAccuracyUpgrade = "UpgradeAccuracy";
+
 // int, the balance of currency `id` ("Currency0" is the coins).
 inline std::string CurrencyKey(int id) {
     return "Currency" + std::to_string(id);

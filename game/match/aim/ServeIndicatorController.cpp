@@ -1,9 +1,11 @@
 #include "game/match/aim/ServeIndicatorController.hpp"
 
 #include "engine/core/Runtime.hpp"
-#include "game/customisation/UpgradeManager.hpp"
+#include "game/customisation/upgrades/UpgradeManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/match/detail/MatchBus.hpp"
+
+#include <algorithm>
 
 namespace Vond::Dunewave {
 
@@ -23,7 +25,8 @@ void ServeIndicatorController::ServicesEnabled() {
 float ServeIndicatorController::Accuracy() const {
     const auto* hub = detail::Hub();
     const Customisation::UpgradeManager* upgrades = hub ? hub->GetUpgradeManager() : nullptr;
-    return upgrades ? upgrades->AccuracyValue() : DefaultAccuracy;
+    // Past 100 the shift would change sign and grow again.
+    return std::clamp(upgrades ? upgrades->AccuracyValue() : DefaultAccuracy, 0.0f, 100.0f);
 }
 
 glm::vec3 ServeIndicatorController::LinkAccuracyUpgrade(glm::vec3 targetShotPosition) {

@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/core/VMath.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "game/customisation/UpgradeManager.hpp"
+#include "game/customisation/upgrades/UpgradeManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
-#include "game/customisation/UpgradeManager.hpp"
+#include "game/customisation/upgrades/UpgradeManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/prefs/SavedKeys.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "game/customisation/UpgradeManager.hpp"
+#include "game/customisation/upgrades/UpgradeManager.hpp"
 #include "game/match/MatchClassesReferences.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
 #include "game/match/joystick/CharacterJoystickMoveController.hpp"

@@ -53,7 +53,7 @@ TEST_F(ContactChainTest, PassesLandInTheTeammatesAreaByThePassAreaTable) {
                 if (byPartner) {
                     Store().SetFloat("PlayerPartnerDunkPassPercent", PercentFor(k.dunkSet));
                 } else {
-                    Upgrades().accuracyValue = PercentFor(k.dunkSet);
+                    Upgrades().Accuracy->Upgrade = {{PercentFor(k.dunkSet)}};
                 }
                 BallContactInfo info = Touch(toucher);
                 const int runs = Players().PartnerCircleRuns();
@@ -85,7 +85,7 @@ TEST_F(ContactChainTest, PassesLandInTheTeammatesAreaByThePassAreaTable) {
 TEST_F(ContactChainTest, ReceiveAndSetArePassesAndOnlyTheThirdTouchGoesOver) {
     Put(Player(), Spot(AreaSide::LeftSide, Area::Mid));
     Put(Partner(), Spot(AreaSide::RightSide, Area::Back));
-    Upgrades().accuracyValue = PercentFor(false);
+    Upgrades().Accuracy->Upgrade = {{PercentFor(false)}};
     Players().PassCounter = 0;
     for (int touch = 0; touch < 3; ++touch) {
         SCOPED_TRACE(touch);
@@ -147,7 +147,7 @@ TEST_F(ContactChainTest, ShotsOverAndUnaimedDunksSpreadAcrossTheirRanges) {
 TEST_F(ContactChainTest, ThePlayersDunkGoesWhereAimedAndStopsTheSlowMotionThePartnersIgnoresTheAim) {
     Put(Player(), {-1.0f, 0.0f, -1.0f});
     Put(Partner(), {1.0f, 0.0f, -1.0f});
-    Upgrades().powerValue = 0.5f;
+    Upgrades().Power->Upgrade = {{0.5f}};
     const glm::vec3 aim(1.5f, 0.0f, 3.0f);
     Dunks().PlayerTargetPosition = aim;
 

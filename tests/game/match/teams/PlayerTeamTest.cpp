@@ -115,8 +115,8 @@ TEST_F(PlayerTeamTest, ThePartnerTakesTheSavedValuesAndThePlayerTheUpgrades) {
     // The base upgrades without an upgrade manager, then the manager's values.
     EXPECT_FLOAT_EQ(data.GetPlayerDunkHeight(), data.MaxDunkHeight - span * UpgradeManager::kBasePower);
     EXPECT_FLOAT_EQ(data.PlayerDunkPassPercent, UpgradeManager::kBaseAccuracy);
-    Upgrades().powerValue = 1.0f;
-    Upgrades().accuracyValue = 80.0f;
+    Upgrades().Power->Upgrade = {{1.0f}};
+    Upgrades().Accuracy->Upgrade = {{80.0f}};
     EXPECT_FLOAT_EQ(data.GetPlayerDunkHeight(), data.MinDunkHeight);
     EXPECT_FLOAT_EQ(data.PlayerDunkPassPercent, 80.0f);
 
@@ -128,7 +128,7 @@ TEST_F(PlayerTeamTest, ThePartnerTakesTheSavedValuesAndThePlayerTheUpgrades) {
 
 TEST_F(PlayerTeamTest, RunawayOrBrokenValuesStayWithinTheirRanges) {
     PlayerGroupData& data = Players().GroupData();
-    Upgrades().powerValue = 3.5f; // a level far past the authored table
+    Upgrades().Power->Upgrade = {{3.5f}}; // a level far past the authored table
     Store().SetFloat("PlayerPartnerDunkHeightDifficulty", -2.0f);
     Store().SetFloat("PlayerPartnerDunkPassPercent", 400.0f);
     EXPECT_FLOAT_EQ(data.GetPlayerDunkHeight(), data.MinDunkHeight);        // not below the hit point
@@ -140,7 +140,7 @@ TEST_F(PlayerTeamTest, ADunkSetChanceOfZeroStillPassesOnAZeroDraw) {
     PlayerGroupData& data = Players().GroupData();
     Engine::Random& random = W().runtime.GetRandom();
     for (float accuracy : {0.0f, 99.0f}) {
-        Upgrades().accuracyValue = accuracy;
+        Upgrades().Accuracy->Upgrade = {{accuracy}};
         int sets = 0;
         for (int i = 0; i < 500; ++i) {
             const bool expected = accuracy >= static_cast<float>(PeekPercentDraw());

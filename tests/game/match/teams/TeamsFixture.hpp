@@ -7,7 +7,7 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/store/PrefsStore.hpp"
-#include "game/customisation/UpgradeManager.hpp"
+#include "game/customisation/upgrades/UpgradeManager.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/match/MatchDataClassesReferences.hpp"
 #include "game/match/joystick/CharacterJoystickMoveController.hpp"

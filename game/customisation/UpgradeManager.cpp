@@ -1,3 +1,0 @@
-#include "game/customisation/UpgradeManager.hpp"
-
-namespace Vond::Customisation {} // namespace Vond::Customisation
