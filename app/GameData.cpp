@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "game/ads/AdsSettings.hpp"
+#include "game/customisation/catalogue/Catalogue.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
 #include "game/league/model/LeagueData.hpp"
 #include "game/league/names/MarkovWordlist.hpp"
@@ -31,6 +32,8 @@ bool CheckGameData(Engine::Runtime& runtime) {
     const std::string league = assets.Folder("league").string();
     usable = Vond::LeagueSystem::LeagueData::Load(league) != nullptr && usable;
     usable = Vond::LeaderBoard::Runtime::MarkovWordlist::Load(league) != nullptr && usable;
+    // What the player can wear: the menus and every athlete read it.
+    usable = Vond::Customisation::Catalogue::Load(assets.Folder("customisation")).has_value() && usable;
     // Checked in every run, adverts on or off, so a broken file is found before a player meets it.
     usable = usable && Vond::Ads::AdsSettings::Load(assets.Folder("ads")).has_value();
     if (!usable) {

@@ -68,6 +68,11 @@ bool ItemData::TryToBuy(const Payment& pay) const {
 }
 
 void ItemDataList::Initialize() {
+    AssignIds();
+    BuyFistOne();
+}
+
+void ItemDataList::AssignIds() {
     for (std::size_t i = 0; i < shopItems.size(); ++i) {
         ItemData& item = shopItems[i];
         item.id = static_cast<int>(i);
@@ -75,7 +80,6 @@ void ItemDataList::Initialize() {
         item.selectedPPref = selectedPPref;
         item.isFirstOneAlwaysBought = isFirstOneAlwaysBought;
     }
-    BuyFistOne();
 }
 
 void ItemDataList::BuyFistOne() const {
@@ -351,9 +355,10 @@ void CatalogueAsset::Set(Catalogue value) {
 }
 
 void CatalogueAsset::Prepare() {
-    // Ids and keys first, so every reader (the athletes' looks before any screen) sees them.
+    // Ids and keys first, so every reader (the athletes' looks before any screen) sees them. The free
+    // first items are marked owned by the outfit panel, not here: a match writes no outfit keys.
     for (ItemDataList& list : catalogue.Items) {
-        list.Initialize();
+        list.AssignIds();
     }
     for (ColorDataList& list : catalogue.Colours) {
         list.Initialize();

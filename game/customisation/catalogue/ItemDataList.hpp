@@ -19,6 +19,8 @@ public:
 
     // Gives every item its index and the list's keys, and marks a free first item owned.
     void Initialize();
+    // The first half of Initialize: ids and keys, without touching the save.
+    void AssignIds();
     void BuyFistOne() const;
     // The chosen id; nothing chosen is −1, and a fresh save wears the free first item.
     int GetSelectedIndex() const;

@@ -41,10 +41,9 @@ void Show(const Engine::Ref<Engine::Ui::Button>& button, bool shown) {
 
 void CustomizationItem::Initialize(const ItemData& data) {
     item = &data;
-    boughtListener =
-        Bus().Listen(EventTypes::BoughtItem, Listener::Of<&CustomizationItem::SetBought>(this), true);
+    boughtListener = Bus().Listen(EventTypes::BoughtItem, Listener::Of<&CustomizationItem::SetBought>(this));
     selectedListener =
-        Bus().Listen(EventTypes::SelectedItem, Listener::Of<&CustomizationItem::UpdateItem>(this), true);
+        Bus().Listen(EventTypes::SelectedItem, Listener::Of<&CustomizationItem::UpdateItem>(this));
     UpdateItem();
 }
 
@@ -96,7 +95,7 @@ void CustomizationItem::DeselectButtonPress() {
 
 void CustomizationColor::Initialize(const ColorData& data) {
     selectedListener =
-        Bus().Listen(EventTypes::SelectedItem, Listener::Of<&CustomizationColor::UpdateItem>(this), true);
+        Bus().Listen(EventTypes::SelectedItem, Listener::Of<&CustomizationColor::UpdateItem>(this));
     colour = &data;
     if (Icon) {
         Icon->color = data.Icon;
@@ -140,8 +139,8 @@ void CustomizationPanel::Initialize() {
             playerSkin.Reset(player->GetComponent<UpdateSkin>());
         }
     }
-    selectedListener = Bus().Listen(EventTypes::SelectedItem,
-                                    Listener::Of<&CustomizationPanel::UpdateSelection>(this), true);
+    selectedListener =
+        Bus().Listen(EventTypes::SelectedItem, Listener::Of<&CustomizationPanel::UpdateSelection>(this));
     for (CustomizationItemContainer& record : custDatas) {
         if (!record.data || !record.container) {
             continue;

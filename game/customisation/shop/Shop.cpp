@@ -27,8 +27,8 @@ ItemData::Payment MenuPayment() {
 
 void ShopItem::Initialize(const ItemData& data) {
     auto* bus = Vond::Managers::MainManager::Instance()->GetEventManager();
-    boughtListener = bus->Listen(EventTypes::BoughtItem, Listener::Of<&ShopItem::SetBought>(this), true);
-    selectedListener = bus->Listen(EventTypes::SelectedItem, Listener::Of<&ShopItem::UpdateItem>(this), true);
+    boughtListener = bus->Listen(EventTypes::BoughtItem, Listener::Of<&ShopItem::SetBought>(this));
+    selectedListener = bus->Listen(EventTypes::SelectedItem, Listener::Of<&ShopItem::UpdateItem>(this));
     item = &data;
     if (Icon) {
         Icon->sprite = data.Icon;

@@ -5,10 +5,14 @@
 #include "game/customisation/skins/SkinPieces.hpp"
 #include "game/customisation/skins/UpdateSkin.hpp"
 
+#include "game/customisation/skins/OutfitDraws.hpp"
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "game/customisation/catalogue/ColorDataList.hpp"
 #include "game/customisation/catalogue/ItemDataList.hpp"
+#include "game/frame/prefs/SavedKeys.hpp"
+#include "game/frame/prefs/SavedSettings.hpp"
 
 namespace Vond::Customisation {
 
@@ -49,8 +53,13 @@ int ShownIndex(const SkinModels& models) {
     return -1;
 }
 
+OutfitDraws::OutfitDraws(Engine::Runtime&)
+    : random(0x5a17u ^ static_cast<std::uint32_t>(Vond::Managers::SavedSettings::Store().GetInt(
+                           Vond::Managers::SavedKeys::kLevel, 0))) {}
+
 int RandomIndex(Engine::Runtime& runtime, const SkinModels& models) {
-    return models.empty() ? -1 : runtime.GetRandom().Range(0, static_cast<int>(models.size()));
+    return models.empty() ? -1
+                          : runtime.Get<OutfitDraws>().Random().Range(0, static_cast<int>(models.size()));
 }
 
 int UpdateSkin::clothNumber = 0;
