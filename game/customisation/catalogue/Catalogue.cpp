@@ -275,7 +275,28 @@ std::optional<Catalogue> Catalogue::Parse(std::string_view text, const std::stri
             }
         }
     }
-    RejectOthers(top, root, {"Items", "Colours", "LockedColours", "SpinPrice"});
+    if (top.Ok()) {
+        auto it = root.find("BackgroundPalette");
+        if (it == root.end() || !it->is_array() || it->empty()) {
+            top.Fail("BackgroundPalette", "expected an array of {Block, Top, Bottom} colours");
+        } else {
+            for (const json& entry : *it) {
+                ColorBP bp;
+                const bool ok = entry.is_object() && entry.size() == 3 && entry.contains("Block") &&
+                                entry.contains("Top") && entry.contains("Bottom") &&
+                                ReadColour(entry["Block"], bp.blockColor) &&
+                                ReadColour(entry["Top"], bp.TopColor) &&
+                                ReadColour(entry["Bottom"], bp.BottomColor);
+                if (!ok) {
+                    top.Fail("BackgroundPalette",
+                             "each entry is {\"Block\", \"Top\", \"Bottom\"} colours such as \"#3E8EDE\"");
+                    break;
+                }
+                out.BackgroundPalette.colors.push_back(bp);
+            }
+        }
+    }
+    RejectOthers(top, root, {"Items", "Colours", "LockedColours", "SpinPrice", "BackgroundPalette"});
     if (top.Ok() && out.Items.size() != kItemCategoryCount) {
         top.Fail("Items", "expected the six categories hair, hair clips, hats, clothes, arm pads, leg pads");
     }

@@ -5,6 +5,7 @@
 
 #include "game/customisation/catalogue/ColorDataList.hpp"
 #include "game/customisation/catalogue/ItemDataList.hpp"
+#include "game/customisation/skins/ColorPalette.hpp"
 #include "game/frame/prefs/SavedValueCheck.hpp"
 
 #include <filesystem>
@@ -29,6 +30,7 @@ public:
     std::vector<ColorDataList> Colours;
     int SpinPrice = 200;             // coins for one random colour unlock
     std::vector<bool> LockedColours; // per clothes colour: starts locked on a fresh save
+    ColorPalette BackgroundPalette;  // the match sky's colour cycle
 
     // The catalogue in `text`, or none with "<file>: <field>: <what>" in `error`.
     static std::optional<Catalogue> Parse(std::string_view text, const std::string& file, std::string* error);

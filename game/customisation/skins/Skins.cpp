@@ -1,4 +1,5 @@
 #include "game/customisation/skins/EnemyClothes.hpp"
+#include "game/customisation/skins/EnvironmentController.hpp"
 #include "game/customisation/skins/PartnerClothes.hpp"
 #include "game/customisation/skins/RandomizeSkin.hpp"
 #include "game/customisation/skins/SkinModels.hpp"
@@ -173,3 +174,23 @@ void RandomizeSkin::SameClothesWithPlayer() {
 }
 
 } // namespace Vond::Dunewave
+
+namespace Vond::Customisation {
+
+void EnvironmentController::ChangeEnvironment() {
+    const int n = static_cast<int>(environmentParents.size());
+    if (n == 0) {
+        return;
+    }
+    const int level = Vond::Managers::SavedSettings::Store().GetInt(Vond::Managers::SavedKeys::kLevel, 0);
+    counter = level + 1;
+    auto show = [&](int index, bool shown) {
+        if (Engine::Object* o = environmentParents[static_cast<std::size_t>(index)].Get()) {
+            o->SetActive(shown);
+        }
+    };
+    show(level % n, false);
+    show((level + 1) % n, true);
+}
+
+} // namespace Vond::Customisation

@@ -133,19 +133,23 @@ TEST(CatalogueFile, NamesTheFieldThatCannotBeUsed) {
     };
     const BadCatalogue cases[] = {
         {"sound",
-         "{" + items("S1") + "," + colours + R"(, "SpinPrice": 200, "LockedColours": [false, true]})", ""},
+         "{" + items("S1") + "," + colours +
+             R"(, "SpinPrice": 200, "BackgroundPalette": [{"Block": "#000000", "Top": "#111111", "Bottom": "#222222"}], "LockedColours": [false, true]})",
+         ""},
         {"a shared key",
-         "{" + items("S0") + "," + colours + R"(, "SpinPrice": 200, "LockedColours": [false, true]})",
+         "{" + items("S0") + "," + colours +
+             R"(, "SpinPrice": 200, "BackgroundPalette": [{"Block": "#000000", "Top": "#111111", "Bottom": "#222222"}], "LockedColours": [false, true]})",
          "Items[1].SelectedKey"},
         {"locks per colour",
-         "{" + items("S1") + "," + colours + R"(, "SpinPrice": 200, "LockedColours": [true]})",
+         "{" + items("S1") + "," + colours +
+             R"(, "SpinPrice": 200, "BackgroundPalette": [{"Block": "#000000", "Top": "#111111", "Bottom": "#222222"}], "LockedColours": [true]})",
          "LockedColours"},
         {"an unknown field",
          "{" + items("S1") + "," + colours +
-             R"(, "SpinPrice": 200, "SpinPrise": 200, "LockedColours": [false, true]})",
+             R"(, "SpinPrice": 200, "BackgroundPalette": [{"Block": "#000000", "Top": "#111111", "Bottom": "#222222"}], "SpinPrise": 200, "LockedColours": [false, true]})",
          "SpinPrise"},
         {"not a colour", "{" + items("S1") + R"(, "Colours": [{"SelectedKey": "HC", "Swatches": ["red"]},
-            {"SelectedKey": "CC", "Swatches": ["#FFFFFF"]}], "SpinPrice": 200, "LockedColours": [false]})",
+            {"SelectedKey": "CC", "Swatches": ["#FFFFFF"]}], "SpinPrice": 200, "BackgroundPalette": [{"Block": "#000000", "Top": "#111111", "Bottom": "#222222"}], "LockedColours": [false]})",
          "Swatches"},
     };
     for (const BadCatalogue& c : cases) {

@@ -1,6 +1,8 @@
 // Dressing the player's pair from the saved choices, on stand-in models.
 
 #include "game/customisation/catalogue/Catalogue.hpp"
+#include "game/customisation/skins/ColorController.hpp"
+#include "game/customisation/skins/EnvironmentController.hpp"
 #include "game/customisation/skins/PartnerClothes.hpp"
 #include "game/customisation/skins/SkinModels.hpp"
 #include "game/customisation/skins/UpdateSkin.hpp"
@@ -93,6 +95,49 @@ TEST_F(Dressing, SingleSlotsShowTheChosenItemOrNone) {
     Store().SetInt("SelectedHat", -1);
     skin->UpdateCharacter();
     EXPECT_EQ(ShownIndex(skin->hats), -1);
+}
+
+} // namespace
+
+namespace {
+
+struct Scenery : HubFixture {
+    std::vector<Engine::Object*> Environments(int level) {
+        Vond::Managers::SavedSettings::Store().SetInt("Level", level);
+        Engine::Object& root =
+            runtime.Scenes().GetSceneByName("ManagerScene")->CreateObject("Scenery" + std::to_string(level));
+        std::vector<Engine::Object*> out;
+        auto& controller = root.AddComponent<Vond::Customisation::EnvironmentController>();
+        for (int i = 0; i < 3; ++i) {
+            out.push_back(&root.CreateChild("Environment" + std::to_string(i)));
+            controller.environmentParents.emplace_back(out.back());
+        }
+        controller.ChangeEnvironment();
+        return out;
+    }
+};
+
+// Each level shows the environment after the previous level's, round the list.
+TEST_F(Scenery, EachLevelShowsTheNextEnvironment) {
+    Boot();
+    const std::vector<Engine::Object*> first = Environments(0);
+    EXPECT_FALSE(first[0]->ActiveSelf());
+    EXPECT_TRUE(first[1]->ActiveSelf());
+    const std::vector<Engine::Object*> third = Environments(2);
+    EXPECT_TRUE(third[0]->ActiveSelf());
+    EXPECT_FALSE(third[2]->ActiveSelf());
+}
+
+TEST_F(Scenery, APaletteOfTwoAlwaysSwaps) {
+    Boot();
+    Engine::Object& sky = runtime.Scenes().GetSceneByName("ManagerScene")->CreateObject("Sky");
+    auto& cycle = sky.AddComponent<Vond::Customisation::ColorController>();
+    for (int round = 0; round < 8; ++round) {
+        cycle.colors = {{glm::vec4(1.0f), glm::vec4(0.1f), glm::vec4(0.2f)},
+                        {glm::vec4(0.5f), glm::vec4(0.3f), glm::vec4(0.4f)}};
+        cycle.Shuffle();
+        EXPECT_FLOAT_EQ(cycle.colors[0].TopColor.r, 0.3f) << round;
+    }
 }
 
 } // namespace
