@@ -225,13 +225,18 @@ void BuildColourDraw(Object& panel, Catalogue& catalogue) {
     // The board: every clothes colour, covered while locked.
     Object& board =
         Element(panel, "Board", glm::vec2(0.5f), glm::vec2(0.0f, 80.0f), glm::vec2(900.0f, 320.0f));
-    Object& locks = Element(board, "Locks", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(900.0f, 320.0f));
     const auto& colours = catalogue.Colours[Catalogue::kClothesColour].colors;
+    auto at = [](std::size_t i) {
+        return glm::vec2(-360.0f + 180.0f * static_cast<float>(i % 5), i < 5 ? 80.0f : -80.0f);
+    };
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        const glm::vec2 at(-360.0f + 180.0f * static_cast<float>(i % 5), i < 5 ? 80.0f : -80.0f);
-        Picture(board, ("Colour" + std::to_string(i)).c_str(), "circle", at, glm::vec2(130.0f),
+        Picture(board, ("Colour" + std::to_string(i)).c_str(), "circle", at(i), glm::vec2(130.0f),
                 colours[i].Icon);
-        Engine::Ui::Image& cover = Picture(locks, ("Lock" + std::to_string(i)).c_str(), "circle", at,
+    }
+    // Drawn over the colours, so built after them.
+    Object& locks = Element(board, "Locks", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(900.0f, 320.0f));
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        Engine::Ui::Image& cover = Picture(locks, ("Lock" + std::to_string(i)).c_str(), "circle", at(i),
                                            glm::vec2(134.0f), Engine::Rgb(0x0F1A33));
         Label(cover.Owner(), "Mark", "?", 70.0f, glm::vec2(0.0f), glm::vec2(120.0f));
     }
