@@ -5,6 +5,7 @@
 #include "game/customisation/skins/SkinModels.hpp"
 #include "game/customisation/skins/SkinPieces.hpp"
 #include "game/customisation/skins/UpdateSkin.hpp"
+#include "game/customisation/skins/WornClothes.hpp"
 
 #include "game/customisation/skins/OutfitDraws.hpp"
 
@@ -63,7 +64,9 @@ int RandomIndex(Engine::Runtime& runtime, const SkinModels& models) {
                           : runtime.Get<OutfitDraws>().Random().Range(0, static_cast<int>(models.size()));
 }
 
-int UpdateSkin::clothNumber = 0;
+int& UpdateSkin::clothNumber() {
+    return Engine::Runtime::Current().Get<WornClothes>().Number;
+}
 
 void UpdateSkin::Start() {
     if (Engine::Object* partner = GetRuntime().FindObject("PlayerPartner")) {
@@ -112,7 +115,7 @@ void UpdateSkin::UpdateClothes() {
         i = 0; // taking the clothes off leaves the first outfit on, not a bare athlete
     }
     ShowOnly(clothes, i);
-    clothNumber = i;
+    clothNumber() = i;
     if (PartnerClothes* partner = partnerClothes.Get()) {
         partner->SameClothesWithPlayer();
     }
@@ -127,7 +130,7 @@ void UpdateSkin::UpdateLegpads() {
 }
 
 void PartnerClothes::SameClothesWithPlayer() {
-    ShowOnly(clothes, UpdateSkin::clothNumber < 0 ? 0 : UpdateSkin::clothNumber);
+    ShowOnly(clothes, UpdateSkin::clothNumber() < 0 ? 0 : UpdateSkin::clothNumber());
 }
 
 void EnemyClothes::RandomizeClothes() {
@@ -169,8 +172,8 @@ void RandomizeSkin::GetClothes() {
 }
 
 void RandomizeSkin::SameClothesWithPlayer() {
-    Engine::Log::Info("cloth number: " + std::to_string(UpdateSkin::clothNumber));
-    ShowOnly(clothes, UpdateSkin::clothNumber < 0 ? 0 : UpdateSkin::clothNumber);
+    Engine::Log::Info("cloth number: " + std::to_string(UpdateSkin::clothNumber()));
+    ShowOnly(clothes, UpdateSkin::clothNumber() < 0 ? 0 : UpdateSkin::clothNumber());
 }
 
 } // namespace Vond::Dunewave

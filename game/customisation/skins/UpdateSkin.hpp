@@ -23,7 +23,7 @@ public:
     Engine::Ref<PartnerClothes> partnerClothes;
 
     // The clothes model shown on the player last; the partner and random skins copy it.
-    static int clothNumber;
+    static int& clothNumber();
 
     void Start() override;
     void UpdateCharacter();

@@ -77,7 +77,7 @@ TEST_F(Dressing, ClothesShowItemTimesTenPlusColourOnBoth) {
         Store().SetInt("SelectedClothesColor", c.colour);
         skin->UpdateCharacter();
         EXPECT_EQ(ShownIndex(skin->clothes), c.model);
-        EXPECT_EQ(UpdateSkin::clothNumber, c.model);
+        EXPECT_EQ(UpdateSkin::clothNumber(), c.model);
         EXPECT_EQ(ShownIndex(partner->clothes), c.model);
     }
 }
