@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "game/ads/AdsSettings.hpp"
+#include "game/customisation/catalogue/Catalogue.hpp"
 #include "game/customisation/upgrades/UpgradeDataLoader.hpp"
 #include "game/frame/audio/AssetRoot.hpp"
 #include "game/league/model/LeagueData.hpp"
@@ -38,6 +39,8 @@ bool CheckGameData(Engine::Runtime& runtime) {
                  assets.Folder(Vond::Customisation::UpgradeDataLoader::kFolder))
                  .has_value() &&
              usable;
+    // What the player can wear: the menus and every athlete read it.
+    usable = Vond::Customisation::Catalogue::Load(assets.Folder("customisation")).has_value() && usable;
     // Checked in every run, adverts on or off, so a broken file is found before a player meets it.
     usable = usable && Vond::Ads::AdsSettings::Load(assets.Folder("ads")).has_value();
     if (!usable) {

@@ -1,4 +1,7 @@
 #include "content/match/MatchScene.hpp"
+#include "game/customisation/catalogue/Catalogue.hpp"
+#include "game/customisation/skins/ColorController.hpp"
+#include "game/customisation/skins/EnvironmentController.hpp"
 
 #include "content/match/MatchCanvas.hpp"
 #include "content/match/MatchLayout.hpp"
@@ -87,8 +90,23 @@ std::vector<Engine::Ref<Object>> Spots(Object& parent, const char* name, const M
 
 void BuildMatchScene(Engine::Scene& scene) {
     Engine::Runtime::BuildScope build(scene.GetRuntime());
-    BuildCourt(scene);
-    Object& mainCamera = AddMatchCamera(scene, MakeDaySky());
+    Object& court = BuildCourt(scene);
+    // The beach changes with the level counter.
+    if (Object* scenery = court.FindChild("Scenery")) {
+        auto& environments = scenery->AddComponent<Vond::Customisation::EnvironmentController>();
+        for (std::size_t i = 0; i < scenery->ChildCount(); ++i) {
+            Object& child = scenery->Child(i);
+            if (child.Name().rfind("Environment", 0) == 0) {
+                environments.environmentParents.emplace_back(&child);
+            }
+        }
+    }
+    Engine::MaterialPtr sky = MakeDaySky();
+    Object& mainCamera = AddMatchCamera(scene, sky);
+    // The sky drifts through the palette while the match lasts.
+    auto& skyCycle = mainCamera.AddComponent<Vond::Customisation::ColorController>();
+    skyCycle.colorPalette = &Vond::Customisation::Catalogue::Shared().BackgroundPalette;
+    skyCycle.backgroundMat = sky;
     Object& ground = scene.CreateObject("Ground");
     ground.AddComponent<Engine::PlaneCollider>().SetMaterial({0.45f, 0.6f}); // sand: a soft, short bounce
     ground.SetLayer(kGroundLayer);

@@ -1,11 +1,13 @@
 #include "content/menus/MainMenuScene.hpp"
 
 #include "content/menus/detail/LeaguePage.hpp"
+#include "content/menus/detail/ShopPage.hpp"
 #include "content/menus/detail/TeamPage.hpp"
 #include "content/menus/detail/UiKit.hpp"
 #include "content/models/Athlete.hpp"
 #include "content/models/AthleteBob.hpp"
 #include "content/models/Court.hpp"
+#include "content/models/Dressing.hpp"
 #include "content/models/MatchCamera.hpp"
 #include "content/models/MatchLooks.hpp"
 #include "engine/core/Object.hpp"
@@ -16,6 +18,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/customisation/shop/ShopTab.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/menus/LeaderboardPanel.hpp"
 #include "game/menus/LeagueTab.hpp"
@@ -50,8 +53,8 @@ using Engine::Object;
 
 namespace {
 
-void PlaceAthlete(Engine::Scene& scene, const Engine::ObjectTemplate& figure, glm::vec3 at, float yaw,
-                  float phase) {
+Object& PlaceAthlete(Engine::Scene& scene, const Engine::ObjectTemplate& figure, glm::vec3 at, float yaw,
+                     float phase) {
     Object& o = scene.CreateObject(figure.name);
     figure.build(o);
     o.SetPosition(at);
@@ -60,6 +63,7 @@ void PlaceAthlete(Engine::Scene& scene, const Engine::ObjectTemplate& figure, gl
     if (auto* bob = o.GetComponent<AthleteBob>()) {
         bob->Phase = phase;
     }
+    return o;
 }
 
 // The tabs left to right; the main tab is the middle one, where the menu opens.
@@ -185,9 +189,7 @@ Tab& BuildPage(Object& page, Page which, TopPanel& top) {
     case Page::Shop:
         break;
     }
-    // The shop's place in the row, until the shop fills it.
-    ComingSoon(page, "SHOP", "Outfits and colours for your pair.");
-    return page.AddComponent<Tab>();
+    return BuildShopPage(page);
 }
 
 // The bar on its own canvas that keeps the full width on every screen shape.
@@ -297,10 +299,12 @@ void BuildMainMenuScene(Engine::Scene& scene) {
     camera.SetRotation(Engine::Math::LookRotation(target - eye, glm::vec3(0.0f, 1.0f, 0.0f)));
 
     // Facing the camera, turned a little toward each other.
-    PlaceAthlete(scene, MakeAthleteTemplate(PlayerLook(), "PlayerCharacter"), {-0.8f, 0.0f, -6.6f}, 195.0f,
-                 0.0f);
-    PlaceAthlete(scene, MakeAthleteTemplate(PartnerLook(), "PlayerPartner"), {0.8f, 0.0f, -6.3f}, 165.0f,
-                 1.7f);
+    DressAsPlayer(PlaceAthlete(scene, MakeDressableAthleteTemplate(PlayerLook(), "PlayerCharacter"),
+                               {-0.8f, 0.0f, -6.6f}, 195.0f, 0.0f),
+                  PlayerLook());
+    DressAsPartner(PlaceAthlete(scene, MakeDressableAthleteTemplate(PartnerLook(), "PlayerPartner"),
+                                {0.8f, 0.0f, -6.3f}, 165.0f, 1.7f),
+                   PartnerLook());
     BuildMenuCanvas(scene);
 }
 

@@ -118,25 +118,57 @@ void Cloud(Object& parent, glm::vec3 at, float size) {
 
 } // namespace
 
+// Three beach dressings the levels take turns with; the clouds and the far palms stay for all.
 Object& BuildScenery(Object& parent) {
     Object& scenery = parent.CreateChild("Scenery");
     Palm(scenery, {-6.8f, 0.0f, 13.0f}, 6.2f, -14.0f, 0.0f);
     Palm(scenery, {7.6f, 0.0f, 16.5f}, 7.0f, 12.0f, 10.0f);
     Palm(scenery, {-10.5f, 0.0f, 19.0f}, 6.6f, 10.0f, 160.0f);
-    Palm(scenery, {5.8f, 0.0f, -9.0f}, 6.0f, 16.0f, 30.0f);
-    Palm(scenery, {-6.2f, 0.0f, -11.0f}, 6.4f, -12.0f, 200.0f);
-    Umbrella(scenery, {5.0f, 0.0f, 9.5f}, Engine::Rgb(0xF25C54), 6.0f);
-    Umbrella(scenery, {-5.2f, 0.0f, 6.5f}, Engine::Rgb(0x2EC4B6), -5.0f);
-    Umbrella(scenery, {9.0f, 0.0f, 12.0f}, Engine::Rgb(0xFFB627), 3.0f);
-    Board(scenery, {-4.7f, 0.95f, 10.8f}, {-8.0f, 25.0f, 8.0f}, Engine::Rgb(0xFF7A45));
-    Board(scenery, {-4.2f, 0.95f, 11.3f}, {-6.0f, 10.0f, -6.0f}, Engine::Rgb(0x3A86FF));
-    Board(scenery, {6.3f, 0.95f, 5.0f}, {-6.0f, -20.0f, -9.0f}, Engine::Rgb(0xFFD166));
-    Towel(scenery, {4.9f, 0.0f, 8.6f}, 15.0f, Engine::Rgb(0xEF476F), Engine::Rgb(0xFFFFFF));
-    Towel(scenery, {-5.6f, 0.0f, 5.4f}, -10.0f, Engine::Rgb(0x118AB2), Engine::Rgb(0xFFD166));
     Cloud(scenery, {-40.0f, 38.0f, 260.0f}, 9.0f);
     Cloud(scenery, {35.0f, 46.0f, 300.0f}, 11.0f);
     Cloud(scenery, {5.0f, 58.0f, 340.0f}, 8.0f);
     Cloud(scenery, {-90.0f, 52.0f, 330.0f}, 10.0f);
+
+    // Palm Bay: palms behind the player's end, umbrellas, boards and towels by the far one.
+    Object& bay = scenery.CreateChild("Environment0");
+    Palm(bay, {5.8f, 0.0f, -9.0f}, 6.0f, 16.0f, 30.0f);
+    Palm(bay, {-6.2f, 0.0f, -11.0f}, 6.4f, -12.0f, 200.0f);
+    Umbrella(bay, {5.0f, 0.0f, 9.5f}, Engine::Rgb(0xF25C54), 6.0f);
+    Umbrella(bay, {-5.2f, 0.0f, 6.5f}, Engine::Rgb(0x2EC4B6), -5.0f);
+    Umbrella(bay, {9.0f, 0.0f, 12.0f}, Engine::Rgb(0xFFB627), 3.0f);
+    Board(bay, {-4.7f, 0.95f, 10.8f}, {-8.0f, 25.0f, 8.0f}, Engine::Rgb(0xFF7A45));
+    Board(bay, {-4.2f, 0.95f, 11.3f}, {-6.0f, 10.0f, -6.0f}, Engine::Rgb(0x3A86FF));
+    Board(bay, {6.3f, 0.95f, 5.0f}, {-6.0f, -20.0f, -9.0f}, Engine::Rgb(0xFFD166));
+    Towel(bay, {4.9f, 0.0f, 8.6f}, 15.0f, Engine::Rgb(0xEF476F), Engine::Rgb(0xFFFFFF));
+    Towel(bay, {-5.6f, 0.0f, 5.4f}, -10.0f, Engine::Rgb(0x118AB2), Engine::Rgb(0xFFD166));
+
+    // Umbrella Row: a line of sunshades and towels along both side lines.
+    Object& row = scenery.CreateChild("Environment1");
+    const glm::vec4 shades[] = {Engine::Rgb(0x8338EC), Engine::Rgb(0xFFB627), Engine::Rgb(0x06D6A0),
+                                Engine::Rgb(0xFF006E)};
+    for (int i = 0; i < 4; ++i) {
+        const float z = -6.0f + 5.0f * static_cast<float>(i);
+        Umbrella(row, {(i % 2 ? 6.2f : -6.4f), 0.0f, z}, shades[i], i % 2 ? 5.0f : -5.0f);
+        Towel(row, {(i % 2 ? 5.6f : -5.8f), 0.0f, z - 1.2f}, 10.0f * static_cast<float>(i),
+              shades[(i + 1) % 4], Engine::Rgb(0xFFFFFF));
+    }
+    Palm(row, {6.5f, 0.0f, -11.5f}, 6.8f, 10.0f, 60.0f);
+
+    // Surf Point: boards planted upright in the sand, a single shade and more palms.
+    Object& surf = scenery.CreateChild("Environment2");
+    const glm::vec4 boards[] = {Engine::Rgb(0x3A86FF), Engine::Rgb(0xFF7A45), Engine::Rgb(0xFFD166),
+                                Engine::Rgb(0x2EC4B6), Engine::Rgb(0xEF476F)};
+    for (int i = 0; i < 5; ++i) {
+        Board(surf, {-7.0f + 0.7f * static_cast<float>(i), 1.0f, 9.0f + 0.3f * static_cast<float>(i)},
+              {-4.0f, 10.0f * static_cast<float>(i) - 20.0f, 4.0f}, boards[i]);
+    }
+    Umbrella(surf, {6.8f, 0.0f, 8.0f}, Engine::Rgb(0xF25C54), 4.0f);
+    Palm(surf, {6.0f, 0.0f, -10.0f}, 6.2f, 14.0f, 90.0f);
+    Palm(surf, {-6.6f, 0.0f, -9.5f}, 5.8f, -14.0f, 250.0f);
+    Palm(surf, {-8.5f, 0.0f, 6.0f}, 6.0f, -10.0f, 120.0f);
+    // Until a level chooses, the first one shows (the main menu's beach).
+    row.SetActive(false);
+    surf.SetActive(false);
     return scenery;
 }
 

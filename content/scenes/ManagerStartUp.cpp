@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.hpp"
 #include "game/ads/InterstitialSdkManager.hpp"
 #include "game/ads/SDKManager.hpp"
+#include "game/customisation/catalogue/Catalogue.hpp"
 #include "game/customisation/upgrades/UpgradeData.hpp"
 #include "game/frame/hub/MainManager.hpp"
 #include "game/frame/prefs/SavedKeys.hpp"
@@ -24,7 +25,7 @@ Vond::Managers::SavedValueCheck::Rules ManagerStartUp::SavedValueRules() const {
     using Vond::Dunewave::PlayerGroupData;
     namespace SavedKeys = Vond::Managers::SavedKeys;
     constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
-    return {
+    Vond::Managers::SavedValueCheck::Rules rules{
         {
             {SavedKeys::kCameraMode, 0, CameraModeSetting::kModeCount - 1, 0},
             // Tiers past the last one are read as the last, so only negatives are wrong.
@@ -42,6 +43,10 @@ Vond::Managers::SavedValueCheck::Rules ManagerStartUp::SavedValueRules() const {
             {SavedKeys::kPartnerDunkPassPercent, 0.0f, 100.0f, PlayerGroupData::kSavedPartnerDunkPassDefault},
         },
     };
+    // The outfit choices and the colours won from the draw.
+    const auto outfits = Vond::Customisation::Catalogue::Shared().SavedValueRules();
+    rules.ints.insert(rules.ints.end(), outfits.ints.begin(), outfits.ints.end());
+    return rules;
 }
 
 void ManagerStartUp::FindMenus(MainManager& hub) {

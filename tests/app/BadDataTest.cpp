@@ -238,6 +238,10 @@ const Row kSoundSave[] = {
     {"UpgradeSpeed", "int", "3"},
     {"UpgradePower", "int", "1"},
     {"UpgradeAccuracy", "int", "49"}, // the last level
+    {"SelectedClothes", "int", "2"},
+    {"OwnedClothes2", "int", "1"},
+    {"SelectedClothesColor", "int", "3"},
+    {"UnlockedClothesColour5", "int", "1"},
     {"NotTheGames", "string", "'kept'"},
 };
 
@@ -303,6 +307,11 @@ const std::vector<KeyCase> kCases{
     {"PlayerPartnerDunkPassPercent",
      "float|55.0",
      {{"float", "-40"}, {"float", "1e30"}, {"int", "50"}, {"float", "'x'"}, {"float", "9e999"}}},
+    // A chosen outfit past its list would dress the athlete in a model it does not have.
+    {"SelectedClothes", "int|0", {{"int", "4"}, {"int", "-2"}, {"string", "'jersey'"}, {"float", "2.5"}}},
+    {"SelectedHat", "int|-1", {{"int", "3"}, {"int", "'cap'"}}},
+    {"SelectedClothesColor", "int|0", {{"int", "10"}, {"int", "-1"}}},
+    {"UnlockedClothesColour5", "int|0", {{"int", "2"}, {"string", "'yes'"}}},
     {"PlayerPartnerDunkHeightDifficulty",
      "float|0.75",
      {{"float", "'x'"}, {"float", "'nan'"}, {"float", "2.0"}, {"float", "'inf'"}, {"string", "'0.5'"}}},

@@ -46,8 +46,8 @@ struct ScriptRun : ::testing::Test {
 };
 
 TEST_F(ScriptRun, TheTabsPanelsMatchEndAndKeyboardScriptsPass) {
-    for (const char* script :
-         {"tabs.script", "panels.script", "match-end.script", "keys.script", "tournament.script"}) {
+    for (const char* script : {"tabs.script", "panels.script", "match-end.script", "keys.script",
+                               "tournament.script", "shop.script"}) {
         const GameRun run = Play(std::string(DUNEWAVE_SCRIPTS) + "/" + script);
         EXPECT_EQ(run.code, 0) << script << "\n" << run.output;
         EXPECT_NE(run.output.find("passed"), std::string::npos) << run.output;

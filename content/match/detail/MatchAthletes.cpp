@@ -2,6 +2,7 @@
 
 #include "content/match/MatchLayout.hpp"
 #include "content/models/Athlete.hpp"
+#include "content/models/Dressing.hpp"
 #include "content/models/MatchLooks.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Scene.hpp"
@@ -21,10 +22,12 @@ namespace {
 
 template <typename T>
 T& Athlete(Engine::Scene& scene, const AthleteLook& look, const char* name, CharacterType type, glm::vec3 at,
-           float yawDegrees, const Engine::AnimatorControllerData* controller) {
-    const Engine::ObjectTemplate figure = MakeAthleteTemplate(look, name);
+           float yawDegrees, const Engine::AnimatorControllerData* controller,
+           void (*dress)(Engine::Object&, const AthleteLook&)) {
+    const Engine::ObjectTemplate figure = MakeDressableAthleteTemplate(look, name);
     Engine::Object& root = scene.CreateObject(figure.name);
     figure.build(root);
+    dress(root, look);
     root.SetPosition(at);
     root.SetRotation(Engine::Math::Euler(0.0f, yawDegrees, 0.0f));
     PoseReady(root);
@@ -53,15 +56,17 @@ MatchAthletes BuildAthletes(Engine::Scene& scene, const Engine::AnimatorControll
     MatchAthletes out;
     out.Player = &Athlete<CharacterJoystickMoveController>(scene, PlayerLook(), "PlayerCharacter",
                                                            CharacterType::Player, MatchLayout::kPlayerStart,
-                                                           0.0f, controller);
+                                                           0.0f, controller, DressAsPlayer);
     out.Player->Owner().SetTag("Player");
     out.Partner =
         &Athlete<PlayerPartnerController>(scene, PartnerLook(), "PlayerPartner", CharacterType::PlayerPartner,
-                                          MatchLayout::kPartnerStart, 0.0f, controller);
-    out.Enemy1 = &Athlete<EnemyCharacterController>(scene, EnemyLook(1), "Enemy1", CharacterType::Enemy1,
-                                                    MatchLayout::kEnemy1Start, 180.0f, controller);
-    out.Enemy2 = &Athlete<EnemyCharacterController>(scene, EnemyLook(2), "Enemy2", CharacterType::Enemy2,
-                                                    MatchLayout::kEnemy2Start, 180.0f, controller);
+                                          MatchLayout::kPartnerStart, 0.0f, controller, DressAsPartner);
+    out.Enemy1 =
+        &Athlete<EnemyCharacterController>(scene, EnemyLook(1), "Enemy1", CharacterType::Enemy1,
+                                           MatchLayout::kEnemy1Start, 180.0f, controller, DressAtRandom);
+    out.Enemy2 =
+        &Athlete<EnemyCharacterController>(scene, EnemyLook(2), "Enemy2", CharacterType::Enemy2,
+                                           MatchLayout::kEnemy2Start, 180.0f, controller, DressAtRandom);
     return out;
 }
 

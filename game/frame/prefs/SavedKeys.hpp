@@ -46,4 +46,9 @@ inline std::string CurrencyKey(int id) {
     return "Currency" + std::to_string(id);
 }
 
+// int, 1 once clothes colour `index` has been won from the random colour draw.
+inline std::string UnlockedColourKey(int index) {
+    return "UnlockedClothesColour" + std::to_string(index);
+}
+
 } // namespace Vond::Managers::SavedKeys

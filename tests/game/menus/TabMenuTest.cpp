@@ -72,10 +72,15 @@ TEST_F(TabMenuFlow, FiveTabsOpenOnTheMiddleAndATapOnTheLastSlidesThere) {
     EXPECT_FLOAT_EQ(Get("TabButtonPlay").LocalScale().x, 1.0f);
     EXPECT_TRUE(Child("TabButtonShop", "SelectedTitle").ActiveSelf());
     EXPECT_FALSE(Child("TabButtonShop", "Title").ActiveSelf());
-    // The placeholder page is a real page: its card, not an empty rectangle, is on screen.
-    const auto card = Engine::Ui::RectTransform::Of(Child("Shop", "ComingSoonCard")).ScreenRect();
-    EXPECT_TRUE(card.Contains({540.0f, 960.0f}));
-    EXPECT_EQ(Child("Shop", "Pill/ComingSoon").GetComponent<Engine::Ui::Text>()->text, "COMING SOON");
+    // The shop's outfit card, not an empty rectangle, is on screen, opening on the first category.
+    const auto card =
+        Engine::Ui::RectTransform::Of(Child("Shop", "SkinsPanel/CustomizationPanel/Content/PanelCard"))
+            .ScreenRect();
+    EXPECT_NEAR(card.Center().x, 540.0f, 1.0f);
+    EXPECT_EQ(Child("Shop", "SkinsPanel/CustomizationPanel/Content/HeaderName")
+                  .GetComponent<Engine::Ui::Text>()
+                  ->text,
+              "HAIR");
 }
 
 TEST_F(TabMenuFlow, ATapDuringASlideTakesOverFromWhereTheRowIs) {
