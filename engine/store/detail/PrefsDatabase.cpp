@@ -142,7 +142,13 @@ Check UseWriteAheadJournal(SqliteConnection& connection, std::string& warning) {
         warning = "the write-ahead journal is not available here; using the rollback journal";
     }
     statement.Finalize();
-    rc = connection.Exec("PRAGMA synchronous=FULL");
+    // With the write-ahead journal, NORMAL syncs at checkpoints rather than on
+    // every commit: a killed process still keeps every committed value and the
+    // file stays whole, and only a power cut can take back the last commits.
+    // FULL stalled the main thread for a disk flush (milliseconds) on every
+    // saved setting. The rollback journal keeps FULL: it needs it to stay whole
+    // through a power cut.
+    rc = connection.Exec(warning.empty() ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
     if (rc != SQLITE_OK) {
         return Fail(rc, connection, "sync mode");
     }
