@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
+#include "engine/platform/sdl/detail/GlErrors.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshBuilder.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -157,7 +158,9 @@ TEST_P(CameraDepthTexture, OffKeepsNothingOnHoldsTheOpaqueSceneDepthAndTheFrameI
     EXPECT_EQ(ColourAt(kGlass), glassOff);
     EXPECT_GT(glassOff[1], 200) << "the transparent square shows in the frame";
 
+    detail::TakeGlErrors(); // the frame's own are checked by the platform
     const std::vector<float> depths = renderer.ReadDepthTexture(*camera);
+    EXPECT_EQ(detail::TakeGlErrors(), "") << "reading the depth back";
     ASSERT_EQ(depths.size(), static_cast<std::size_t>(view.width) * static_cast<std::size_t>(view.height));
     const glm::vec3 wall{-10.0f, -10.0f, kWallZ}; // beside the near square, not behind it
     const float nearDepth = DepthAt(depths, view, kNear);
@@ -170,11 +173,13 @@ TEST_P(CameraDepthTexture, OffKeepsNothingOnHoldsTheOpaqueSceneDepthAndTheFrameI
     EXPECT_NEAR(DepthAt(depths, view, kGlass), ExpectedDepth({kGlass.x, kGlass.y, kWallZ}), 2e-4f)
         << "a transparent surface is not in the depth";
 
-    // Off again: the texture is freed at the next frame.
+    // Off again: the texture is freed at the next frame, which the read-back left to draw as before.
     camera->depthTexture = false;
     RunFrames(1);
     EXPECT_EQ(renderer.DepthTextureOf(*camera).texture, 0u);
     EXPECT_EQ(renderer.Stats().drawCalls, drawCallsOff);
+    EXPECT_EQ(ColourAt(kNear), nearOff);
+    EXPECT_EQ(ColourAt(kGlass), glassOff);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramePaths, CameraDepthTexture,
