@@ -14,6 +14,7 @@ void GlRenderer::KeepDepth(Camera& camera, int width, int height) {
         if (depth) {
             depth.reset();
             depthCamera.Reset();
+            depthFailed = false;
         }
         return;
     }

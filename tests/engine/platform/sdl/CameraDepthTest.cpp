@@ -11,6 +11,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshBuilder.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "tests/support/main/ExpectLog.hpp"
 #include "tests/support/main/RunningInCi.hpp"
 
 #include <epoxy/gl.h>
@@ -180,6 +181,48 @@ TEST_P(CameraDepthTexture, OffKeepsNothingOnHoldsTheOpaqueSceneDepthAndTheFrameI
     EXPECT_EQ(renderer.Stats().drawCalls, drawCallsOff);
     EXPECT_EQ(ColourAt(kNear), nearOff);
     EXPECT_EQ(ColourAt(kGlass), glassOff);
+}
+
+// A frame drawn into a target without depth has none to keep: one error line, no texture, and the frame
+// goes on.
+TEST(CameraDepthTextureOfAFrameWithoutDepth, LogsOnceAndKeepsNone) {
+    SdlPlatformOptions options;
+    options.offscreen = true;
+    options.windowWidth = kWidth;
+    options.windowHeight = kHeight;
+    SdlPlatform platform(options);
+    if (!platform.Ok()) {
+        SKIP_OR_FAIL_IN_CI(
+            "no off-screen GL here (SDL offscreen driver with EGL and Mesa needed): " << platform.Error());
+    }
+    Runtime runtime;
+    Camera& camera = runtime.CreateObject("Eye").AddComponent<Camera>();
+    camera.depthTexture = true;
+    GLuint colour = 0;
+    GLuint target = 0;
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    {
+        TestSupport::ExpectLog expect(LogLevel::Error,
+                                      "Camera \"Eye\" has no depth texture: the frame has no depth buffer");
+        platform.Renderer().RenderScene(runtime, kWidth, kHeight);
+        platform.Renderer().RenderScene(runtime, kWidth, kHeight);
+        EXPECT_EQ(expect.Seen(), 1) << "once, not every frame";
+    }
+    EXPECT_EQ(platform.Renderer().DepthTextureOf(camera).texture, 0u);
+    EXPECT_TRUE(platform.Renderer().ReadDepthTexture(camera).empty());
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), target) << "the frame's target stays bound";
+    EXPECT_EQ(detail::TakeGlErrors(), "");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &target);
+    glDeleteRenderbuffers(1, &colour);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramePaths, CameraDepthTexture,
