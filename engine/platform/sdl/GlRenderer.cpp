@@ -450,7 +450,7 @@ void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
             ++stats.drawCalls;
             d.current = nullptr;
         }
-        // What follows leaves depth alone, so the opaque scene's depth is the frame's.
+        // Nothing after this writes depth: the frame's depth is complete here.
         KeepDepth(*camera, width, height);
 
         // Everything from here blends over the opaque scene and leaves depth alone.

@@ -2,7 +2,8 @@
 // Draws a runtime's loaded scenes with OpenGL ES 3.0: the sky gradient of the
 // main camera's CameraBackground, every active MeshRenderer (opaque first, then
 // transparent back to front), blob shadows, line ribbons, particles,
-// world-space canvases, and last the screen canvases in sort order.
+// world-space canvases, and last the screen canvases in sort order. A camera
+// that asks for it gets its opaque depth kept in a texture (DepthTextureOf).
 // Needs a current GL context for its whole life.
 
 #include "engine/core/Ref.hpp"
