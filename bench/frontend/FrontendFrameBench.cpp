@@ -9,7 +9,9 @@
 // Runtime::Step) plus render and present, measured around those calls; no
 // sleeping, no vertical sync.
 //
-//   frontend_bench [--frames N] [--size WxH]     prints the figures
+//   frontend_bench [--frames N] [--size WxH] [--depth-texture]     prints the figures
+//
+// --depth-texture puts the DepthTexture tool on the match camera, to price its depth copy.
 //
 // Resident memory is the peak (VmHWM) from /proc/self/status at the end, with
 // the resident size after each start-up step; CPU seconds per wall second (and
@@ -19,10 +21,13 @@
 #include "content/audio/GameSounds.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/scenes/LevelScenes.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/graphics/Camera.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
 #include "engine/store/PrefsStore.hpp"
 #include "game/devtools/Autopilot.hpp"
+#include "game/devtools/DepthTexture.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -76,7 +81,7 @@ double Percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-int Child(int frames, int width, int height, long long execNs) {
+int Child(int frames, int width, int height, bool depthTexture, long long execNs) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("dunewave-frontend-bench-" + std::to_string(getpid()));
     Vond::Content::GameSounds::Prepare(); // as the game does: the sounds are made while the window opens
@@ -112,6 +117,14 @@ int Child(int frames, int width, int height, long long execNs) {
     constexpr int kWarmup = 30;
     for (int i = 0; i < kWarmup + frames; ++i) {
         if (i == kWarmup) {
+            if (depthTexture) {
+                Engine::Camera* camera = Engine::Camera::Main(runtime);
+                if (!camera) {
+                    std::fprintf(stderr, "frontend_bench: no camera for --depth-texture\n");
+                    return 1;
+                }
+                camera->Owner().AddComponent<Vond::DevTools::DepthTexture>();
+            }
             cpuStart = CpuSeconds();
             wallStart = MonotonicNs();
         }
@@ -136,8 +149,8 @@ int Child(int frames, int width, int height, long long execNs) {
     const double wall = static_cast<double>(MonotonicNs() - wallStart) / 1e9;
     const double cpu = CpuSeconds() - cpuStart;
     const Engine::RenderStats& stats = platform.Renderer().Stats();
-    std::printf("frontend_bench: match at %dx%d off-screen, %zu frames after %d warm-up\n", width, height,
-                frameMs.size(), kWarmup);
+    std::printf("frontend_bench: match at %dx%d off-screen, %zu frames after %d warm-up%s\n", width, height,
+                frameMs.size(), kWarmup, depthTexture ? ", camera depth texture on" : "");
     std::printf("  frame (logic + render + present) ms: p50 %.2f  p95 %.2f  p99 %.2f  max %.2f\n",
                 Percentile(frameMs, 0.5), Percentile(frameMs, 0.95), Percentile(frameMs, 0.99),
                 Percentile(frameMs, 1.0));
@@ -166,15 +179,18 @@ int main(int argc, char** argv) {
     int frames = 600;
     int width = 1080;
     int height = 1920;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--frames") == 0) {
-            frames = std::max(1, std::atoi(argv[i + 1]));
-        } else if (std::strcmp(argv[i], "--size") == 0) {
-            std::sscanf(argv[i + 1], "%dx%d", &width, &height);
+    bool depthTexture = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--depth-texture") == 0) {
+            depthTexture = true;
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--frames") == 0) {
+            frames = std::max(1, std::atoi(argv[++i]));
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--size") == 0) {
+            std::sscanf(argv[++i], "%dx%d", &width, &height);
         }
     }
     if (const char* stamp = std::getenv(kStampVariable)) {
-        return Child(frames, std::max(width, 16), std::max(height, 16), std::atoll(stamp));
+        return Child(frames, std::max(width, 16), std::max(height, 16), depthTexture, std::atoll(stamp));
     }
     const pid_t pid = fork();
     if (pid < 0) {

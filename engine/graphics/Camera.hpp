@@ -2,7 +2,7 @@
 // A perspective camera on a scene object: the object's position and rotation
 // place it (it looks along the object's forward, +z), the screen gives the
 // aspect. Game code maps between world and screen through it; the renderer
-// reads its matrices and clear colour.
+// reads its matrices and clear colour, and keeps its depth when asked.
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/graphics/Ray.hpp"
@@ -26,6 +26,9 @@ public:
     float farClip = 1000.0f;                              // metres
     float aspectOverride = 0.0f;                          // width / height; 0 follows the runtime's screen
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f}; // RGBA 0..1, the clear colour
+    // Keep the scene's depth in a texture after the opaque pass, for effects and tools that read it
+    // (GlRenderer::DepthTextureOf). Off, the renderer makes no texture and copies nothing.
+    bool depthTexture = false;
 
     // Width over height of the viewport (the whole screen); 1 for an empty screen.
     float Aspect() const;

@@ -6,6 +6,7 @@
 #include "engine/graphics/LineRenderer.hpp"
 #include "engine/graphics/ParticleEmitter.hpp"
 #include "engine/platform/sdl/detail/GlBatchCache.hpp"
+#include "engine/platform/sdl/detail/GlDepthTexture.hpp"
 #include "engine/platform/sdl/detail/GlMeshCache.hpp"
 #include "engine/platform/sdl/detail/GlProgram.hpp"
 #include "engine/platform/sdl/detail/Shaders.hpp"
@@ -449,6 +450,8 @@ void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
             ++stats.drawCalls;
             d.current = nullptr;
         }
+        // Nothing after this writes depth: the frame's depth is complete here.
+        KeepDepth(*camera, width, height);
 
         // Everything from here blends over the opaque scene and leaves depth alone.
         glEnable(GL_BLEND);

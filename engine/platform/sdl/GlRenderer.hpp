@@ -2,18 +2,25 @@
 // Draws a runtime's loaded scenes with OpenGL ES 3.0: the sky gradient of the
 // main camera's CameraBackground, every active MeshRenderer (opaque first, then
 // transparent back to front), blob shadows, line ribbons, particles,
-// world-space canvases, and last the screen canvases in sort order.
+// world-space canvases, and last the screen canvases in sort order. A camera
+// that asks for it gets its opaque depth kept in a texture (DepthTextureOf).
 // Needs a current GL context for its whole life.
 
+#include "engine/core/Ref.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/platform/sdl/CameraDepth.hpp"
 
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 class Camera;
+namespace detail {
+class GlDepthTexture;
+}
 
 struct Lighting {
     glm::vec3 sunDirection =
@@ -53,12 +60,25 @@ public:
     Lighting lighting;
     const RenderStats& Stats() const { return stats; }
 
+    // The depth of `camera`'s last scene pass, kept when its depthTexture switch was on for that pass;
+    // texture 0 otherwise (switch off, another camera drawn, or the copy failed, which logs an error).
+    CameraDepth DepthTextureOf(const Camera& camera) const;
+    // The same depth read back, 0 (near plane) .. 1 (far plane, or nothing drawn) per pixel, rows bottom
+    // first, DepthTextureOf's width × height; empty without one. Stalls the GPU: for tools and tests.
+    std::vector<float> ReadDepthTexture(const Camera& camera);
+
 private:
     void DrawCanvases(Runtime& runtime, Camera* camera, int width, int height, bool worldSpace);
+    // After the opaque pass: copies the frame's depth into the camera's texture when it asks for one, and
+    // frees the texture once no camera does (see GlRendererDepth.cpp).
+    void KeepDepth(Camera& camera, int width, int height);
 
     struct Impl;
     std::unique_ptr<Impl> impl;
     RenderStats stats;
+    std::unique_ptr<detail::GlDepthTexture> depth; // made the first time a camera asks for its depth
+    Ref<Camera> depthCamera;                       // whose depth it holds
+    bool depthFailed = false;                      // the failure was logged; logged again after a success
 };
 
 } // namespace Engine
