@@ -45,7 +45,11 @@ GameSounds GameSounds::Generate() {
     const auto& mix = Vond::Managers::Audio::AudioMixData::Shipped();
     auto make = [&mix](AudioID id, std::vector<float> samples) {
         Level(id, mix.TargetLufs(id), samples);
-        return Engine::AudioClip::Create(std::string(AudioIDName(id)), std::move(samples));
+        // The loops are 137 s between them, 26 MB as floats: held as 16-bit samples.
+        const bool loop = id >= AudioID::MenuMusic && id <= AudioID::Music3;
+        return Engine::AudioClip::Create(std::string(AudioIDName(id)), std::move(samples),
+                                         loop ? Engine::AudioClip::Format::Pcm16
+                                              : Engine::AudioClip::Format::Float);
     };
     // The four loops are most of the work and independent of each other: each
     // is made and levelled on its own thread, started first.
