@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <string>
 #include <vector>
@@ -79,6 +82,11 @@ GameSounds GameSounds::Generate() {
         sounds.clips[static_cast<std::size_t>(AudioID::MenuMusic) + static_cast<std::size_t>(i)] =
             loops[i].get();
     }
+    // Making the loops peaks at tens of MB of float working buffers on four threads; freed, the
+    // allocator kept some 14 MB of them resident for the whole run. Hand them back now.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
     sounds.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     return sounds;
