@@ -30,6 +30,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <unordered_map>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Engine {
 
@@ -53,6 +56,7 @@ struct GlRenderer::Impl {
     int maxBones = 1; // parts per batched draw, from the GL's room for vertex uniforms
     GLuint emptyVao = 0;
     std::uint64_t frame = 0;
+    std::uint64_t linkedAtTrim = 0; // GlProgram::LinkedCount() when freed memory was last handed back
 
     // Per frame.
     glm::mat4 viewProj{1.0f};
@@ -583,6 +587,15 @@ void GlRenderer::RenderOverlays(Runtime& runtime, int width, int height) {
             return entry.second.source.expired() || d.frame - entry.second.lastUsedFrame > 300;
         });
         d.ui.Text().Collect(d.frame);
+        // Compiling a program on a software rasteriser takes megabytes of the compiler's working
+        // memory, freed once it is built; the allocator keeps it (6 MB after the first screen) unless
+        // asked. Asked only after new programs, as a trim takes half a millisecond or so.
+        if (detail::GlProgram::LinkedCount() != d.linkedAtTrim) {
+            d.linkedAtTrim = detail::GlProgram::LinkedCount();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        }
     }
 }
 
