@@ -103,6 +103,10 @@ struct GlRenderer::Impl {
     std::vector<BlobShadow*> blobShadows;
     std::vector<LineRenderer*> lines;
     std::vector<ParticleEmitter*> emitters;
+    // The interface's draw list, walked once for a frame's world-space canvases and kept for its
+    // screen canvases; dropped when the frame's overlays are drawn.
+    std::vector<Ui::UiDrawItem> uiItems;
+    bool uiItemsKept = false;
     void Gather(Runtime& runtime);
     void GatherFrom(const Object& object, const RigidBatch* batch, bool underShadow);
 
@@ -412,6 +416,7 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
 void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
     Impl& d = *impl;
     ++d.frame;
+    d.uiItemsKept = false; // a new frame: its interface is walked afresh
     stats = RenderStats{};
     d.detailScale = RigidBatch::AngleScaleFor(height);
     // Asked per frame, not at start: the font search runs while the scenes are built.
@@ -609,8 +614,11 @@ void GlRenderer::DrawCanvases(Runtime& runtime, Camera* camera, int width, int h
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
     // Canvases join the UI system when enabled, so without one there is nothing to draw.
     const Ui::UiSystem* uiSystem = runtime.Find<Ui::UiSystem>();
-    const std::vector<Ui::UiDrawItem> items = uiSystem ? uiSystem->DrawList() : std::vector<Ui::UiDrawItem>{};
-    for (const Ui::UiDrawItem& item : items) {
+    if (!d.uiItemsKept) {
+        d.uiItems = uiSystem ? uiSystem->DrawList() : std::vector<Ui::UiDrawItem>{};
+    }
+    d.uiItemsKept = worldSpace;
+    for (const Ui::UiDrawItem& item : d.uiItems) {
         if (!item.canvas || (item.canvas->renderMode == Ui::RenderMode::WorldSpace) != worldSpace) {
             continue;
         }
