@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <string>
 #include <vector>
@@ -45,7 +48,11 @@ GameSounds GameSounds::Generate() {
     const auto& mix = Vond::Managers::Audio::AudioMixData::Shipped();
     auto make = [&mix](AudioID id, std::vector<float> samples) {
         Level(id, mix.TargetLufs(id), samples);
-        return Engine::AudioClip::Create(std::string(AudioIDName(id)), std::move(samples));
+        // The loops are 137 s between them, 26 MB as floats: held as 16-bit samples.
+        const bool loop = id >= AudioID::MenuMusic && id <= AudioID::Music3;
+        return Engine::AudioClip::Create(std::string(AudioIDName(id)), std::move(samples),
+                                         loop ? Engine::AudioClip::Format::Pcm16
+                                              : Engine::AudioClip::Format::Float);
     };
     // The four loops are most of the work and independent of each other: each
     // is made and levelled on its own thread, started first.
@@ -75,6 +82,11 @@ GameSounds GameSounds::Generate() {
         sounds.clips[static_cast<std::size_t>(AudioID::MenuMusic) + static_cast<std::size_t>(i)] =
             loops[i].get();
     }
+    // Making the loops peaks at tens of MB of float working buffers on four threads; freed, the
+    // allocator kept some 14 MB of them resident for the whole run. Hand them back now.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
     sounds.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     return sounds;

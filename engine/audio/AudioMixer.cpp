@@ -258,7 +258,8 @@ std::uint64_t AudioMixer::SendPlay(AudioSource& source, std::shared_ptr<const Au
         Send({.type = main ? MixCommand::Type::Play : MixCommand::Type::PlayOneShot,
               .index = source.slot,
               .a = scale,
-              .samples = clip->Samples().data(),
+              .samples = clip->FloatData(),
+              .pcm16 = clip->Pcm16Data(),
               .length = static_cast<std::uint32_t>(std::min<std::size_t>(clip->SampleCount(), UINT32_MAX))});
     retained.push_back({seq, std::move(clip)});
     return seq;

@@ -24,11 +24,18 @@ public:
     // radians from there (in steps of powers of two, so a part moving a little keeps its copy);
     // 0: never. A 50° view over 1920 px is 0.00045 radians a pixel.
     float lowDetailDistance = 0.0f;
+    // Chosen for a picture kReferenceHeight pixels tall; a shorter one has larger pixels, and the
+    // renderer widens the angle by the same factor so a cell keeps its size in pixels.
     float lowDetailAngle = 0.0015f;
+    static constexpr float kReferenceHeight = 1920.0f;
 
-    // The cell size in metres for a part `distance` metres away: lowDetailAngle × distance rounded
-    // to 1 cm × a power of two; 0 when the part is not beyond lowDetailDistance.
-    float CellAt(float distance) const;
+    // The cell size in metres for a part `distance` metres away: lowDetailAngle × angleScale ×
+    // distance rounded to 1 cm × a power of two; 0 when the part is not beyond lowDetailDistance.
+    float CellAt(float distance, float angleScale = 1.0f) const;
+    // The angle scale for a picture `pixelsTall` high: kReferenceHeight / pixelsTall, never below 1
+    // (a taller picture keeps the reference cells) and at most 2 (beyond that a small part such as
+    // the ball folds into a few faces and loses its highlight).
+    static float AngleScaleFor(int pixelsTall);
 };
 
 } // namespace Engine

@@ -26,7 +26,8 @@ struct MixCommand {
     int other = 0;
     float a = 0.0f;
     float b = 0.0f;
-    const float* samples = nullptr;
+    const float* samples = nullptr;      // a clip's samples: these,
+    const std::int16_t* pcm16 = nullptr; // or these (AudioClip::Format::Pcm16)
     std::uint32_t length = 0;
     std::uint64_t seq = 0; // grows by one per command; plays are identified by it
 };

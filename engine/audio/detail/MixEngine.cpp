@@ -126,7 +126,7 @@ int MixEngine::PickVoice() {
 }
 
 void MixEngine::StartVoice(const MixCommand& c, bool main) {
-    if (!c.samples || c.length == 0) {
+    if ((!c.samples && !c.pcm16) || c.length == 0) {
         return;
     }
     const int v = PickVoice();
@@ -138,6 +138,7 @@ void MixEngine::StartVoice(const MixCommand& c, bool main) {
     }
     Voice& voice = voices[v];
     voice.samples = c.samples;
+    voice.pcm16 = c.samples ? nullptr : c.pcm16;
     voice.length = c.length;
     voice.position = 0;
     voice.order = ++startCounter;
@@ -159,6 +160,7 @@ void MixEngine::EndVoice(int v) {
     voice.active = false;
     activeMask &= ~(std::uint64_t{1} << v);
     voice.samples = nullptr;
+    voice.pcm16 = nullptr;
     // Release: every read of the clip above happens before the game may drop it.
     voicePlay[v].store(0, std::memory_order_release);
     voiceChanges.fetch_add(1, std::memory_order_release);
@@ -168,13 +170,17 @@ void MixEngine::EndVoice(int v) {
 }
 
 bool MixEngine::MixVoice(Voice& v, float* out, int frames) {
+    return v.samples ? MixVoiceFrom(v, v.samples, out, frames) : MixVoiceFrom(v, v.pcm16, out, frames);
+}
+
+template <typename Sample>
+bool MixEngine::MixVoiceFrom(Voice& v, const Sample* samples, float* out, int frames) {
     const Slot& s = slots[v.slot];
     const std::uint64_t step = PitchStep(s.pitch);
     const std::uint64_t end = std::uint64_t{v.length} << 32;
     // Positions below this have a following sample to interpolate towards.
     const std::uint64_t lastInterior = end - kOne;
     const bool loop = v.main && s.loop;
-    const float* samples = v.samples;
     const float target = s.volume * v.volumeScale;
     float gain = v.gain;
     const float gainStep = (target - gain) / static_cast<float>(frames);
@@ -191,9 +197,9 @@ bool MixEngine::MixVoice(Voice& v, float* out, int frames) {
             const int count =
                 static_cast<int>(std::min<std::uint64_t>(frames - i, (lastInterior - pos + step - 1) / step));
             if (step == kOne && (pos & (kOne - 1)) == 0) {
-                const float* src = samples + (pos >> 32);
+                const Sample* src = samples + (pos >> 32);
                 for (int k = 0; k < count; ++k) {
-                    out[i + k] += src[k] * gain;
+                    out[i + k] += AudioClip::Decode(src[k]) * gain;
                     gain += gainStep;
                 }
                 pos += std::uint64_t(count) << 32;
@@ -201,8 +207,8 @@ bool MixEngine::MixVoice(Voice& v, float* out, int frames) {
                 for (int k = 0; k < count; ++k) {
                     const std::uint32_t idx = static_cast<std::uint32_t>(pos >> 32);
                     const float frac = static_cast<float>(static_cast<std::uint32_t>(pos)) * kFracScale;
-                    const float a = samples[idx];
-                    out[i + k] += (a + (samples[idx + 1] - a) * frac) * gain;
+                    const float a = AudioClip::Decode(samples[idx]);
+                    out[i + k] += (a + (AudioClip::Decode(samples[idx + 1]) - a) * frac) * gain;
                     gain += gainStep;
                     pos += step;
                 }
@@ -211,8 +217,8 @@ bool MixEngine::MixVoice(Voice& v, float* out, int frames) {
         } else {
             // The last sample leans towards the loop start, or towards silence.
             const float frac = static_cast<float>(static_cast<std::uint32_t>(pos)) * kFracScale;
-            const float a = samples[v.length - 1];
-            const float b = loop ? samples[0] : 0.0f;
+            const float a = AudioClip::Decode(samples[v.length - 1]);
+            const float b = loop ? AudioClip::Decode(samples[0]) : 0.0f;
             out[i] += (a + (b - a) * frac) * gain;
             gain += gainStep;
             pos += step;

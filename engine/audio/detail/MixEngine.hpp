@@ -47,6 +47,7 @@ public:
 private:
     struct Voice {
         const float* samples = nullptr;
+        const std::int16_t* pcm16 = nullptr; // instead of samples
         std::uint32_t length = 0;
         std::uint64_t position = 0; // frames in 32.32 fixed point
         std::uint64_t order = 0;    // start order, for stealing the oldest
@@ -78,6 +79,7 @@ private:
     void EndVoice(int v);
     // Adds the voice's next `frames` into `out`; false once the clip ran out.
     bool MixVoice(Voice& v, float* out, int frames);
+    template <typename Sample> bool MixVoiceFrom(Voice& v, const Sample* samples, float* out, int frames);
     void ProcessGroup(Group& g, int frames);
     void MixBlock(float* out, int frames, int channels);
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/graphics/Camera.hpp"
 #include "engine/graphics/LineRenderer.hpp"
 #include "engine/graphics/ParticleEmitter.hpp"
@@ -28,6 +31,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <unordered_map>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Engine {
 
@@ -51,6 +57,7 @@ struct GlRenderer::Impl {
     int maxBones = 1; // parts per batched draw, from the GL's room for vertex uniforms
     GLuint emptyVao = 0;
     std::uint64_t frame = 0;
+    std::uint64_t linkedAtTrim = 0; // GlProgram::LinkedCount() when freed memory was last handed back
 
     // Per frame.
     glm::mat4 viewProj{1.0f};
@@ -60,6 +67,7 @@ struct GlRenderer::Impl {
     glm::vec3 skyTop{0.0f};
     glm::vec3 skyBottom{0.0f};
     bool drawSky = false;
+    float detailScale = 1.0f; // RigidBatch::AngleScaleFor the scene's height
 
     // One draw: a renderer on its own, or (renderer null) the batch group `group`.
     struct Draw {
@@ -85,6 +93,24 @@ struct GlRenderer::Impl {
     // Renderers that ask for a shadow of their bounds (see DrawShadows), with their world transforms.
     std::vector<std::pair<const MeshRenderer*, glm::mat4>> shadowCasters;
 
+    // What the frame draws, found in one walk over the active objects: four searches of the whole
+    // tree, and a search up the parents of every renderer for its batch, cost more than the walk.
+    struct Found {
+        MeshRenderer* renderer;
+        const RigidBatch* batch; // the nearest at or above its object, or null
+        bool underShadow;        // a BlobShadow at or above its object
+    };
+    std::vector<Found> renderers;
+    std::vector<BlobShadow*> blobShadows;
+    std::vector<LineRenderer*> lines;
+    std::vector<ParticleEmitter*> emitters;
+    // The interface's draw list, walked once for a frame's world-space canvases and kept for its
+    // screen canvases; dropped when the frame's overlays are drawn.
+    std::vector<Ui::UiDrawItem> uiItems;
+    bool uiItemsKept = false;
+    void Gather(Runtime& runtime);
+    void GatherFrom(const Object& object, const RigidBatch* batch, bool underShadow);
+
     // Adds a part to its batch's group for its material, opening a group (or chunk) when needed.
     void AddToGroup(const RigidBatch& batch, const MeshRenderer& renderer, const glm::mat4& model);
     void DrawGroup(const Group& group, RenderStats& stats);
@@ -107,10 +133,61 @@ struct GlRenderer::Impl {
     // The program for `material`, in use with this frame's camera and light.
     detail::GlProgram* UseLit(const Material& material);
     void DrawMesh(const MeshPtr& mesh, const Material& material, const glm::mat4& model, RenderStats& stats);
-    void DrawShadows(Runtime& runtime, RenderStats& stats);
+    void DrawShadows(RenderStats& stats);
 };
 
 GlRenderer::GlRenderer() : impl(std::make_unique<Impl>()) {}
+
+void GlRenderer::Impl::Gather(Runtime& runtime) {
+    renderers.clear();
+    blobShadows.clear();
+    lines.clear();
+    emitters.clear();
+    SceneManager& scenes = runtime.Scenes();
+    for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
+        for (const auto& root : scenes.GetSceneAt(i).Roots()) {
+            GatherFrom(*root, nullptr, false);
+        }
+    }
+}
+
+void GlRenderer::Impl::GatherFrom(const Object& object, const RigidBatch* batch, bool underShadow) {
+    // Visited from an active parent, so the object's own flag says whether it is active.
+    if (!object.ActiveSelf()) {
+        return;
+    }
+    // The object's own batch and shadow come first: its renderers belong to them too.
+    const std::size_t firstRenderer = renderers.size();
+    bool ownBatch = false;
+    for (const auto& c : object.Components()) {
+        if (c->IsDestroyed()) {
+            continue;
+        }
+        Component* component = c.get();
+        if (auto* r = dynamic_cast<MeshRenderer*>(component)) {
+            renderers.push_back({r, nullptr, false});
+        } else if (auto* b = dynamic_cast<RigidBatch*>(component)) {
+            if (!ownBatch) {
+                batch = b;
+                ownBatch = true;
+            }
+        } else if (auto* s = dynamic_cast<BlobShadow*>(component)) {
+            blobShadows.push_back(s);
+            underShadow = true;
+        } else if (auto* l = dynamic_cast<LineRenderer*>(component)) {
+            lines.push_back(l);
+        } else if (auto* e = dynamic_cast<ParticleEmitter*>(component)) {
+            emitters.push_back(e);
+        }
+    }
+    for (std::size_t i = firstRenderer; i < renderers.size(); ++i) {
+        renderers[i].batch = batch;
+        renderers[i].underShadow = underShadow;
+    }
+    for (const auto& child : object.Children()) {
+        GatherFrom(*child, batch, underShadow);
+    }
+}
 
 GlRenderer::~GlRenderer() {
     if (impl && impl->emptyVao != 0) {
@@ -245,7 +322,7 @@ void GlRenderer::Impl::AddToGroup(const RigidBatch& batch, const MeshRenderer& r
     }
     // Each part picks its detail by its own distance, so a far palm of the beach's batch is coarse
     // while the near net stays fine; the buffer is rebuilt when a part crosses the line.
-    const float cell = batch.CellAt(glm::length(glm::vec3(model[3]) - eye));
+    const float cell = batch.CellAt(glm::length(glm::vec3(model[3]) - eye), detailScale);
     group->meshes.push_back(cell > 0.0f ? Coarse(renderer.mesh, cell) : renderer.mesh);
     group->bones.push_back(model);
 }
@@ -296,7 +373,7 @@ void GlRenderer::Impl::DrawGroup(const Group& group, RenderStats& stats) {
     stats.triangles += gl->indexCount / 3;
 }
 
-void GlRenderer::Impl::DrawShadows(Runtime& runtime, RenderStats& stats) {
+void GlRenderer::Impl::DrawShadows(RenderStats& stats) {
     // Every shadow is a flat square whose pixels shape the soft disc: all of them in one draw of two
     // triangles each, where a disc mesh per shadow took a draw and 160 triangles.
     sprites.Begin();
@@ -308,7 +385,7 @@ void GlRenderer::Impl::DrawShadows(Runtime& runtime, RenderStats& stats) {
         sprites.AddGroundQuad(glm::vec3(at.x, ground + 0.004f, at.z), radius,
                               glm::vec4(0.22f, 0.14f, 0.08f, opacity));
     };
-    for (BlobShadow* s : runtime.FindAll<BlobShadow>()) {
+    for (BlobShadow* s : blobShadows) {
         if (!s->enabled) {
             continue;
         }
@@ -340,7 +417,9 @@ void GlRenderer::Render(Runtime& runtime, int width, int height) {
 void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
     Impl& d = *impl;
     ++d.frame;
+    d.uiItemsKept = false; // a new frame: its interface is walked afresh
     stats = RenderStats{};
+    d.detailScale = RigidBatch::AngleScaleFor(height);
     // Asked per frame, not at start: the font search runs while the scenes are built.
     stats.textAvailable = d.ui.Text().Available();
     glViewport(0, 0, width, height);
@@ -379,7 +458,9 @@ void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
             const float distance = glm::length(glm::vec3(model[3]) - d.eye);
             return std::isfinite(distance) ? distance : 0.0f; // a broken transform must not break the sort
         };
-        for (MeshRenderer* r : runtime.FindAll<MeshRenderer>()) {
+        d.Gather(runtime);
+        for (const Impl::Found& found : d.renderers) {
+            MeshRenderer* r = found.renderer;
             if (!r->enabled || !r->mesh || !r->material) {
                 continue;
             }
@@ -388,14 +469,14 @@ void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
                 continue;
             }
             const glm::mat4 model = r->Owner().LocalToWorld();
-            if (r->castBlobShadow && !r->Owner().GetComponentInParent<BlobShadow>()) {
+            if (r->castBlobShadow && !found.underShadow) {
                 d.shadowCasters.emplace_back(r, model);
             }
             const float determinant = glm::determinant(glm::mat3(model));
             if (determinant == 0.0f) {
                 continue; // scaled to nothing (a hidden dot or ring): there is nothing to see
             }
-            const RigidBatch* batch = r->Owner().GetComponentInParent<RigidBatch>();
+            const RigidBatch* batch = found.batch;
             if (batch && batch->enabled && determinant > 0.0f) {
                 d.AddToGroup(*batch, *r, model);
                 continue;
@@ -459,7 +540,7 @@ void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
         glDepthMask(GL_FALSE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.0f, -4.0f);
-        d.DrawShadows(runtime, stats);
+        d.DrawShadows(stats);
         glDisable(GL_POLYGON_OFFSET_FILL);
 
         std::stable_sort(d.transparent.begin(), d.transparent.end(),
@@ -475,7 +556,7 @@ void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
 
         glDisable(GL_CULL_FACE);
         d.sprites.Begin();
-        for (LineRenderer* line : runtime.FindAll<LineRenderer>()) {
+        for (LineRenderer* line : d.lines) {
             if (line->IsActiveAndEnabled()) {
                 d.sprites.AddLine(*line, d.eye);
             }
@@ -483,7 +564,7 @@ void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
         stats.triangles += d.sprites.Flush(d.viewProj, 2, d.eye, d.fogColour, d.fog);
         const glm::vec3 right = camera->Owner().Right();
         const glm::vec3 up = camera->Owner().Up();
-        for (ParticleEmitter* emitter : runtime.FindAll<ParticleEmitter>()) {
+        for (ParticleEmitter* emitter : d.emitters) {
             for (const Particle& p : emitter->Particles()) {
                 d.sprites.AddParticle(p, right, up);
             }
@@ -514,6 +595,15 @@ void GlRenderer::RenderOverlays(Runtime& runtime, int width, int height) {
             return entry.second.source.expired() || d.frame - entry.second.lastUsedFrame > 300;
         });
         d.ui.Text().Collect(d.frame);
+        // Compiling a program on a software rasteriser takes megabytes of the compiler's working
+        // memory, freed once it is built; the allocator keeps it (6 MB after the first screen) unless
+        // asked. Asked only after new programs, as a trim takes half a millisecond or so.
+        if (detail::GlProgram::LinkedCount() != d.linkedAtTrim) {
+            d.linkedAtTrim = detail::GlProgram::LinkedCount();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        }
     }
 }
 
@@ -527,8 +617,11 @@ void GlRenderer::DrawCanvases(Runtime& runtime, Camera* camera, int width, int h
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
     // Canvases join the UI system when enabled, so without one there is nothing to draw.
     const Ui::UiSystem* uiSystem = runtime.Find<Ui::UiSystem>();
-    const std::vector<Ui::UiDrawItem> items = uiSystem ? uiSystem->DrawList() : std::vector<Ui::UiDrawItem>{};
-    for (const Ui::UiDrawItem& item : items) {
+    if (!d.uiItemsKept) {
+        d.uiItems = uiSystem ? uiSystem->DrawList() : std::vector<Ui::UiDrawItem>{};
+    }
+    d.uiItemsKept = worldSpace;
+    for (const Ui::UiDrawItem& item : d.uiItems) {
         if (!item.canvas || (item.canvas->renderMode == Ui::RenderMode::WorldSpace) != worldSpace) {
             continue;
         }

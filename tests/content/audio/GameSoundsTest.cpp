@@ -23,7 +23,7 @@ using namespace SoundCheck;
 
 namespace {
 
-const std::vector<float>& Samples(AudioID id) {
+std::vector<float> Samples(AudioID id) {
     return GameSounds::Shared().Get(id)->Samples();
 }
 AudioID Offset(AudioID first, int i) {

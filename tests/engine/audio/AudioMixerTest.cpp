@@ -164,9 +164,61 @@ TEST_F(MixerTest, StereoCarriesTheMonoMixOnBothChannels) {
     runtime.Step(1.0 / 60.0);
     std::vector<float> stereo(2 * 1000, -1.0f);
     mixer.Render(stereo.data(), 1000, 2);
+    const std::vector<float> samples = sfx.Clip()->Samples();
     for (int i = 0; i < 1000; ++i) {
         ASSERT_EQ(stereo[2 * i], stereo[2 * i + 1]);
-        ASSERT_FLOAT_EQ(stereo[2 * i], sfx.Clip()->Samples()[i]);
+        ASSERT_FLOAT_EQ(stereo[2 * i], samples[i]);
+    }
+}
+
+TEST_F(MixerTest, SixteenBitClipsPlayAsTheirFloatsWithinARoundingStep) {
+    // Music is held as 16-bit samples: looped, at pitch 1 and between samples, it must sound as the
+    // floats it was made from, to within half a step of 1/32767 and the mix's own float error.
+    const auto tone = AudioClip::Tone("tone", 440.0, 0.05, 0.5f);
+    std::vector<float> loud = tone->Samples();
+    loud[7] = 1.5f; // clamped to full scale
+    loud[8] = -2.0f;
+    const auto floats = AudioClip::Create("floats", loud);
+    std::vector<float> clamped = loud;
+    clamped[7] = 1.0f;
+    clamped[8] = -1.0f;
+    const auto pcm = AudioClip::Create("pcm", loud, AudioClip::Format::Pcm16);
+    ASSERT_EQ(pcm->SampleFormat(), AudioClip::Format::Pcm16);
+    ASSERT_EQ(pcm->FloatData(), nullptr);
+    ASSERT_NE(pcm->Pcm16Data(), nullptr);
+    EXPECT_EQ(pcm->SampleCount(), floats->SampleCount());
+    EXPECT_EQ(pcm->SampleBytes() * 2, floats->SampleBytes());
+    const std::vector<float> decoded = pcm->Samples();
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        ASSERT_NEAR(decoded[i], clamped[i], 0.5f / 32767.0f + 1e-7f) << i;
+    }
+    // Played under the limiter's ceiling, each on a mixer of its own.
+    const auto tonePcm = AudioClip::Create("tone pcm", tone->Samples(), AudioClip::Format::Pcm16);
+    const auto playLooped = [](const std::shared_ptr<const AudioClip>& clip, float pitch) {
+        Engine::Runtime own;
+        Engine::AudioMixer& ownMixer = own.Get<Engine::AudioMixer>();
+        AudioSource& source = own.CreateObject("speaker").AddComponent<AudioSource>();
+        source.SetClip(clip);
+        source.SetLoop(true);
+        source.SetPitch(pitch);
+        source.Play();
+        own.Step(1.0 / 60.0);
+        std::vector<float> out(kRate / 10); // several passes of the loop
+        for (std::size_t done = 0; done < out.size(); done += 512) {
+            ownMixer.Render(out.data() + done,
+                            static_cast<int>(std::min<std::size_t>(512, out.size() - done)), 1);
+        }
+        return out;
+    };
+    for (float pitch : {1.0f, 0.73f, 1.5f}) {
+        const std::vector<float> a = playLooped(tone, pitch);
+        const std::vector<float> b = playLooped(tonePcm, pitch);
+        float worst = 0.0f;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            worst = std::max(worst, std::abs(a[i] - b[i]));
+        }
+        EXPECT_GT(Rms(b), 0.3) << "pitch " << pitch << ": the clip is heard";
+        EXPECT_LT(worst, 1.0f / 32767.0f) << "pitch " << pitch;
     }
 }
 

@@ -86,6 +86,16 @@ TEST(RigidBatch, CellsGrowWithDistanceInPowersOfTwoBeyondTheThreshold) {
     EXPECT_FLOAT_EQ(batch.CellAt(20.0f), 0.04f);  // 3 cm rounds to 4 in log steps
     EXPECT_FLOAT_EQ(batch.CellAt(21.0f), 0.04f);  // a part moving a little keeps its copy
     EXPECT_FLOAT_EQ(batch.CellAt(300.0f), 0.32f); // a cloud far out
+    // Half the pixels tall: each pixel spans twice the angle, and so does a cell.
+    EXPECT_FLOAT_EQ(RigidBatch::AngleScaleFor(960), 2.0f);
+    EXPECT_FLOAT_EQ(batch.CellAt(20.0f, RigidBatch::AngleScaleFor(960)), 0.08f);
+    EXPECT_EQ(batch.CellAt(15.0f, 2.0f), 0.0f) << "the threshold stays where it is";
+    // Taller pictures keep the reference cells; nonsense sizes change nothing.
+    for (int tall : {1920, 2160, 4000, 0, -5}) {
+        EXPECT_FLOAT_EQ(RigidBatch::AngleScaleFor(tall), 1.0f) << tall;
+    }
+    EXPECT_FLOAT_EQ(RigidBatch::AngleScaleFor(1280), 1.5f);
+    EXPECT_FLOAT_EQ(RigidBatch::AngleScaleFor(100), 2.0f) << "a tiny picture is not simplified to nothing";
 }
 
 } // namespace

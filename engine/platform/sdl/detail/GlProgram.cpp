@@ -70,6 +70,7 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, cons
         return false;
     }
     program = p;
+    ++linked;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -22,6 +23,9 @@ public:
     // `defines` ("#define NAME value" lines) go right after each source's
     // #version line, so one source builds several specialised programs.
     bool Build(const char* vertexSource, const char* fragmentSource, const std::string& defines = {});
+    // Programs this process has linked so far (GL thread only): the renderer hands the shader
+    // compiler's freed working memory back after a burst of them.
+    static std::uint64_t LinkedCount() { return linked; }
     bool Ok() const { return program != 0; }
     const std::string& Error() const { return error; }
     void Use() const { glUseProgram(program); }
@@ -37,6 +41,7 @@ public:
     void Set(const char* name, const glm::mat4& m);
 
 private:
+    static inline std::uint64_t linked = 0;
     GLuint program = 0;
     std::string error;
     std::unordered_map<const char*, GLint> byAddress;
