@@ -94,7 +94,7 @@ const Entry kReaders[] = {
     {"PlayerMoveData", Reader<&MatchDataLoader::ParsePlayerMove>},
     {"PlayerGroupData", Reader<&MatchDataLoader::ParsePlayerGroup>},
     {"BallReactionInfos", Reader<&MatchDataLoader::ParseReactions>},
-    {"ServeInfos", Reader<&MatchDataLoader::ParseServes>},
+    {"ServiceInfos", Reader<&MatchDataLoader::ParseServes>},
     {"EnemyDifficultyData", Reader<&MatchDataLoader::ParseEnemyTiers>},
     {"AthleteAnimator", Animator},
     {"AudioMixData", MixData},
