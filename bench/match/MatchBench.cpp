@@ -153,8 +153,8 @@ BENCHMARK(BM_WarmMatchAllocations)->Unit(benchmark::kMillisecond)->Iterations(1)
 // Play quality at the default skill over seeded matches of one tier (2,000:
 // enough to see a 1 % share of matches with a minute-long rally). The targets:
 // at least 2 touches per rally each side, partner and enemies reaching at
-// least 80 % of their runs, most matches won on the first tier and few on the
-// last, at most 1 % of matches holding a rally over 60 s, none over 120 s
+// least 80 % of their runs, fewer matches won on each tier up, at most 1 % of
+// matches holding a rally over 60 s, none over 120 s
 // (that one is judged over 10,000 matches, scripts/play-quality.py), and no
 // ball through the net.
 constexpr int kLadderRound = 4; // wins from a ladder's first round to its final
