@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Play quality over many seeded autoplay matches, in parallel processes.
 
-Runs `dunewave --headless --level --autoplay` in chunks of matches, each chunk
-with its own seed, spread over several processes, and sums the per-match JSON
-lines into one table row per tier: touches per rally each side, partner and
+Runs `dunewave --headless --level --autoplay` in chunks of four matches, each
+chunk with its own seed and a fresh save, spread over several processes, and
+sums the per-match JSON lines into one table row per tier (a fifth win in a row
+would be past the ladder's final and up a tier, so a longer chunk would mix in
+harder matches): touches per rally each side, partner and
 enemy reach, player wins, the longest rally, the share of matches holding a
 rally over 60 game seconds, matches holding one over 120 s, and balls seen
 through the net. Too long for a test; a tuning change is judged by it.
@@ -16,22 +18,30 @@ import argparse
 import concurrent.futures
 import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
-CHUNK = 100  # matches per process run: small enough to spread, large enough to amortise start-up
+CHUNK = 4  # matches per process run: four wins take a ladder through its final and up a tier
 
 
 def run_chunk(binary, tier, seed, matches, skill):
+    save = tempfile.mkdtemp(prefix="play-quality-")
     command = [binary, "--headless", "--level", "--autoplay", "--matches", str(matches),
-               "--seed", str(seed), "--tier", str(tier)]
+               "--seed", str(seed), "--tier", str(tier), "--data-dir", save]
     if skill is not None:
         command += ["--skill", str(skill)]
     done = subprocess.run(command, capture_output=True, text=True)
+    shutil.rmtree(save, ignore_errors=True)
     if done.returncode != 0:
         raise RuntimeError(f"{' '.join(command)} exited {done.returncode}: {done.stderr.strip()}")
     records = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
-    return seed, [r for r in records if not r.get("summary")]
+    records = [r for r in records if not r.get("summary")]
+    strays = [r for r in records if r.get("enemy_tier") != tier]
+    if strays:
+        raise RuntimeError(f"{' '.join(command)} played match {strays[0]['match']} at tier {strays[0].get('enemy_tier')}")
+    return seed, records
 
 
 def summarise(records):

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -152,43 +153,56 @@ BENCHMARK(BM_WarmMatchAllocations)->Unit(benchmark::kMillisecond)->Iterations(1)
 // Play quality at the default skill over seeded matches of one tier (2,000:
 // enough to see a 1 % share of matches with a minute-long rally). The targets:
 // at least 2 touches per rally each side, partner and enemies reaching at
-// least 80 % of their runs, most matches won on the first tier and few on the
-// last, at most 1 % of matches holding a rally over 60 s, none over 120 s
+// least 80 % of their runs, fewer matches won on each tier up, at most 1 % of
+// matches holding a rally over 60 s, none over 120 s
 // (that one is judged over 10,000 matches, scripts/play-quality.py), and no
 // ball through the net.
+constexpr int kLadderRound = 4; // wins from a ladder's first round to its final
+
 void BM_PlayQuality(benchmark::State& state) {
     QuietLog quiet;
     const int tier = static_cast<int>(state.range(0));
     const int matches = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        BootedGame game(1000u + static_cast<std::uint32_t>(tier), tier);
-        AutoplayRunner runner(game.runtime, Settings(matches, 1000u + static_cast<std::uint32_t>(tier)));
         long rallies = 0, touchesPlayer = 0, touchesEnemy = 0, wins = 0, partnerRuns = 0, partnerReached = 0,
              enemyRuns = 0, enemyReached = 0, dunksPlayer = 0, dunksEnemy = 0, servesOut = 0, serves = 0,
              over60 = 0, over120 = 0, over30 = 0, throughNet = 0;
-        double longest = 0.0, gameSeconds = 0.0;
-        const bool played = runner.Run(game.platform, [&](const MatchRecord& r) {
-            rallies += r.Rallies;
-            touchesPlayer += r.TouchesPlayer;
-            touchesEnemy += r.TouchesEnemy;
-            wins += r.Winner == Vond::DevTools::MatchWinner::Player ? 1 : 0;
-            partnerRuns += r.PartnerRuns;
-            partnerReached += r.PartnerReached;
-            enemyRuns += r.EnemyRuns;
-            enemyReached += r.EnemyReached;
-            dunksPlayer += r.DunksPlayer;
-            dunksEnemy += r.DunksEnemy;
-            servesOut += r.ServesOut;
-            serves += r.ServesPlayer;
-            longest = std::max(longest, r.LongestRallySeconds);
-            over60 += r.LongestRallySeconds > 60.0 ? 1 : 0;
-            over120 += r.LongestRallySeconds > 120.0 ? 1 : 0;
-            over30 += r.RalliesOver30Seconds;
-            throughNet += r.ThroughNet;
-            gameSeconds += r.GameSeconds;
-        });
+        double longest = 0.0, gameSeconds = 0.0, capped = 0.0;
+        // Four wins take a ladder from its first round through its final and up a tier, so the
+        // matches are played four to a fresh game: every one of them is then at the asked tier.
+        bool played = true;
+        std::string error;
+        for (int first = 0; first < matches && played; first += kLadderRound) {
+            const auto seed = 1000u + static_cast<std::uint32_t>(tier * 100000 + first);
+            BootedGame game(seed, tier);
+            AutoplayRunner runner(game.runtime, Settings(std::min(kLadderRound, matches - first), seed));
+            played = runner.Run(game.platform, [&](const MatchRecord& r) {
+                rallies += r.Rallies;
+                touchesPlayer += r.TouchesPlayer;
+                touchesEnemy += r.TouchesEnemy;
+                wins += r.Winner == Vond::DevTools::MatchWinner::Player ? 1 : 0;
+                partnerRuns += r.PartnerRuns;
+                partnerReached += r.PartnerReached;
+                enemyRuns += r.EnemyRuns;
+                enemyReached += r.EnemyReached;
+                dunksPlayer += r.DunksPlayer;
+                dunksEnemy += r.DunksEnemy;
+                servesOut += r.ServesOut;
+                serves += r.ServesPlayer;
+                longest = std::max(longest, r.LongestRallySeconds);
+                over60 += r.LongestRallySeconds > 60.0 ? 1 : 0;
+                over120 += r.LongestRallySeconds > 120.0 ? 1 : 0;
+                over30 += r.RalliesOver30Seconds;
+                throughNet += r.ThroughNet;
+                gameSeconds += r.GameSeconds;
+            });
+            capped += runner.MatchesCapped();
+            if (!played) {
+                error = runner.Error();
+            }
+        }
         if (!played) {
-            state.SkipWithError(runner.Error().c_str());
+            state.SkipWithError(error.c_str());
             break;
         }
         auto ratio = [](long a, long b) { return b ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
@@ -206,7 +220,7 @@ void BM_PlayQuality(benchmark::State& state) {
         state.counters["dunks/match_enemy"] = ratio(dunksEnemy, matches);
         state.counters["serves_out_%"] = 100.0 * ratio(servesOut, serves);
         state.counters["game_s/match"] = gameSeconds / matches;
-        state.counters["capped"] = runner.MatchesCapped();
+        state.counters["capped"] = capped;
     }
 }
 BENCHMARK(BM_PlayQuality)

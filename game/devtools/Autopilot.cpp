@@ -40,13 +40,11 @@ using Vond::Dunewave::MatchClassesReferences;
 namespace {
 
 constexpr float kPartnerGoesFactor =
-    0.75f; // the partner takes an enemy ball unless the player is clearly nearer
-constexpr float kSlowDownDistance = 0.6f;   // m from the aimed point where the stick eases off
-constexpr float kMinStick = 0.35f;          // stick length near the aimed point
-constexpr float kHomeTolerance = 0.7f;      // m from the home spot that counts as there
-constexpr float kHomeStick = 0.6f;          // stick length when walking back home
-constexpr double kSlideSeconds = 0.22;      // s a serve or dunk drag takes
-constexpr double kHoldSeconds = 0.08;       // s the finger rests at the end before lifting
+    0.75f;                             // the partner takes an enemy ball unless the player is clearly nearer
+constexpr float kMinStick = 0.35f;     // stick length near the aimed point
+constexpr float kHomeTolerance = 0.7f; // m from the home spot that counts as there
+constexpr float kHomeStick = 0.6f;     // stick length when walking back home
+constexpr double kHoldSeconds = 0.08;  // s the finger rests at the end before lifting
 constexpr double kTapRetrySeconds = 1.0;    // s between start taps until the level starts
 constexpr double kButtonRetrySeconds = 0.5; // s between taps on a button that has not answered
 constexpr double kRewardWaitSeconds =
@@ -58,9 +56,9 @@ constexpr double kLookSeconds = 0.25;    // s spent looking at the court before 
 constexpr float kServeHalfWidth = 2.1f;
 constexpr float kServeNear = 2.0f;
 constexpr float kServeFar = 5.9f;
-constexpr float kDunkHalfWidth = 2.3f;
-constexpr float kDunkNear = 1.6f;
-constexpr float kDunkFar = 3.8f;
+constexpr float kDunkHalfWidth = 2.45f;
+constexpr float kDunkNear = 1.55f;
+constexpr float kDunkFar = 3.85f;
 
 MatchClassesReferences* Registry() {
     return MatchClassesReferences::Instance();
@@ -87,16 +85,8 @@ float Flat(glm::vec3 a, glm::vec3 b) {
 
 } // namespace
 
-float Autopilot::ReactionDelay(float skill) {
-    return 0.08f + 0.5f * (1.0f - std::clamp(skill, 0.0f, 1.0f));
-}
-
-float Autopilot::AimError(float skill) {
-    return 1.0f * (1.0f - std::clamp(skill, 0.0f, 1.0f));
-}
-
 Autopilot::Autopilot(Engine::Runtime& runtime, float skill, std::uint32_t seed)
-    : runtime(runtime), random(seed), skill(std::clamp(skill, 0.0f, 1.0f)) {
+    : runtime(runtime), random(seed), skill(std::clamp(skill, 0.0f, 1.0f)), profile(PlayerSkill::At(skill)) {
     Managers::MainManager* hub = Managers::MainManager::Instance();
     bus = hub->GetEventManager();
     listeners.push_back(bus->Listen(EventTypes::LevelLoaded, Listener::Of<&Autopilot::LevelLoaded>(this)));
@@ -148,7 +138,7 @@ void Autopilot::LevelLoaded() {
     rewardedTapped = false;
     ladderOpened = ladderClosed = false;
     ended = Ended::No;
-    nextTapAt = Now() + Jittered(ReactionDelay(skill));
+    nextTapAt = Now() + Jittered(profile.ReactionSeconds);
     serveWanted = dunkWanted = false;
     ballKnown = false;
     lastTouchByPartner = false;
@@ -164,7 +154,7 @@ void Autopilot::LevelStart() {
 void Autopilot::LevelSuccess() {
     if (ended == Ended::No) {
         ended = Ended::Won;
-        nextTapAt = Now() + Jittered(ReactionDelay(skill));
+        nextTapAt = Now() + Jittered(profile.ReactionSeconds);
         if (shopping && sessions) {
             shopStep = ShopStep::OpenTeam;
         }
@@ -174,19 +164,19 @@ void Autopilot::LevelSuccess() {
 void Autopilot::LevelFail() {
     if (ended == Ended::No) {
         ended = Ended::Lost;
-        nextTapAt = Now() + Jittered(ReactionDelay(skill));
+        nextTapAt = Now() + Jittered(profile.ReactionSeconds);
     }
 }
 
 void Autopilot::ServeReady() {
     serveWanted = true;
-    aimNotBefore = Now() + kLookSeconds + Jittered(ReactionDelay(skill));
+    aimNotBefore = Now() + kLookSeconds + Jittered(profile.ReactionSeconds);
 }
 
 void Autopilot::DunkStart() {
     // The dunk runs in slow motion, so a person's reaction fits comfortably.
     dunkWanted = true;
-    aimNotBefore = Now() + Jittered(ReactionDelay(skill));
+    aimNotBefore = Now() + Jittered(profile.ReactionSeconds);
 }
 
 void Autopilot::PlayerGroupBallContact(const BallContactArgs* args) {
@@ -338,7 +328,7 @@ bool Autopilot::Shop() {
                 return true;
             }
             ++upgradesBought;
-            nextTapAt = Now() + Jittered(ReactionDelay(skill));
+            nextTapAt = Now() + Jittered(profile.ReactionSeconds);
         }
         shopStep = ShopStep::Back;
         return true;
@@ -442,46 +432,60 @@ bool Autopilot::PlanAim(glm::vec3 aim, bool dunk) {
     drag.From = from;
     drag.To = *to;
     drag.StartAt = now;
-    drag.SlideEnd = now + kSlideSeconds;
+    drag.SlideEnd = now + Jittered(profile.DragSeconds);
     drag.LiftAt = drag.SlideEnd + kHoldSeconds;
     drag.Down = false;
     return true;
 }
 
-glm::vec3 Autopilot::ChooseServeAim() {
-    const glm::vec3 wanted(random.Range(-kServeHalfWidth, kServeHalfWidth), 0.0f,
-                           random.Range(kServeNear, kServeFar));
-    return Blur(wanted, AimError(skill));
-}
-
-glm::vec3 Autopilot::ChooseDunkAim() {
-    // A sharp player puts the dunk where neither enemy stands; a weaker one
-    // takes the first spot that comes to mind more often.
+float Autopilot::GapToEnemies(glm::vec3 point) const {
     MatchClassesReferences* registry = Registry();
     auto* enemies = registry ? registry->EnemyManager.Get() : nullptr;
-    auto candidate = [&] {
-        return glm::vec3(random.Range(-kDunkHalfWidth, kDunkHalfWidth), 0.0f,
-                         random.Range(kDunkNear, kDunkFar));
-    };
-    glm::vec3 best = candidate();
-    if (enemies && random.Value() < skill) {
-        auto gap = [&](glm::vec3 p) {
-            float nearest = 1e9f;
-            for (auto* enemy : {enemies->EnemyCharacter1.Get(), enemies->EnemyCharacter2.Get()}) {
-                if (enemy) {
-                    nearest = std::min(nearest, Flat(p, enemy->Owner().Position()));
-                }
-            }
-            return nearest;
-        };
-        for (int i = 0; i < 6; ++i) {
-            const glm::vec3 other = candidate();
-            if (gap(other) > gap(best)) {
-                best = other;
+    float nearest = 1e9f;
+    if (enemies) {
+        for (auto* enemy : {enemies->EnemyCharacter1.Get(), enemies->EnemyCharacter2.Get()}) {
+            if (enemy) {
+                nearest = std::min(nearest, Flat(point, enemy->Owner().Position()));
             }
         }
     }
-    return Blur(best, 0.8f * AimError(skill));
+    return nearest;
+}
+
+glm::vec3 Autopilot::ChooseServeAim() {
+    // Inside the lines with room for the aiming error; a practised server
+    // weighs a few spots and sends it where the receivers are not.
+    auto candidate = [&] {
+        return glm::vec3(random.Range(-kServeHalfWidth, kServeHalfWidth), 0.0f,
+                         random.Range(kServeNear, kServeFar));
+    };
+    glm::vec3 best = candidate();
+    for (int i = 1; i < profile.ServeLooks; ++i) {
+        const glm::vec3 other = candidate();
+        if (GapToEnemies(other) > GapToEnemies(best)) {
+            best = other;
+        }
+    }
+    return Blur(best, profile.AimErrorMetres);
+}
+
+glm::vec3 Autopilot::ChooseDunkAim() {
+    // A novice dunks about where the athlete faces, straight over the net; a
+    // sharp player looks across the whole open court and puts it where
+    // neither enemy stands.
+    MatchClassesReferences* registry = Registry();
+    auto* athlete = registry ? PlayerAthlete(*registry) : nullptr;
+    const float facing = athlete ? athlete->Owner().Position().x : 0.0f;
+    glm::vec3 best(std::clamp(facing + random.Range(-1.0f, 1.0f), -kDunkHalfWidth, kDunkHalfWidth), 0.0f,
+                   random.Range(kDunkNear, kDunkFar));
+    for (int i = 1; i < profile.DunkLooks; ++i) {
+        const glm::vec3 other(random.Range(-kDunkHalfWidth, kDunkHalfWidth), 0.0f,
+                              random.Range(kDunkNear, kDunkFar));
+        if (GapToEnemies(other) > GapToEnemies(best)) {
+            best = other;
+        }
+    }
+    return Blur(best, 0.8f * profile.AimErrorMetres);
 }
 
 void Autopilot::Steer() {
@@ -507,8 +511,9 @@ void Autopilot::Steer() {
     if (open && (!ballKnown || !ballEmpty || Flat(ring, ballCircle) > 0.01f)) {
         ballKnown = true;
         ballCircle = ring;
-        moveNotBefore = Now() + Jittered(ReactionDelay(skill));
-        chaseOffset = Blur(glm::vec3(0.0f), AimError(skill));
+        moveNotBefore = Now() + Jittered(profile.ReactionSeconds);
+        secondLookAt = moveNotBefore + Jittered(profile.SecondLookSeconds);
+        chaseOffset = Blur(glm::vec3(0.0f), profile.MisreadMetres);
         // A pass from the partner is the player's; an enemy ball is the
         // partner's unless the player is clearly nearer.
         const float toMe = Engine::Math::Distance(ring, me);
@@ -523,9 +528,12 @@ void Autopilot::Steer() {
         if (Now() < moveNotBefore) {
             return;
         }
+        if (Now() >= secondLookAt) {
+            chaseOffset = glm::vec3(0.0f);
+        }
         goal = ring + chaseOffset;
         const float left = Flat(goal, me);
-        length = std::clamp(left / kSlowDownDistance, kMinStick, 1.0f);
+        length = std::clamp(left / profile.EaseOffMetres, kMinStick, 1.0f);
     } else {
         // Between balls, hold the back of the half on the side the partner leaves free.
         const float side = partner && partner->Owner().Position().x > 0.0f ? -1.3f : 1.3f;

@@ -10,13 +10,15 @@
 // which buttons are up) and listens to the bus, but never moves an athlete,
 // chooses a shot, presses a control or raises an event itself.
 //
-// Skill 0..1 shortens the reaction delay (0.58 s at 0, 0.08 s at 1, each draw
-// +-30 %) and shrinks the aiming error (up to 1 m off the aimed point at 0,
-// none at 1). Every draw comes from the autopilot's own seeded generator, so a
-// seeded run replays exactly.
+// Skill 0..1 is a person's skill as PlayerSkill spells it out: how soon they
+// react, how well they read where a ball lands and steer there, how fast and
+// true they drag, and how well they pick where to serve and dunk. Every draw
+// comes from the autopilot's own seeded generator, so a seeded run replays
+// exactly.
 
 #include "engine/core/Random.hpp"
 #include "engine/core/Ref.hpp"
+#include "game/devtools/PlayerSkill.hpp"
 #include "game/frame/events/EventArgs.hpp"
 #include "game/frame/events/Listener.hpp"
 #include "game/frame/events/ListenerHandle.hpp"
@@ -91,11 +93,6 @@ public:
     // The court point the last serve or dunk drag aimed at, before the game's own error.
     glm::vec3 LastAim() const { return lastAim; }
 
-    // Seconds a person needs to react at this skill, before the +-30 % draw.
-    static float ReactionDelay(float skill);
-    // Metres the aimed point may be off at this skill.
-    static float AimError(float skill);
-
 private:
     // What the finger is doing; one finger does everything.
     enum class Task {
@@ -144,6 +141,8 @@ private:
     // Plans a drag for the serve (`dunk` false) or dunk indicator toward `aim`.
     bool PlanAim(glm::vec3 aim, bool dunk);
     glm::vec3 ChooseServeAim();
+    // Metres from `point` to the nearer enemy on the court floor (far when there are none).
+    float GapToEnemies(glm::vec3 point) const;
     glm::vec3 ChooseDunkAim();
 
     Engine::Runtime& runtime;
@@ -151,6 +150,7 @@ private:
     std::vector<Managers::Events::ListenerHandle> listeners; // dropped with the pilot, or with the bus
     Engine::Random random;
     float skill;
+    PlayerSkill profile;
 
     Task task = Task::Idle;
     bool fingerDown = false;
@@ -170,6 +170,7 @@ private:
     bool ballEmpty = false;
     bool ballMine = false;
     double moveNotBefore = 0.0;
+    double secondLookAt = 0.0; // the misread landing point is put right from then on
     glm::vec3 chaseOffset{0.0f};
     bool lastTouchByPartner = false;
     glm::vec2 steerOrigin{0.0f};

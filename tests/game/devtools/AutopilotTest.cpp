@@ -22,14 +22,6 @@ using Vond::DevTools::Autopilot;
 using Vond::Dunewave::MatchClassesReferences;
 using Vond::Managers::Events::EventManager;
 
-TEST(Autopilot, SkillShortensTheReactionAndShrinksTheAimingError) {
-    EXPECT_FLOAT_EQ(Autopilot::ReactionDelay(0.0f), 0.58f);
-    EXPECT_FLOAT_EQ(Autopilot::ReactionDelay(1.0f), 0.08f);
-    EXPECT_FLOAT_EQ(Autopilot::AimError(1.0f), 0.0f);
-    EXPECT_FLOAT_EQ(Autopilot::AimError(0.0f), 1.0f);
-    EXPECT_FLOAT_EQ(Autopilot::ReactionDelay(7.0f), Autopilot::ReactionDelay(1.0f)); // clamped
-}
-
 // The player's athlete is sent to serve; the autopilot sees it stand ready,
 // drags on the screen and lets go, and the serve that starts is aimed where
 // the autopilot meant, give or take the accuracy error the game adds

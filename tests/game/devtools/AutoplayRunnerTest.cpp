@@ -66,6 +66,31 @@ TEST(AutoplayRunner, SameSeedReplaysTheSameMatch) {
     EXPECT_EQ(first[0].ToJson(), second[0].ToJson());
 }
 
+// Skill is what the tuning is measured with, so it must change how the
+// athlete is played: a novice (slow, misreading the landing point) misses some
+// of the balls that are the player's to take, a sharp player fewer, on the
+// same seeded matches.
+TEST(AutoplayRunner, ASharpPlayerReachesMoreOfHisBallsThanANovice) {
+    auto reach = [](float skill, int& runs) {
+        int reached = 0;
+        runs = 0;
+        for (const MatchRecord& r : Play(31u, 0, 3, skill)) {
+            runs += r.PlayerRuns;
+            reached += r.PlayerReached;
+        }
+        return reached;
+    };
+    int noviceRuns = 0;
+    int sharpRuns = 0;
+    const int novice = reach(0.0f, noviceRuns);
+    const int sharp = reach(1.0f, sharpRuns);
+    ASSERT_GT(noviceRuns, 0);
+    ASSERT_GT(sharpRuns, 0);
+    EXPECT_LT(novice, noviceRuns) << "a novice reached every ball";
+    EXPECT_GT(static_cast<double>(sharp) / sharpRuns, static_cast<double>(novice) / noviceRuns)
+        << "sharp " << sharp << "/" << sharpRuns << ", novice " << novice << "/" << noviceRuns;
+}
+
 } // namespace
 
 namespace {
