@@ -19,7 +19,12 @@ mkdir -p "$out/obj"
 
 sources=(tests/fuzz/DataFuzz.cpp game/match/MatchDataLoader.cpp game/frame/utility/JsonFields.cpp
          game/frame/audio/AssetRoot.cpp engine/core/Log.cpp engine/animation/AnimatorControllerData.cpp
-         game/frame/audio/AudioMixData.cpp game/frame/level/LevelList.cpp game/match/detail/EaseNames.cpp)
+         game/frame/audio/AudioMixData.cpp game/frame/level/LevelList.cpp game/match/detail/EaseNames.cpp
+         game/ads/AdsSettings.cpp game/league/detail/StrictJson.cpp game/league/model/LeagueID.cpp
+         game/league/model/LeagueData.cpp game/league/model/LeagueStoreFormat.cpp
+         game/league/names/MarkovWordlist.cpp game/league/tournament/TournamentData.cpp
+         game/customisation/upgrades/UpgradeDataLoader.cpp game/customisation/upgrades/UpgradeData.cpp
+         game/customisation/catalogue/Catalogue.cpp)
 flags=(-std=c++20 -O1 -g -I. -fno-omit-frame-pointer -ffunction-sections -fsanitize=address,undefined -fno-sanitize-recover=undefined)
 objects=()
 pids=()
@@ -27,26 +32,37 @@ for source in "${sources[@]}"; do
     object="$out/obj/$(echo "$source" | tr / _).o"
     objects+=("$object")
     if [ ! -f "$object" ] || [ "$source" -nt "$object" ] || [ -n "$(find "$(dirname "$source")" engine/core game/match -name '*.hpp' -newer "$object" 2>/dev/null | head -1)" ]; then
+        if [ ${#pids[@]} -ge 6 ]; then # six at a time: the machine is shared
+            wait "${pids[0]}"
+            pids=("${pids[@]:1}")
+        fi
         "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$source" -o "$object" &
         pids+=($!)
     fi
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
-# The loaders find their default folder through the runtime, which the fuzzed calls never use: the
-# debug build's engine core library (GCC's, without the fuzzer's instrumentation) answers the link.
+# The loaders find their default folder through the runtime, and the upgrades and the catalogue keep
+# the player's choices in the saved settings, neither of which the fuzzed calls use: the debug build's
+# frame library and the engine's it needs (GCC's, without the fuzzer's instrumentation) answer the link.
 cmake --preset debug >/dev/null
-cmake --build --preset debug --target vond_core >/dev/null
-"$cxx" "${flags[@]}" -fsanitize=fuzzer -Wl,--gc-sections "${objects[@]}" build/debug/modules/engine_core/libvond_core.a \
+libs=(game_frame/libdunewave_frame.a engine_audio/libvond_audio.a engine_tween/libvond_tween.a
+      engine_store/libvond_store.a engine_core/libvond_core.a)
+cmake --build --preset debug -j6 --target dunewave_frame vond_audio vond_tween vond_store vond_core >/dev/null
+"$cxx" "${flags[@]}" -fsanitize=fuzzer -Wl,--gc-sections "${objects[@]}" "${libs[@]/#/build/debug/modules/}" -lsqlite3 \
     -o "$out/data_fuzz"
 
 readers=("$@")
 [ ${#readers[@]} -gt 0 ] || readers=(BallShotHeightData CharacterMoveData MatchCameraData PlayerMoveData PlayerGroupData
                                       BallReactionInfos ServiceInfos EnemyDifficultyData AthleteAnimator AudioMixData
-                                      LevelList MatchDataLoader)
+                                      LevelList MatchDataLoader AdsSettings LeagueData NameChain LeagueOrders
+                                      TournamentData Upgrades Catalogue)
 seed_of() {
     case "$1" in
     AudioMixData) echo assets/audio/AudioMixData.json ;;
-    LevelList) ;; # no shipped file: the seed is written below
+    AdsSettings) echo assets/ads/AdsSettings.json ;;
+    LeagueData | NameChain | TournamentData) echo "assets/league/$1.json" ;;
+    Upgrades | Catalogue) echo "assets/customisation/$1.json" ;;
+    LevelList | LeagueOrders) ;; # no shipped file: the seed is written below
     MatchDataLoader) ;;
     *) echo "assets/match/$1.json" ;;
     esac
@@ -63,6 +79,15 @@ for reader in "${readers[@]}"; do
     elif [ "$reader" = LevelList ]; then
         printf '{"levels":[0,1,2]}' >"$corpus/seed.json"
         printf '[]' >"$corpus/empty.json"
+    elif [ "$reader" = LeagueOrders ]; then # a saved two-league ladder: the player and one team in each
+        row() { # priority order nick point league
+            printf '{"Priority":%s,"PrevOrder":%s,"Order":%s,"CountryID":0,"Nick":"%s","PrevPoint":0,"Point":%s,' "$1" "$2" "$2" "$3" "$4"
+            printf '"WinCount":1,"LoseCount":0,"GoalCount":15,"GoalConceded":9,"GoalAverage":6,"PrevLeagueID":"%s","LeagueID":"%s"}' "$5" "$5"
+        }
+        { printf '{"Leagues":[{"LeagueMetaData":{"LeagueID":"League1","LeagueName":"Sand"},"orders":['
+          row 1 1 Player 3 League1; printf ','; row 0 2 kelora 0 League1
+          printf ']},{"LeagueMetaData":{"LeagueID":"League2","LeagueName":"Surf"},"orders":['
+          row 0 1 marvin 3 League2; printf ']}]}'; } >"$corpus/seed.json"
     else # the loader: the nine files in the loader's order, NUL between them
         : >"$corpus/seed"
         for f in BallShotHeightData CharacterMoveData MatchCameraData PlayerMoveData PlayerGroupData \

@@ -6,10 +6,18 @@
 
 #include "engine/animation/AnimatorControllerData.hpp"
 #include "engine/core/Log.hpp"
+#include "game/ads/AdsSettings.hpp"
+#include "game/customisation/catalogue/Catalogue.hpp"
+#include "game/customisation/upgrades/UpgradeDataLoader.hpp"
 #include "game/frame/audio/AudioMixData.hpp"
 #include "game/frame/level/LevelList.hpp"
+#include "game/league/model/LeagueData.hpp"
+#include "game/league/model/LeagueStoreFormat.hpp"
+#include "game/league/names/MarkovWordlist.hpp"
+#include "game/league/tournament/TournamentData.hpp"
 #include "game/match/MatchDataLoader.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +58,133 @@ void Animator(std::string_view text) {
         std::fprintf(stderr, "refused a controller without a reason\n");
         std::abort();
     }
+}
+
+[[noreturn]] void Finding(const char* what) {
+    std::fprintf(stderr, "accepted data that breaks its reader's promise: %s\n", what);
+    std::abort();
+}
+
+// The limits the header promises for an accepted ladder.
+void League(std::string_view text) {
+    using Vond::LeagueSystem::LeagueData;
+    std::string error;
+    const std::optional<LeagueData> data = LeagueData::Parse(text, kFile, &error);
+    CheckRefusal(data, error);
+    if (!data) {
+        return;
+    }
+    if (data->Leagues.empty() || data->LeaguePlayerCount < 2 || data->NextLeagueOrder < 1 ||
+        data->PrevLeagueOrder < 1 ||
+        data->NextLeagueOrder + data->PrevLeagueOrder > data->LeaguePlayerCount || data->SetGoalCount < 1) {
+        Finding("a ladder outside its limits");
+    }
+    for (std::size_t i = 0; i < data->Leagues.size(); ++i) {
+        for (std::size_t j = i + 1; j < data->Leagues.size(); ++j) {
+            if (data->Leagues[i].LeagueID == data->Leagues[j].LeagueID) {
+                Finding("a league ID twice");
+            }
+        }
+    }
+}
+
+// An accepted chain is used the way the league uses it: a name drawn from it, and
+// its own text read back.
+void NameChain(std::string_view text) {
+    using Vond::LeaderBoard::Runtime::MarkovWordlist;
+    std::string error;
+    std::optional<MarkovWordlist> list = MarkovWordlist::Parse(text, kFile, &error);
+    CheckRefusal(list, error);
+    if (!list) {
+        return;
+    }
+    list->SetRandomSeed(7);
+    if (list->GenerateName(3, 10).size() > 10) {
+        Finding("a name longer than asked for");
+    }
+    if (!MarkovWordlist::Parse(list->ToJson(), kFile, &error)) {
+        std::fprintf(stderr, "its own text is refused: %s\n", error.c_str());
+        Finding("a chain that does not read back");
+    }
+}
+
+// The stored model names no file: a refusal needs a reason, and what it accepts
+// must come back from its own writer's text.
+void StoredOrders(std::string_view text) {
+    using Vond::LeagueSystem::LeagueStoreFormat;
+    std::string error;
+    const auto holder = LeagueStoreFormat::Read(text, &error);
+    if (!holder) {
+        if (error.empty()) {
+            Finding("(none: a refusal without a reason)");
+        }
+        return;
+    }
+    if (!LeagueStoreFormat::Read(LeagueStoreFormat::Write(*holder), &error)) {
+        std::fprintf(stderr, "its own text is refused: %s\n", error.c_str());
+        Finding("a model that does not read back");
+    }
+}
+
+void Tournament(std::string_view text) {
+    using Vond::LeagueSystem::TournamentData;
+    std::string error;
+    const auto data = TournamentData::Parse(text, kFile, &error);
+    CheckRefusal(data, error);
+    if (!data) {
+        return;
+    }
+    const auto& names = data->CountryNames;
+    if (names.size() < static_cast<std::size_t>(TournamentData::kOpponents) ||
+        data->CountryFlags.size() != names.size() || data->Tiers.empty() ||
+        std::find(names.begin(), names.end(), "USA") != names.end()) {
+        Finding("a tournament the ladder cannot be drawn from");
+    }
+}
+
+// Every level a player can own must stay within what the match accepts, and its price be payable.
+void Upgrades(std::string_view text) {
+    using Vond::Customisation::UpgradeDataLoader;
+    std::string error;
+    const auto tables = UpgradeDataLoader::Parse(text, kFile, &error);
+    CheckRefusal(tables, error);
+    if (!tables) {
+        return;
+    }
+    const struct {
+        const Vond::Customisation::UpgradeData* data;
+        float minimum, maximum;
+    } kinds[] = {{tables->Speed.get(), UpgradeDataLoader::kMinSpeed, UpgradeDataLoader::kMaxSpeed},
+                 {tables->Power.get(), UpgradeDataLoader::kMinPower, UpgradeDataLoader::kMaxPower},
+                 {tables->Accuracy.get(), UpgradeDataLoader::kMinAccuracy, UpgradeDataLoader::kMaxAccuracy}};
+    for (const auto& kind : kinds) {
+        if (!kind.data || kind.data->Upgrade.empty()) {
+            Finding("a table without levels");
+        }
+        for (int level = 0; level <= Vond::Customisation::UpgradeData::kMaxStoredLevel; ++level) {
+            const float value = kind.data->CheckUpgrade(level).Value;
+            if (!(value >= kind.minimum && value <= kind.maximum)) {
+                Finding("a level outside what the match accepts");
+            }
+            (void)kind.data->PriceToPay(level);
+        }
+    }
+}
+
+void Wardrobe(std::string_view text) {
+    using Vond::Customisation::Catalogue;
+    std::string error;
+    const auto catalogue = Catalogue::Parse(text, kFile, &error);
+    CheckRefusal(catalogue, error);
+    if (!catalogue) {
+        return;
+    }
+    if (catalogue->Items.size() != Catalogue::kItemCategoryCount ||
+        catalogue->Colours.size() != Catalogue::kColourCategoryCount ||
+        catalogue->LockedColours.size() != catalogue->Colours[Catalogue::kClothesColour].GetColors().size()) {
+        Finding("a catalogue without its categories");
+    }
+    (void)catalogue->SavedValueRules();
 }
 
 void MixData(std::string_view text) {
@@ -100,6 +235,13 @@ const Entry kReaders[] = {
     {"AudioMixData", MixData},
     {"LevelList", Levels},
     {"MatchDataLoader", Loader},
+    {"AdsSettings", Reader<&Vond::Ads::AdsSettings::Parse>},
+    {"LeagueData", League},
+    {"NameChain", NameChain},
+    {"LeagueOrders", StoredOrders},
+    {"TournamentData", Tournament},
+    {"Upgrades", Upgrades},
+    {"Catalogue", Wardrobe},
 };
 
 void (*chosen)(std::string_view) = nullptr;

@@ -228,6 +228,9 @@ std::optional<MarkovWordlist> MarkovWordlist::Parse(std::string_view text, const
     if (f.Ok() && order < 1) {
         f.Fail("Order", "must be >= 1");
     }
+    if (f.Ok() && order > kMaxOrder) {
+        f.Fail("Order", "must be at most " + std::to_string(kMaxOrder));
+    }
     if (f.Ok() && (start.size() != 1 || end.size() != 1 || start == end)) {
         f.Fail("StartCharacter", "the start and end characters must be two different single characters");
     }

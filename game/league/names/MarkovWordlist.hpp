@@ -22,6 +22,9 @@ namespace Vond::LeaderBoard::Runtime {
 class MarkovWordlist {
 public:
     static constexpr const char* kFileName = "NameChain.json";
+    // The longest context a read chain may use: far past any name's length, and
+    // small enough that drawing a name starts from a short run of start characters.
+    static constexpr int kMaxOrder = 16;
 
     // An empty chain with a generator seeded from the clock.
     MarkovWordlist();

@@ -108,6 +108,9 @@ TEST(MarkovWordlist, TheStoredChainReadsBackToTheSameNames) {
     }
     const char* bad[][2] = {
         {R"({"Order":0,"StartCharacter":"^","EndCharacter":"$","Chain":[]})", "Order: must be >= 1"},
+        // A name starts from Order start characters, and its pick budget grows with Order.
+        {R"({"Order":1073741824,"StartCharacter":"^","EndCharacter":"$","Chain":[{"Key":"^","Value":"a","Probability":1}]})",
+         "Order: must be at most 16"},
         {R"({"Order":2,"StartCharacter":"^^","EndCharacter":"$","Chain":[]})", "StartCharacter"},
         {R"({"Order":2,"StartCharacter":"^","EndCharacter":"$","Chain":[]})", "the chain is empty"},
         {R"({"Order":2,"StartCharacter":"^","EndCharacter":"$","Chain":[{"Key":"^","Value":"a","Probability":0.5}]})",
