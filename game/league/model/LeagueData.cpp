@@ -1,6 +1,7 @@
 #include "game/league/model/LeagueData.hpp"
 
 #include "engine/core/Log.hpp"
+#include "game/league/detail/LoadDataFile.hpp"
 #include "game/league/detail/StrictJson.hpp"
 
 #include <filesystem>
@@ -134,23 +135,7 @@ std::optional<LeagueData> LeagueData::Parse(std::string_view text, const std::st
 }
 
 std::shared_ptr<LeagueData> LeagueData::Load(const std::string& folder, std::string* error) {
-    const std::string path = (std::filesystem::path(folder) / kFileName).string();
-    std::string why;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = std::string(kFileName) + ": (file): cannot be read from " + folder;
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (auto data = Parse(text.str(), kFileName, &why)) {
-            return std::make_shared<LeagueData>(std::move(*data));
-        }
-    }
-    Engine::Log::Error(why);
-    if (error) {
-        *error = why;
-    }
-    return nullptr;
+    return detail::LoadDataFile<LeagueData>(folder, kFileName, error);
 }
 
 } // namespace Vond::LeagueSystem

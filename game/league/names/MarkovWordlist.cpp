@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "game/league/detail/LoadDataFile.hpp"
 #include "game/league/detail/StrictJson.hpp"
 
 #include <nlohmann/json.hpp>
@@ -280,23 +281,7 @@ std::optional<MarkovWordlist> MarkovWordlist::Parse(std::string_view text, const
 }
 
 std::shared_ptr<MarkovWordlist> MarkovWordlist::Load(const std::string& folder, std::string* error) {
-    const std::string path = (std::filesystem::path(folder) / kFileName).string();
-    std::string why;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = std::string(kFileName) + ": (file): cannot be read from " + folder;
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (auto list = Parse(text.str(), kFileName, &why)) {
-            return std::make_shared<MarkovWordlist>(std::move(*list));
-        }
-    }
-    Engine::Log::Error(why);
-    if (error) {
-        *error = why;
-    }
-    return nullptr;
+    return Vond::LeagueSystem::detail::LoadDataFile<MarkovWordlist>(folder, kFileName, error);
 }
 
 } // namespace Vond::LeaderBoard::Runtime

@@ -1,6 +1,7 @@
 #include "game/league/tournament/TournamentData.hpp"
 
 #include "engine/core/Log.hpp"
+#include "game/league/detail/LoadDataFile.hpp"
 #include "game/league/detail/StrictJson.hpp"
 
 #include <algorithm>
@@ -202,23 +203,7 @@ std::optional<TournamentData> TournamentData::Parse(std::string_view text, const
 }
 
 std::shared_ptr<TournamentData> TournamentData::Load(const std::string& folder, std::string* error) {
-    const std::string path = (std::filesystem::path(folder) / kFileName).string();
-    std::string why;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = std::string(kFileName) + ": (file): cannot be read from " + folder;
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (auto data = Parse(text.str(), kFileName, &why)) {
-            return std::make_shared<TournamentData>(std::move(*data));
-        }
-    }
-    Engine::Log::Error(why);
-    if (error) {
-        *error = why;
-    }
-    return nullptr;
+    return detail::LoadDataFile<TournamentData>(folder, kFileName, error);
 }
 
 } // namespace Vond::LeagueSystem
