@@ -107,35 +107,50 @@ void BuildHair(Object& head, const AthleteLook& look) {
 
 // Limb capsules keep 14 sides for a round silhouette but only 3 rings per cap: their ends sit
 // inside the shoulder, hand, hip or foot, where nobody sees them.
+// A part shown now, or hidden and made when first shown.
+Object& Piece(bool hidden, Object& parent, const std::string& name, std::function<Engine::Mesh()> make,
+              glm::vec3 at = glm::vec3(0.0f)) {
+    return hidden ? AddHiddenPart(parent, name, std::move(make), at) : AddPart(parent, name, make(), at);
+}
+
 // The clothed pieces of one arm: the shoulder ball, a sleeve and a cuff as the top needs.
 std::vector<Object*> BuildTopArm(Object& shoulder, Object& elbow, const AthleteLook& look,
-                                 const std::string& tag) {
+                                 const std::string& tag, bool hidden = false) {
     std::vector<Object*> pieces;
-    pieces.push_back(&AddPart(shoulder, tag + "Shoulder", MB::Sphere(0.085f, 14, 10, look.ShirtColour)));
+    const glm::vec4 colour = look.ShirtColour;
+    pieces.push_back(
+        &Piece(hidden, shoulder, tag + "Shoulder", [colour] { return MB::Sphere(0.085f, 14, 10, colour); }));
     if (look.Clothes != ClothesStyle::Tank) {
         // Sleeves: short on tees and jerseys (with a hem band on jerseys), to the elbow on rash guards.
         const float length = look.Clothes == ClothesStyle::RashGuard ? 0.36f : 0.2f;
-        Engine::Mesh sleeve = MB::Capsule(0.082f, length, 14, 3, look.ShirtColour);
-        if (look.Clothes == ClothesStyle::Jersey) {
-            sleeve.Append(MB::Cylinder(0.085f, 0.035f, 14, Shade(look.ShirtColour, 0.7f)),
-                          MB::At({0.0f, -length * 0.5f + 0.03f, 0.0f}));
-        }
+        const bool hem = look.Clothes == ClothesStyle::Jersey;
+        auto sleeve = [colour, length, hem] {
+            Engine::Mesh m = MB::Capsule(0.082f, length, 14, 3, colour);
+            if (hem) {
+                m.Append(MB::Cylinder(0.085f, 0.035f, 14, Shade(colour, 0.7f)),
+                         MB::At({0.0f, -length * 0.5f + 0.03f, 0.0f}));
+            }
+            return m;
+        };
         pieces.push_back(
-            &AddPart(shoulder, tag + "Sleeve", std::move(sleeve), {0.0f, -length * 0.5f + 0.02f, 0.0f}));
+            &Piece(hidden, shoulder, tag + "Sleeve", sleeve, {0.0f, -length * 0.5f + 0.02f, 0.0f}));
     }
     if (look.Clothes == ClothesStyle::RashGuard) {
-        pieces.push_back(&AddPart(elbow, tag + "Cuff", MB::Capsule(0.07f, 0.2f, 14, 3, look.ShirtColour),
-                                  {0.0f, -0.07f, 0.0f}));
+        pieces.push_back(&Piece(hidden, elbow, tag + "Cuff",
+                                [colour] { return MB::Capsule(0.07f, 0.2f, 14, 3, colour); },
+                                {0.0f, -0.07f, 0.0f}));
     }
     return pieces;
 }
 
-Object& AddArmPad(Object& elbow, const std::string& name, glm::vec4 colour) {
-    return AddPart(elbow, name, MB::Cylinder(0.072f, 0.14f, 14, colour), {0.0f, -0.14f, 0.0f});
+Object& AddArmPad(Object& elbow, const std::string& name, glm::vec4 colour, bool hidden = false) {
+    return Piece(hidden, elbow, name, [colour] { return MB::Cylinder(0.072f, 0.14f, 14, colour); },
+                 {0.0f, -0.14f, 0.0f});
 }
 
-Object& AddKneePad(Object& knee, const std::string& name, glm::vec4 colour) {
-    return AddPart(knee, name, MB::Cylinder(0.09f, 0.13f, 14, colour), {0.0f, -0.03f, 0.0f});
+Object& AddKneePad(Object& knee, const std::string& name, glm::vec4 colour, bool hidden = false) {
+    return Piece(hidden, knee, name, [colour] { return MB::Cylinder(0.09f, 0.13f, 14, colour); },
+                 {0.0f, -0.03f, 0.0f});
 }
 
 void BuildArm(Object& torso, const AthleteLook& look, float side, bool dressed) {
@@ -281,30 +296,28 @@ Wardrobe BuildWardrobe(Engine::Object& root, const AthleteLook& base, const Ward
     Object* shoulders[2] = {&Find(root, "ShoulderL"), &Find(root, "ShoulderR")};
     Object* elbows[2] = {&Find(root, "ElbowL"), &Find(root, "ElbowR")};
     Object* knees[2] = {&Find(root, "KneeL"), &Find(root, "KneeR")};
-    auto hidden = [](Object& o) -> Object& {
-        o.SetActive(false);
-        return o;
-    };
     for (const OutfitChoices& hair : slots.Hairs) {
         AthleteLook look = base;
         const AthleteLook chosen = LookFromChoices(hair);
         look.Hair = chosen.Hair;
         look.HairColour = chosen.HairColour;
-        out.Hairs.push_back(
-            &hidden(AddPart(head, "Hair" + std::to_string(out.Hairs.size()), HairMesh(look), kHairAt)));
+        out.Hairs.push_back(&AddHiddenPart(
+            head, "Hair" + std::to_string(out.Hairs.size()), [look] { return HairMesh(look); }, kHairAt));
     }
     for (int i = 0; i < slots.HairClips; ++i) {
         OutfitChoices c;
         c.HairClip = i;
-        out.HairClips.push_back(&hidden(
-            AddPart(head, "HairClip" + std::to_string(i), ClipMesh(LookFromChoices(c).ClipColour), kClipAt)));
+        const glm::vec4 colour = LookFromChoices(c).ClipColour;
+        out.HairClips.push_back(&AddHiddenPart(
+            head, "HairClip" + std::to_string(i), [colour] { return ClipMesh(colour); }, kClipAt));
     }
     for (int i = 0; i < slots.Hats; ++i) {
         OutfitChoices c;
         c.Hat = i;
-        const AthleteLook look = LookFromChoices(c);
-        out.Hats.push_back(
-            &hidden(AddPart(head, "Hat" + std::to_string(i), HatMesh(look.Hat, base.HatColour), kHatAt)));
+        const HatStyle style = LookFromChoices(c).Hat;
+        const glm::vec4 colour = base.HatColour;
+        out.Hats.push_back(&AddHiddenPart(
+            head, "Hat" + std::to_string(i), [style, colour] { return HatMesh(style, colour); }, kHatAt));
     }
     for (const OutfitChoices& clothes : slots.Clothes) {
         AthleteLook look = base;
@@ -314,11 +327,13 @@ Wardrobe BuildWardrobe(Engine::Object& root, const AthleteLook& base, const Ward
         const std::string tag = "Clothes" + std::to_string(out.Clothes.size());
         std::vector<Object*> pieces;
         for (int s = 0; s < 2; ++s) {
-            for (Object* p : BuildTopArm(*shoulders[s], *elbows[s], look, tag + (s ? "R" : "L"))) {
-                pieces.push_back(&hidden(*p));
+            for (Object* p : BuildTopArm(*shoulders[s], *elbows[s], look, tag + (s ? "R" : "L"), true)) {
+                pieces.push_back(p);
             }
         }
-        out.Clothes.push_back(&hidden(Model(AddPart(torso, tag, ShirtMesh(look), kShirtAt), pieces)));
+        out.Clothes.push_back(&Model(AddHiddenPart(
+                                         torso, tag, [look] { return ShirtMesh(look); }, kShirtAt),
+                                     pieces));
     }
     auto pads = [&](int count, bool arms, std::vector<Object*>& into) {
         for (int i = 0; i < count; ++i) {
@@ -326,10 +341,11 @@ Wardrobe BuildWardrobe(Engine::Object& root, const AthleteLook& base, const Ward
             (arms ? c.ArmPads : c.LegPads) = i;
             const glm::vec4 colour = LookFromChoices(c).PadColour;
             const std::string tag = (arms ? "ArmPad" : "KneePad") + std::to_string(i);
-            Object& left = arms ? AddArmPad(*elbows[0], tag, colour) : AddKneePad(*knees[0], tag, colour);
-            Object& right =
-                arms ? AddArmPad(*elbows[1], tag + "R", colour) : AddKneePad(*knees[1], tag + "R", colour);
-            into.push_back(&hidden(Model(left, {&hidden(right)})));
+            Object& left =
+                arms ? AddArmPad(*elbows[0], tag, colour, true) : AddKneePad(*knees[0], tag, colour, true);
+            Object& right = arms ? AddArmPad(*elbows[1], tag + "R", colour, true)
+                                 : AddKneePad(*knees[1], tag + "R", colour, true);
+            into.push_back(&Model(left, {&right}));
         }
     };
     pads(slots.ArmPads, true, out.ArmPads);

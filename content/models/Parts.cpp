@@ -1,5 +1,6 @@
 #include "content/models/Parts.hpp"
 
+#include "content/models/MeshOnShow.hpp"
 #include "engine/core/VMath.hpp"
 #include "engine/render/MeshRenderer.hpp"
 
@@ -27,6 +28,19 @@ Engine::Object& AddPart(Engine::Object& parent, const std::string& name, Engine:
     part.SetLocalRotation(Engine::Math::Euler(localEuler));
     part.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(mesh)),
                                             material ? std::move(material) : SharedLit());
+    return part;
+}
+
+Engine::Object& AddHiddenPart(Engine::Object& parent, const std::string& name,
+                              std::function<Engine::Mesh()> recipe, glm::vec3 localPosition,
+                              glm::vec3 localEuler) {
+    Engine::Object& part = parent.CreateChild(name);
+    // Hidden before any behaviour is added, so none of them wakes until the part is shown.
+    part.SetActive(false);
+    part.SetLocalPosition(localPosition);
+    part.SetLocalRotation(Engine::Math::Euler(localEuler));
+    part.AddComponent<Engine::MeshRenderer>(nullptr, SharedLit());
+    part.AddComponent<MeshOnShow>(std::move(recipe));
     return part;
 }
 

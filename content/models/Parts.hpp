@@ -6,6 +6,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 
+#include <functional>
 #include <string>
 
 namespace Vond::Content {
@@ -20,5 +21,10 @@ Engine::MaterialPtr SharedLitDoubleSided();
 Engine::Object& AddPart(Engine::Object& parent, const std::string& name, Engine::Mesh mesh,
                         glm::vec3 localPosition = glm::vec3(0.0f), glm::vec3 localEuler = glm::vec3(0.0f),
                         Engine::MaterialPtr material = nullptr);
+
+// The same, made hidden: its mesh is made by `recipe` the first time it is shown (MeshOnShow).
+Engine::Object& AddHiddenPart(Engine::Object& parent, const std::string& name,
+                              std::function<Engine::Mesh()> recipe, glm::vec3 localPosition = glm::vec3(0.0f),
+                              glm::vec3 localEuler = glm::vec3(0.0f));
 
 } // namespace Vond::Content
