@@ -149,17 +149,16 @@ click() { xdotool mousemove "$(px "$1")" "$(py "$2")" click 1; }
 # Starts the loaded level by a click at the centre or by Space, once the loading circle has opened
 # (it takes every touch until then), pressing again as a player would if a press was not taken.
 start_level() {
-    local how="$1" n="$2" try step
+    local how="$1" n="$2" step
     wait_for " LoadSceneFinish" "$(count " LevelLoaded ")" 30
     sleep 1
-    for try in 1 2 3 4 5 6; do
-        if [ "$how" = click ]; then click 0.5 0.5; else xdotool key space; fi
-        for step in $(seq 30); do
-            [ "$(count " LevelStart ")" -ge "$n" ] && return 0
-            sleep 0.1
-        done
+    # One press, as a player gives it: a start screen that drops it is the fault this looks for.
+    if [ "$how" = click ]; then click 0.5 0.5; else xdotool key space; fi
+    for step in $(seq 50); do
+        [ "$(count " LevelStart ")" -ge "$n" ] && return 0
+        sleep 0.1
     done
-    fail "no LevelStart (#$n) after six ${how}s"
+    fail "the level did not start (no LevelStart #$n) 5 s after one $how on the start screen"
 }
 # Press at (fx1, fy1), slide to (fx2, fy2) over a few steps, hold there for $5 s, release.
 drag() {
