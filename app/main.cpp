@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
                      platform.Error().c_str());
         return 1;
     }
+    runtime.Application().backgroundLoading = true;
     auto& mixer = runtime.Get<Engine::AudioMixer>();
     platform.SetAudioCallback(
         [&mixer](float* out, int frames, int channels) { mixer.Render(out, frames, channels); });

@@ -13,7 +13,11 @@ namespace {
 AudioData Entry(const GameSounds& sounds, AudioID id, float volume) {
     AudioData data;
     data.audioName = std::string(AudioIDName(id));
-    data.clip = sounds.Get(id);
+    if (GameSounds::IsLoop(id)) {
+        data.OnDemand = sounds.Loop(id);
+    } else {
+        data.clip = sounds.Get(id);
+    }
     data.Volume = volume;
     return data;
 }

@@ -40,27 +40,35 @@ void Level(AudioID id, double targetLufs, std::vector<float>& samples) {
     }
 }
 
+// Making a sound frees float working buffers many times its size; the allocator would keep them
+// resident for the whole run (some 14 MB once, for the loops). Hand them back.
+void HandBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 GameSounds GameSounds::Generate() {
     auto began = std::chrono::steady_clock::now();
     GameSounds sounds;
     const auto& mix = Vond::Managers::Audio::AudioMixData::Shipped();
-    auto make = [&mix](AudioID id, std::vector<float> samples) {
+    auto make = [&mix](AudioID id, std::vector<float> samples) -> Clip {
         Level(id, mix.TargetLufs(id), samples);
         // The loops are 137 s between them, 26 MB as floats: held as 16-bit samples.
-        const bool loop = id >= AudioID::MenuMusic && id <= AudioID::Music3;
         return Engine::AudioClip::Create(std::string(AudioIDName(id)), std::move(samples),
-                                         loop ? Engine::AudioClip::Format::Pcm16
-                                              : Engine::AudioClip::Format::Float);
+                                         IsLoop(id) ? Engine::AudioClip::Format::Pcm16
+                                                    : Engine::AudioClip::Format::Float);
     };
-    // The four loops are most of the work and independent of each other: each
-    // is made and levelled on its own thread, started first.
-    std::future<Clip> loops[4];
     for (int i = 0; i < 4; ++i) {
-        loops[i] = std::async(std::launch::async, [&make, i] {
-            return make(static_cast<AudioID>(static_cast<int>(AudioID::MenuMusic) + i), detail::MusicLoop(i));
-        });
+        const auto id = static_cast<AudioID>(static_cast<int>(AudioID::MenuMusic) + i);
+        sounds.loops[static_cast<std::size_t>(i)] =
+            std::make_shared<Engine::OnDemandClip>(std::string(AudioIDName(id)), [make, id, i] {
+                Clip clip = make(id, detail::MusicLoop(i));
+                HandBackFreedMemory();
+                return clip;
+            });
     }
     auto set = [&](AudioID id, std::vector<float> samples) {
         sounds.clips[static_cast<std::size_t>(id)] = make(id, std::move(samples));
@@ -78,18 +86,24 @@ GameSounds GameSounds::Generate() {
     set(AudioID::Buy, detail::Buy());
     set(AudioID::ChestOpen, detail::ChestOpen());
     set(AudioID::Collect, detail::Collect());
-    for (int i = 0; i < 4; ++i) {
-        sounds.clips[static_cast<std::size_t>(AudioID::MenuMusic) + static_cast<std::size_t>(i)] =
-            loops[i].get();
-    }
-    // Making the loops peaks at tens of MB of float working buffers on four threads; freed, the
-    // allocator kept some 14 MB of them resident for the whole run. Hand them back now.
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    HandBackFreedMemory();
     sounds.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     return sounds;
+}
+
+GameSounds::Clip GameSounds::Get(AudioID id) const {
+    if (IsLoop(id)) {
+        return Loop(id)->Get();
+    }
+    return clips[static_cast<std::size_t>(id)];
+}
+
+std::shared_ptr<Engine::OnDemandClip> GameSounds::Loop(AudioID id) const {
+    if (!IsLoop(id)) {
+        return nullptr;
+    }
+    return loops[static_cast<std::size_t>(static_cast<int>(id) - static_cast<int>(AudioID::MenuMusic))];
 }
 
 namespace {

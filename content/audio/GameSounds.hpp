@@ -1,10 +1,12 @@
 #pragma once
 // The game's 33 sounds, made procedurally (no sample files ship with the game),
-// one clip per AudioID in AudioID order. Generation is deterministic and takes
-// a few tens of milliseconds; GameSounds::Shared() makes them once per process
-// and hands out the same immutable clips after that.
+// one clip per AudioID in AudioID order. Generation is deterministic. The short
+// sounds take a few tens of milliseconds and are made once per process by
+// GameSounds::Shared(); the four music loops, some 3 MB each, are made when one is
+// first asked for and freed when nothing plays it (OnDemandClip).
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/OnDemandClip.hpp"
 #include "game/frame/audio/AudioID.hpp"
 
 #include <array>
@@ -16,7 +18,7 @@ class GameSounds {
 public:
     using Clip = std::shared_ptr<const Engine::AudioClip>;
 
-    // Makes every clip now.
+    // Makes every short clip now; the loops when asked for.
     static GameSounds Generate();
     // Made on first use, then shared; clips never change, so every runtime may share them.
     static const GameSounds& Shared();
@@ -24,13 +26,17 @@ public:
     // overlaps opening the window; Shared() then waits only for what is left.
     static void Prepare();
 
-    const Clip& Get(AudioID id) const { return clips[static_cast<std::size_t>(id)]; }
-    const std::array<Clip, kAudioIDCount>& All() const { return clips; }
+    static bool IsLoop(AudioID id) { return id >= AudioID::MenuMusic && id <= AudioID::Music3; }
+    // Any clip; a loop is made now if nothing holds it (use Loop() in play, which never waits).
+    Clip Get(AudioID id) const;
+    // A music loop, made on demand; null for the other ids.
+    std::shared_ptr<Engine::OnDemandClip> Loop(AudioID id) const;
     // Wall-clock milliseconds Generate took (a diagnostic; benchmarks measure properly).
     double GenerationMilliseconds() const { return milliseconds; }
 
 private:
-    std::array<Clip, kAudioIDCount> clips;
+    std::array<Clip, kAudioIDCount> clips; // null for the loops
+    std::array<std::shared_ptr<Engine::OnDemandClip>, 4> loops;
     double milliseconds = 0.0;
 };
 

@@ -41,6 +41,10 @@ struct ApplicationSettings {
     int targetFrameRate = -1; // -1: platform default
     int vSyncCount = 1;
     RenderQuality renderQuality = RenderQuality::Automatic; // read by the window back end every frame
+    // Work that can be done on another thread is, and its result is used when ready, rather than
+    // the frame waiting for it: for a window on a real clock. Off, a run stays frame-for-frame
+    // repeatable (a virtual clock, tests).
+    bool backgroundLoading = false;
 };
 
 class Runtime {

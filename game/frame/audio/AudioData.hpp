@@ -10,8 +10,9 @@
 #include <string>
 
 namespace Engine {
+class OnDemandClip;
 class AudioClip;
-}
+} // namespace Engine
 
 namespace Vond::Managers::Audio {
 
@@ -23,6 +24,8 @@ public:
     Engine::Ref<Engine::AudioSource> Source; // given at start-up
     std::string audioName;
     std::shared_ptr<const Engine::AudioClip> clip;
+    // A music loop made when first played, in place of `clip` (see OnDemandClip).
+    std::shared_ptr<Engine::OnDemandClip> OnDemand;
     float Volume = 1.0f;   // linear 0..1
     float MinPitch = 1.0f; // the pitch, or with rising pitch the lowest one
     float MaxPitch = 1.0f;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/audio/OnDemandClip.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -88,7 +89,14 @@ void AudioManager::CreateSources() {
                 beds[0] = Engine::Ref<Engine::AudioSource>(source);
                 beds[1] = Engine::Ref<Engine::AudioSource>(second);
             }
-            source.Play();
+            if (entry.OnDemand && !GetRuntime().Application().backgroundLoading) {
+                source.SetClip(entry.OnDemand->Get());
+            }
+            if (source.Clip()) {
+                source.Play();
+            } else if (entry.OnDemand) {
+                PlayMusic(static_cast<AudioID>(i)); // starts once made
+            }
         } else {
             source.SetOutputGroup(sound);
         }
@@ -123,12 +131,25 @@ void AudioManager::PlayMusic(AudioID id) {
     const Audio::AudioData* entry = Entry(id);
     Engine::AudioSource* playing = beds[activeBed].Get();
     Engine::AudioSource* next = beds[1 - activeBed].Get();
-    if (!entry || !playing || !next || !entry->clip) {
+    if (!entry || !playing || !next || (!entry->clip && !entry->OnDemand)) {
         return;
     }
     if (currentMusic == id && playing->IsPlaying()) {
+        pendingMusic.reset();
         return;
     }
+    std::shared_ptr<const Engine::AudioClip> clip = entry->clip;
+    if (!clip) {
+        clip = GetRuntime().Application().backgroundLoading ? entry->OnDemand->Request()
+                                                            : entry->OnDemand->Get();
+    }
+    if (!clip) {
+        // Still being made on its own thread (some tens of ms): the music switches a moment late
+        // rather than the frame waiting for it.
+        pendingMusic = id;
+        return;
+    }
+    pendingMusic.reset();
     const double now = GetRuntime().GetTime().UnscaledTimeD();
     // A switch during a crossfade cuts the loop that was already on its way
     // out, and the one that was coming in leaves from where it had got to.
@@ -136,12 +157,13 @@ void AudioManager::PlayMusic(AudioID id) {
     next->Stop();
     currentMusic = id;
     activeBed = 1 - activeBed;
-    next->SetClip(entry->clip);
+    next->SetClip(std::move(clip));
     if (mix.CrossfadeSeconds > 0.0f && playing->IsPlaying()) {
         fadeStart = now;
         fadeOutFrom = leaving;
     } else {
         playing->Stop();
+        playing->SetClip(nullptr); // a loop made on demand is freed when nothing holds it
         fadeStart = -1.0;
     }
     ApplyVolumes(now);
@@ -198,12 +220,16 @@ void AudioManager::ApplyVolumes(double now) {
         out->SetVolume(fading ? bed->Volume * duck * fadeOutFrom * std::cos(angle) : 0.0f);
         if (fading && FadeNow(now) >= 1.0f) {
             out->Stop();
+            out->SetClip(nullptr);
             fadeStart = -1.0;
         }
     }
 }
 
 void AudioManager::Update() {
+    if (pendingMusic) {
+        PlayMusic(*pendingMusic);
+    }
     if (duckEnd < 0.0 && fadeStart < 0.0) {
         return;
     }

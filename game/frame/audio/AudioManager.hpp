@@ -18,6 +18,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -119,6 +120,8 @@ private:
     Engine::Tween musicLowpassTween;
     bool isStarted = false;
     AudioID currentMusic = AudioID::MenuMusic;
+    // A loop asked for while it is still being made: Update starts it once it is ready.
+    std::optional<AudioID> pendingMusic;
     int matchesStarted = 0;
     Audio::AudioData* bed = nullptr; // the table's music entry: its volume is the bed's
     // The entry's source and a second one beside it; beds[activeBed] plays

@@ -78,7 +78,7 @@ TEST(GameSounds, EachFamilyIsHeardAtItsLoudness) {
     auto table = Vond::Content::MakeGameAudioTable(GameSounds::Shared());
     auto heard = [&](AudioID id) {
         const auto& entry = table->audioData[static_cast<std::size_t>(id)];
-        std::vector<float> played(entry.clip->Samples());
+        std::vector<float> played((entry.clip ? entry.clip : entry.OnDemand->Get())->Samples());
         for (float& x : played) {
             x *= entry.Volume;
         }

@@ -17,7 +17,8 @@ TEST(SoundTool, WritesEverySoundAsWav) {
         GTEST_SKIP() << "set DUNEWAVE_WRITE_SOUNDS to a folder to write the sounds";
     }
     std::filesystem::create_directories(folder);
-    for (const auto& clip : Vond::Content::GameSounds::Shared().All()) {
+    for (int i = 0; i < Vond::kAudioIDCount; ++i) {
+        const auto clip = Vond::Content::GameSounds::Shared().Get(static_cast<Vond::AudioID>(i));
         auto path = std::filesystem::path(folder) / (clip->Name() + ".wav");
         EXPECT_TRUE(Vond::Content::WriteWav(path, clip->Samples(), Engine::AudioClip::kSampleRate)) << path;
         EXPECT_EQ(std::filesystem::file_size(path), 44 + 2 * clip->SampleCount()) << path;

@@ -7,11 +7,17 @@
 #include "content/audio/GameAudio.hpp"
 #include "content/scenes/ManagerScene.hpp"
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/audio/OnDemandClip.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/store/PrefsStore.hpp"
 #include "game/frame/audio/AudioManager.hpp"
 
 #include <functional>
+
+// An entry's clip; a music loop's as made now, which is the playing one while a bed holds it.
+inline std::shared_ptr<const Engine::AudioClip> ClipOf(const Vond::Managers::Audio::AudioData& entry) {
+    return entry.OnDemand ? entry.OnDemand->Get() : entry.clip;
+}
 
 struct AudioHubFixture : HubFixture {
     // Runs after the table is installed and before the hub starts.

@@ -203,7 +203,7 @@ TEST_F(AudioHubFixture, WithoutATableTheHubStillStartsAndAppliesTheVolumes) {
 
 TEST_F(AudioHubFixture, MenusPlayTheMenuMusicAndEachMatchTheNextLoop) {
     BootWithAudio();
-    auto clipOf = [&](AudioID id) { return Audio().Entry(id)->Clip(); };
+    auto clipOf = [&](AudioID id) { return ClipOf(*Audio().Entry(id)); };
     ASSERT_NE(Audio().MusicSource(), nullptr);
     EXPECT_EQ(Audio().MusicSource()->Clip(), clipOf(AudioID::MenuMusic)) << "at start-up, in the menus";
     EXPECT_TRUE(Audio().MusicSource()->IsPlaying());
@@ -257,7 +257,7 @@ TEST_F(AudioHubFixture, TheMusicCrossesToTheNextLoopOnRealTime) {
     Beds beds = BedsOf(Audio());
     ASSERT_NE(beds.out, nullptr);
     EXPECT_EQ(beds.out, menu) << "the menu loop is the one leaving";
-    EXPECT_EQ(beds.in->Clip(), Audio().Entry(AudioID::Music1)->Clip());
+    EXPECT_EQ(beds.in->Clip(), ClipOf(*Audio().Entry(AudioID::Music1)));
     EXPECT_TRUE(Audio().IsCrossfading());
     EXPECT_NEAR(beds.in->Volume(), 0.0f, 1e-6f);
     EXPECT_NEAR(beds.out->Volume(), full, 1e-6f);
@@ -281,6 +281,13 @@ TEST_F(AudioHubFixture, TheMusicCrossesToTheNextLoopOnRealTime) {
     EXPECT_FLOAT_EQ(beds.in->Volume(), full);
     EXPECT_FLOAT_EQ(beds.out->Volume(), 0.0f);
     EXPECT_FALSE(beds.out->IsPlaying()) << "and then stops";
+    EXPECT_EQ(beds.out->Clip(), nullptr);
+    for (int i = 0; i < 3; ++i) { // the audio thread lets go of the stopped loop
+        Mixer().PassSilently(0.05);
+        Run(1.0 / 60.0);
+    }
+    EXPECT_FALSE(Audio().Entry(AudioID::MenuMusic)->OnDemand->Resident())
+        << "the menu loop's samples are freed";
 
     // A switch halfway through the next fade: the half-faded-in loop leaves
     // from where it stood, the one that was leaving is cut.
@@ -293,7 +300,7 @@ TEST_F(AudioHubFixture, TheMusicCrossesToTheNextLoopOnRealTime) {
     EXPECT_EQ(again.out, half.in);
     EXPECT_NEAR(again.out->Volume(), reached, 1e-6f);
     EXPECT_EQ(again.in, half.out) << "the loop that was leaving is cut, its source takes the new one";
-    EXPECT_EQ(again.in->Clip(), Audio().Entry(AudioID::Music2)->Clip());
+    EXPECT_EQ(again.in->Clip(), ClipOf(*Audio().Entry(AudioID::Music2)));
     Run(fade + 0.05);
     EXPECT_FLOAT_EQ(again.in->Volume(), full);
     EXPECT_FALSE(again.out->IsPlaying());
@@ -418,4 +425,25 @@ TEST(AudioMixData, TheBuiltInDefaultsAreTheShippedTuning) {
     EXPECT_FLOAT_EQ(shipped.DuckReleaseSeconds, defaults.DuckReleaseSeconds);
     EXPECT_FLOAT_EQ(shipped.CrossfadeSeconds, defaults.CrossfadeSeconds);
     EXPECT_FLOAT_EQ(shipped.CallShare, defaults.CallShare);
+}
+
+// In a window the loops are made on a thread of their own: the frame that asks for one does not
+// wait, the old music plays on, and the new loop comes in once it is made.
+TEST_F(AudioHubFixture, InTheBackgroundALoopStartsOnceItIsMade) {
+    runtime.Application().backgroundLoading = true;
+    BootWithAudio();
+    ASSERT_NE(Audio().MusicSource(), nullptr);
+    EXPECT_FALSE(Audio().MusicSource()->IsPlaying()) << "the menu loop is still being made";
+    const auto menu = ClipOf(*Audio().Entry(AudioID::MenuMusic)); // waits for it
+    Run(1.0 / 60.0);
+    EXPECT_EQ(Audio().MusicSource()->Clip(), menu);
+    EXPECT_TRUE(Audio().MusicSource()->IsPlaying());
+
+    Bus().InvokeEvent(EventTypes::LevelStart);
+    EXPECT_EQ(Audio().MusicSource()->Clip(), menu) << "the menu loop plays on meanwhile";
+    const auto match = ClipOf(*Audio().Entry(AudioID::Music1));
+    Run(1.0 / 60.0);
+    EXPECT_EQ(Audio().CurrentMusic(), AudioID::Music1);
+    EXPECT_EQ(Audio().MusicSource()->Clip(), match);
+    EXPECT_TRUE(Audio().IsCrossfading());
 }
