@@ -146,8 +146,8 @@ wait_for() {
     fail "no $pattern (#$n) within ${seconds} s"
 }
 click() { xdotool mousemove "$(px "$1")" "$(py "$2")" click 1; }
-# Starts the loaded level by a click at the centre or by Space, once the loading circle has opened
-# (it takes every touch until then), pressing again as a player would if a press was not taken.
+# Starts the loaded level by one click at the centre or by Space, once the loading circle has opened
+# (it takes every touch until then).
 start_level() {
     local how="$1" n="$2" step
     wait_for " LoadSceneFinish" "$(count " LevelLoaded ")" 30
