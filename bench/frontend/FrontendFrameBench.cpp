@@ -166,8 +166,8 @@ int Child(int frames, int width, int height, bool depthTexture, long long execNs
     std::printf("  CPU seconds per wall second:         %.2f  (%.1f CPU ms per frame)\n",
                 wall > 0.0 ? cpu / wall : 0.0,
                 frameMs.empty() ? 0.0 : cpu * 1e3 / static_cast<double>(frameMs.size()));
-    std::printf("  last frame: %d draw calls, %d triangles, %d mesh renderers\n", stats.drawCalls,
-                stats.triangles, stats.meshRenderers);
+    std::printf("  last frame: %d draw calls, %d triangles, %d mesh renderers (%d outside the view)\n",
+                stats.drawCalls, stats.triangles, stats.meshRenderers, stats.culled);
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
     return 0;

@@ -20,6 +20,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/MeshSimplifier.hpp"
 #include "engine/render/RigidBatch.hpp"
+#include "engine/render/ViewFrustum.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -61,6 +62,7 @@ struct GlRenderer::Impl {
 
     // Per frame.
     glm::mat4 viewProj{1.0f};
+    ViewFrustum frustum = ViewFrustum::FromViewProjection(glm::mat4(1.0f));
     glm::vec3 eye{0.0f};
     glm::vec3 fogColour{0.7f, 0.8f, 0.9f};
     glm::vec3 fog{25.0f, 160.0f, 0.85f};
@@ -124,6 +126,17 @@ struct GlRenderer::Impl {
         std::uint64_t lastUsedFrame = 0;
     };
     std::unordered_map<const Mesh*, CoarseMesh> coarse;
+    // True when nothing of `mesh` at `model` can be in this frame's view. The test is loose by a
+    // margin, so a batched part near an edge of a slowly moving view does not drop in and out of
+    // its batch (each change rebuilds the batch's buffer).
+    bool OutOfView(const MeshPtr& mesh, const glm::mat4& model);
+    struct MeshSphere {
+        std::weak_ptr<Mesh> source;
+        std::uint64_t version = 0;
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f;
+    };
+    std::unordered_map<const Mesh*, MeshSphere> spheres;
 
     static int VariantOf(const Material& material) {
         return (material.lit ? 1 : 0) | (material.grain > 0.0f ? 2 : 0) |
@@ -327,6 +340,22 @@ void GlRenderer::Impl::AddToGroup(const RigidBatch& batch, const MeshRenderer& r
     group->bones.push_back(model);
 }
 
+bool GlRenderer::Impl::OutOfView(const MeshPtr& mesh, const glm::mat4& model) {
+    constexpr float kMarginMetres = 0.5f;
+    MeshSphere& s = spheres[mesh.get()];
+    if (s.source.lock() != mesh || s.version != mesh->Version()) {
+        const Bounds b = mesh->ComputeBounds();
+        s.source = mesh;
+        s.version = mesh->Version();
+        s.centre = b.Center();
+        s.radius = glm::length(b.Size()) * 0.5f;
+    }
+    const glm::mat3 m(model);
+    const float scale = std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
+    return frustum.SphereOutside(glm::vec3(model * glm::vec4(s.centre, 1.0f)),
+                                 s.radius * scale + kMarginMetres);
+}
+
 const MeshPtr& GlRenderer::Impl::Coarse(const MeshPtr& mesh, float cell) {
     CoarseMesh& c = coarse[mesh.get()];
     if (c.source.lock() != mesh || c.version != mesh->Version() || c.cell != cell || !c.mesh) {
@@ -434,6 +463,7 @@ void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
 
     if (camera) {
         d.viewProj = camera->ViewProjectionMatrix();
+        d.frustum = ViewFrustum::FromViewProjection(d.viewProj);
         d.eye = camera->Owner().Position();
         const CameraBackground* background = camera->Owner().GetComponent<CameraBackground>();
         d.fogColour = glm::vec3(clear);
@@ -475,6 +505,10 @@ void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
             const float determinant = glm::determinant(glm::mat3(model));
             if (determinant == 0.0f) {
                 continue; // scaled to nothing (a hidden dot or ring): there is nothing to see
+            }
+            if (d.OutOfView(r->mesh, model)) {
+                ++stats.culled;
+                continue;
             }
             const RigidBatch* batch = found.batch;
             if (batch && batch->enabled && determinant > 0.0f) {
@@ -594,6 +628,7 @@ void GlRenderer::RenderOverlays(Runtime& runtime, int width, int height) {
         std::erase_if(d.coarse, [&d](const auto& entry) {
             return entry.second.source.expired() || d.frame - entry.second.lastUsedFrame > 300;
         });
+        std::erase_if(d.spheres, [](const auto& entry) { return entry.second.source.expired(); });
         d.ui.Text().Collect(d.frame);
         // Compiling a program on a software rasteriser takes megabytes of the compiler's working
         // memory, freed once it is built; the allocator keeps it (6 MB after the first screen) unless

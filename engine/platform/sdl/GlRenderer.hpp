@@ -34,6 +34,7 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int meshRenderers = 0;
+    int culled = 0; // mesh renderers left out as wholly outside the view
     int textsDrawn = 0;
     bool textAvailable = false; // a font was found and SDL_ttf works
 };
