@@ -5,6 +5,7 @@
 #     (/proc/PID/task/PID/stat), over a window of play after a warm-up;
 #   - frame-time percentiles p50/p95/p99: the intervals between the game's swaps and the time each
 #     frame kept the main thread busy before the pacing sleep (both from --frame-log);
+#   - draw calls per frame, all and the interface's (the frame log's last two columns);
 #   - resident memory (VmRSS at the end of the window, VmHWM the peak) from /proc/PID/status;
 #   - exec to first frame: from just before exec to the first swap (the frame log), and to the
 #     first picture read back through X (xdotool finds the window, import reads its pixels;
@@ -171,8 +172,12 @@ else
   pcts=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 < b { if (p) print ($1 - p) / 1000; p = $1 }' \
            "$work/frames.txt" | percentiles)
   busy=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 < b { print $2 / 1000 }' "$work/frames.txt" | percentiles)
+  # Mean draw calls per frame in the window, all and the interface's (columns 3 and 4 of the log).
+  draws=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 < b && NF >= 4 { n++; all += $3; ui += $4 }
+          END { if (n) printf "%.1f / %.1f", all / n, ui / n; else print "n/a" }' "$work/frames.txt")
 fi
 busy=${busy:-n/a n/a n/a n/a}
+draws=${draws:-n/a}
 [ "$frames" -gt 0 ] || { echo "window-bench: no frames in the window" >&2; exit 1; }
 read -r p50 p95 p99 pmax <<<"$pcts"
 read -r b50 b95 b99 bmax <<<"$busy"
@@ -197,4 +202,5 @@ printf '  %-34s %10s %10s %8s\n' "exec to first picture via X, ms" "$seen_ms" "$
 printf '  %-34s %10s\n' "frames/s" "$fps"
 printf '  %-34s %s\n' "frame interval ms p50/p95/p99/max" "$p50 / $p95 / $p99 / $pmax"
 printf '  %-34s %s\n' "frame busy ms p50/p95/p99/max" "$b50 / $b95 / $b99 / $bmax"
+printf '  %-34s %s\n' "draw calls/frame, all / interface" "$draws"
 echo "  peer figures: $PEER_SOURCE"

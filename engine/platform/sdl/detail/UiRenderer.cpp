@@ -146,6 +146,7 @@ void UiRenderer::Submit(const Area& area, glm::vec2 uvMin, glm::vec2 uvMax, glm:
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(data), data);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     ++stats->drawCalls;
+    ++stats->uiDrawCalls;
     stats->triangles += 2;
 }
 
