@@ -13,8 +13,9 @@
 # It prints ratios against a peer's recorded figures (below). Give --peer-cmd to measure a
 # peer instead of using them; nothing here installs one.
 #
+# --menu measures the main menu left alone instead of the autopilot's play.
 # Usage: bench/window/window-bench.sh [--game BIN] [--window WxH] [--seconds S] [--warmup S]
-#        [--quality low|high] [--peer-cmd 'CMD'] [--peer-fps N] [--keep DIR] [-- extra game args]
+#        [--quality low|high] [--menu] [--peer-cmd 'CMD'] [--peer-fps N] [--keep DIR] [-- extra game args]
 set -euo pipefail
 
 # The peer's figures: a 2D volleyball game at 800x600, recorded on the development machine
@@ -32,6 +33,7 @@ window=540x960
 seconds=10
 warmup=4
 quality=""
+menu=""
 peer_cmd=""
 peer_fps=60
 keep=""
@@ -43,11 +45,12 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --warmup) warmup=$2; shift 2 ;;
     --quality) quality=$2; shift 2 ;;
+    --menu) menu=1; shift ;;
     --peer-cmd) peer_cmd=$2; shift 2 ;;
     --peer-fps) peer_fps=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
     --) shift; extra=("$@"); break ;;
-    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
     *) echo "window-bench: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -102,11 +105,15 @@ if [ -n "$peer_cmd" ]; then
   cmd=(bash -c "exec $peer_cmd")
   label="peer"
 else
-  cmd=("$game" --level --autoplay --matches 1000 --seed 7 --window "$window" --data-dir "$work/data"
-       --frame-log "$work/frames.txt")
+  if [ -n "$menu" ]; then
+    cmd=("$game" --seed 7 --window "$window" --data-dir "$work/data" --frame-log "$work/frames.txt")
+  else
+    cmd=("$game" --level --autoplay --matches 1000 --seed 7 --window "$window" --data-dir "$work/data"
+         --frame-log "$work/frames.txt")
+  fi
   [ -n "$quality" ] && cmd+=(--quality "$quality")
   cmd+=("${extra[@]}")
-  label="dunewave $window${quality:+ quality $quality}"
+  label="dunewave $window${quality:+ quality $quality}${menu:+ main menu}"
 fi
 mkdir -p "$work/data"
 load=$(cut -d' ' -f1-3 /proc/loadavg)

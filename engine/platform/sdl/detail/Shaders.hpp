@@ -216,10 +216,11 @@ void main() {
 
 // UI elements: screen pixels for overlays, metres for world-space canvases. The fragment shader draws the
 // element's shape as a signed distance so edges stay smooth at any scale: SHAPE 0 rectangle, 1 rounded
-// rectangle (radius), 2 ellipse, 3 ring (thickness), 4 texture (text), 5 flag, 6 coin, 7 glyph, 8 arrow,
-// where a softness > 0 blurs the edge for drop shadows. SHAPE and FILL (-1 none, 0 horizontal, 1 vertical,
-// 2 radial) are defined per program: a software rasteriser runs every branch on every pixel, so each
-// shape gets a program holding only its own code. Everything else about an element comes with its
+// rectangle (radius), ellipse or ring (thickness), as the vertices say, 4 texture (text), 5 flag, 6 coin,
+// 7 glyph, 8 arrow, where a softness > 0 blurs the edge for drop shadows. SHAPE and FILL (-1 none,
+// 0 horizontal, 1 vertical, 2 radial) are defined per program: a software rasteriser runs every branch on
+// every pixel, so each shape gets a program holding only its own code (the three outlines of SHAPE 1 are
+// alike enough to share one). Everything else about an element comes with its
 // vertices (see UiVertex), the same at its four corners and so not interpolated, so that a run of
 // elements of one program is one draw.
 inline constexpr const char* kUiVertex = R"(#version 300 es
@@ -293,7 +294,7 @@ float radius;    // corner radius, canvas units
 float thickness; // ring width, canvas units
 float softness;  // edge blur, canvas units
 float inset;     // the shape is this much smaller than the quad on every side (room for blur)
-int pattern;     // flags: FlagPattern; icons: IconGlyph
+int pattern;     // flags: FlagPattern; icons: IconGlyph; SHAPE 1: the ShapeKind
 int stripes;
 
 float RoundBox(vec2 p, vec2 halfSize, float r) {
@@ -486,17 +487,15 @@ void main() {
     } else if (SHAPE != 0 || softness > 0.0) {
         vec2 p = (vUv - 0.5) * size;
         vec2 halfSize = max(size * 0.5 - inset, vec2(0.001));
-        float d;
-        if (SHAPE == 2 || SHAPE == 3) {
-            // Distance to an ellipse, good enough near its edge.
-            float k = length(p / halfSize);
-            d = (k - 1.0) * min(halfSize.x, halfSize.y);
-            if (SHAPE == 3) {
-                d = abs(d + thickness * 0.5) - thickness * 0.5;
-            }
-        } else {
-            d = RoundBox(p, halfSize, SHAPE == 1 ? min(radius, min(halfSize.x, halfSize.y)) : 0.0);
-        }
+        // SHAPE 1 draws the kind its vertices name (pattern): 1 rounded rectangle, 2 ellipse, 3 ring.
+        // Both distances are worked out and one kept: a software rasteriser may run both sides of
+        // a branch anyway.
+        int kind = SHAPE == 1 ? pattern : 0;
+        // Distance to an ellipse, good enough near its edge.
+        float ellipse = (length(p / halfSize) - 1.0) * min(halfSize.x, halfSize.y);
+        ellipse = kind == 3 ? abs(ellipse + thickness * 0.5) - thickness * 0.5 : ellipse;
+        float box = RoundBox(p, halfSize, kind == 1 ? min(radius, min(halfSize.x, halfSize.y)) : 0.0);
+        float d = kind >= 2 ? ellipse : box;
         float aa = max(fwidth(d), 1e-4);
         float edge = softness > 0.0 ? 1.0 - smoothstep(-softness, softness, d)
                                      : clamp(0.5 - d / aa, 0.0, 1.0);

@@ -26,6 +26,12 @@ int UiRenderer::Program(int shape, int fill) {
         shape = 0;
         fill = -1;
     }
+    // Rounded rectangles, ellipses and rings share one program, the kind in the vertices: they
+    // follow one another in most screens (a button's shadow, its face, a badge), and their
+    // distances cost a few operations a pixel more together than apart.
+    if (shape == static_cast<int>(ShapeKind::Ellipse) || shape == static_cast<int>(ShapeKind::Ring)) {
+        shape = static_cast<int>(ShapeKind::Rounded);
+    }
     const int index = shape * 4 + fill + 1;
     const auto i = static_cast<std::size_t>(index);
     if (!tried[i]) {
@@ -250,15 +256,15 @@ void UiRenderer::AddImage(const Ui::Image& image, const Area& area, glm::vec2 si
         const float pad = shape.shadowSoftness * 2.0f;
         const glm::vec2 grow = glm::vec2(pad) / size;
         const glm::vec2 drop(0.0f, -shape.shadowOffset / size.y);
-        const int shadow = Program(
-            static_cast<int>(shape.kind == ShapeKind::Ellipse ? ShapeKind::Ellipse : ShapeKind::Rounded), -1);
+        const ShapeKind kind = shape.kind == ShapeKind::Ellipse ? ShapeKind::Ellipse : ShapeKind::Rounded;
+        const int shadow = Program(static_cast<int>(kind), -1);
         if (shadow < 0) {
             return;
         }
         UiVertex v{};
         v.colour = glm::vec4(0.04f, 0.07f, 0.16f, shape.shadowAlpha * colour.a);
         v.shape = glm::vec4(size + glm::vec2(pad * 2.0f), shape.radius, shape.thickness);
-        v.edge = glm::vec4(shape.shadowSoftness, pad, 0.0f, 0.0f);
+        v.edge = glm::vec4(shape.shadowSoftness, pad, static_cast<float>(kind), 0.0f);
         Queue(shadow, 0, area, -grow + drop, glm::vec2(1.0f) + grow + drop, {0, 0}, {1, 1}, v);
     }
 
@@ -279,6 +285,8 @@ void UiRenderer::AddImage(const Ui::Image& image, const Area& area, glm::vec2 si
         v.flag[4] = shape.flag.param;
     } else if (shape.kind == ShapeKind::Icon) {
         pattern = static_cast<float>(shape.glyph);
+    } else {
+        pattern = static_cast<float>(shape.kind); // the outlines' program draws all three
     }
     v.edge = glm::vec4(shape.softness, 0.0f, pattern, static_cast<float>(shape.flag.stripes));
     v.fill = glm::vec4(image.FillAmount(), static_cast<float>(image.fillOrigin),
