@@ -53,7 +53,7 @@ AtlasPacker::Place AtlasPacker::TryPage(int index, int width, int height) {
     return {};
 }
 
-AtlasPacker::Place AtlasPacker::Allocate(int width, int height) {
+AtlasPacker::Place AtlasPacker::Allocate(int width, int height, bool mayOpen) {
     if (width <= 0 || height <= 0 || width > pageSize || height > pageSize) {
         return {};
     }
@@ -63,7 +63,7 @@ AtlasPacker::Place AtlasPacker::Allocate(int width, int height) {
             return place;
         }
     }
-    if (Pages() >= maxPages) {
+    if (!mayOpen || Pages() >= maxPages) {
         return {};
     }
     pages.emplace_back();

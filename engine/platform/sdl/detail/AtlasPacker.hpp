@@ -23,9 +23,9 @@ public:
     AtlasPacker(int pageSize, int maxPages);
 
     // Room for `width` × `height` pixels on the first page with room, opening a page when none has
-    // it and one may still be added; unplaced when the rectangle is larger than a page or every page
-    // is full.
-    Place Allocate(int width, int height);
+    // it, `mayOpen` allows and one may still be added; unplaced when the rectangle is larger than a
+    // page or no page has room.
+    Place Allocate(int width, int height, bool mayOpen = true);
     // Gives back a place Allocate returned (and not given back since, nor cleared).
     void Free(const Place& place);
     // Every page empty; the pages stay open.

@@ -146,6 +146,17 @@ void TextCache::Release(Entry& entry) {
     entry.image.texture = 0;
 }
 
+void TextCache::DropUnusedSince(std::uint64_t frame) {
+    for (auto it = images.begin(); it != images.end();) {
+        if (it->second.lastUsed < frame) {
+            Release(it->second);
+            it = images.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void TextCache::Rebuild() {
     for (auto& [key, entry] : images) {
         if (!entry.place.Placed()) {
@@ -159,7 +170,7 @@ void TextCache::Rebuild() {
 }
 
 bool TextCache::Store(Entry& entry, const std::vector<unsigned char>& coverage, int width, int height,
-                      const std::function<void()>& beforeRebuild) {
+                      std::uint64_t frame, const std::function<void()>& beforeRebuild) {
     // Each image keeps a blank pixel on every side inside its place, so filtering at its edges reads
     // nothing of its neighbours, and a reused place needs no clearing.
     const int w = width + 2;
@@ -178,7 +189,18 @@ bool TextCache::Store(Entry& entry, const std::vector<unsigned char>& coverage, 
         entry.image.v1 = static_cast<float>(h - 1) / static_cast<float>(h);
         return true;
     }
-    AtlasPacker::Place place = packer.Allocate(w, h);
+    // Labels not drawn for a while make room before another page opens, so a screen's labels stay
+    // on few pages (one draw each); then labels not drawn this frame, which are in no queued draw. A
+    // label whose size changes every frame (a pulsing button's) leaves one behind a frame.
+    AtlasPacker::Place place = packer.Allocate(w, h, false);
+    if (!place.Placed()) {
+        DropUnusedSince(frame > kRecentFrames ? frame - kRecentFrames : 0);
+        place = packer.Allocate(w, h);
+    }
+    if (!place.Placed()) {
+        DropUnusedSince(frame);
+        place = packer.Allocate(w, h);
+    }
     if (!place.Placed()) {
         if (beforeRebuild) {
             beforeRebuild();
@@ -251,7 +273,7 @@ TextImage TextCache::Get(const TextKey& key, std::uint64_t frame,
                     }
                 }
                 SDL_FreeSurface(argb);
-                if (width > 0 && height > 0 && Store(entry, coverage, width, height, beforeRebuild)) {
+                if (width > 0 && height > 0 && Store(entry, coverage, width, height, frame, beforeRebuild)) {
                     entry.image.width = width;
                     entry.image.height = height;
                 }

@@ -3,9 +3,11 @@
 // cached by string and style so an unchanged label costs nothing per frame and
 // labels on one page draw together. The font is DejaVu Sans (bold or book)
 // found through fontconfig. Entries unused for a few seconds give their place
-// back; when no page has room for a new one, the atlas starts again empty (the
-// labels still shown are rasterised again as they are drawn). A label larger
-// than a page gets a texture of its own.
+// back; when no page has room for a new one, those not drawn for half a second
+// give theirs back before another page opens, then those not drawn this frame,
+// and if that is not enough the atlas starts again empty
+// (the labels still shown are rasterised again as they are drawn). A label
+// larger than a page gets a texture of its own.
 
 #include "engine/platform/sdl/detail/AtlasPacker.hpp"
 
@@ -50,8 +52,10 @@ struct TextKey {
 
 class TextCache {
 public:
-    // Atlas pages of `pageSize` pixels square, at most `maxPages` (at least 2) of them.
-    explicit TextCache(int pageSize = 1024, int maxPages = 4);
+    // Atlas pages of `pageSize` pixels square, at most `maxPages` (at least 2) of them. A page of
+    // 2048 (4 MB) holds all the labels of the menus at 1080 × 1920, hidden tabs' too, which the
+    // interface keeps in its draw list; at 540 × 960 they take a quarter of it.
+    explicit TextCache(int pageSize = 2048, int maxPages = 4);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -63,9 +67,9 @@ public:
     // True once the fonts are found; waits for the search the first time.
     bool Available();
     // The label's image; a zero-size one for empty text or on failure. A label that finds no
-    // room empties the atlas first, calling `beforeRebuild` so that draws already placed
-    // on its pages are made while those still hold their images; Generation() then counts up,
-    // and every image got before it is gone.
+    // room, even with the labels of earlier frames dropped, empties the atlas first, calling
+    // `beforeRebuild` so that draws already placed on its pages are made while those still hold
+    // their images; Generation() then counts up, and every image got before it is gone.
     TextImage Get(const TextKey& key, std::uint64_t frame, const std::function<void()>& beforeRebuild = {});
     void Collect(std::uint64_t frame, std::uint64_t maxIdleFrames = 240);
     std::size_t Size() const { return images.size(); }
@@ -89,10 +93,13 @@ private:
         std::uint64_t lastUsed = 0;
     };
     void Release(Entry& entry);
+    // Frees the labels last used before `frame`.
+    void DropUnusedSince(std::uint64_t frame);
+    static constexpr std::uint64_t kRecentFrames = 30;
     void Rebuild();
     // Puts the `width` × `height` coverage (rows top first) in the atlas, or in a texture of its own.
     bool Store(Entry& entry, const std::vector<unsigned char>& coverage, int width, int height,
-               const std::function<void()>& beforeRebuild);
+               std::uint64_t frame, const std::function<void()>& beforeRebuild);
     bool available = false;
     bool ttfStarted = false;
     std::future<FontFiles> search;

@@ -147,7 +147,7 @@ void UiRenderer::Add(const Ui::UiDrawItem& item, const std::array<glm::vec3, 4>&
     }
 }
 
-void UiRenderer::Queue(int program, GLuint texture, const Area& area, glm::vec2 uvMin, glm::vec2 uvMax,
+bool UiRenderer::Queue(int program, GLuint texture, const Area& area, glm::vec2 uvMin, glm::vec2 uvMax,
                        glm::vec2 tex0, glm::vec2 tex1, const UiVertex& values) {
     const glm::vec2 uv[4] = {{uvMin.x, uvMin.y}, {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}};
     const glm::vec2 tx[4] = {{tex0.x, tex0.y}, {tex0.x, tex1.y}, {tex1.x, tex1.y}, {tex1.x, tex0.y}};
@@ -170,12 +170,15 @@ void UiRenderer::Queue(int program, GLuint texture, const Area& area, glm::vec2 
     }
     if (behind || !std::isfinite(bounds.min.x + bounds.min.y + bounds.max.x + bounds.max.y)) {
         bounds = UiBounds{};
+    } else if (bounds.max.x < -1.0f || bounds.min.x > 1.0f || bounds.max.y < -1.0f || bounds.min.y > 1.0f) {
+        return false; // off the screen (a tab slid aside): nothing of it would be drawn
     } else {
         // A pixel's margin: quads that only touch must not be taken for apart.
         bounds.min -= pixelInClip;
         bounds.max += pixelInClip;
     }
     batcher.Add(program, texture, quad, bounds);
+    return true;
 }
 
 void UiRenderer::Flush() {
@@ -347,8 +350,9 @@ void UiRenderer::AddText(const Ui::Text& label, const Area& area, glm::vec2 size
               {ring.u1, ring.v0}, v);
     }
     v.colour = colour;
-    Queue(program, body.texture, area, min, min + textSize, {body.u0, body.v1}, {body.u1, body.v0}, v);
-    ++stats->textsDrawn;
+    if (Queue(program, body.texture, area, min, min + textSize, {body.u0, body.v1}, {body.u1, body.v0}, v)) {
+        ++stats->textsDrawn;
+    }
 }
 
 } // namespace Engine::detail

@@ -60,8 +60,9 @@ private:
     void AddImage(const Ui::Image& image, const Area& area, glm::vec2 size, glm::vec4 colour);
     void AddText(const Ui::Text& label, const Area& area, glm::vec2 size, glm::vec4 colour);
     // Queues the part of `area` between `uvMin` and `uvMax` for `program`, its corners taking texture
-    // coordinates `tex0`..`tex1` and the rest of their values from `values`.
-    void Queue(int program, GLuint texture, const Area& area, glm::vec2 uvMin, glm::vec2 uvMax,
+    // coordinates `tex0`..`tex1` and the rest of their values from `values`; false (nothing queued)
+    // when it lies wholly off the screen.
+    bool Queue(int program, GLuint texture, const Area& area, glm::vec2 uvMin, glm::vec2 uvMax,
                glm::vec2 tex0, glm::vec2 tex1, const UiVertex& values);
     // Draws and forgets the batches gathered so far.
     void Flush();

@@ -110,4 +110,19 @@ TEST_F(TextAtlas, IdleLabelsGiveTheirRoomBackAndAHugeOneGetsATextureOfItsOwn) {
     EXPECT_EQ(cache->Generation(), 0u) << "it takes no room on the pages";
 }
 
+// A label that changes every frame (a timer, a pulsing button's size) with nothing pruning: the
+// images of earlier frames make room on the first page before a second one opens.
+TEST_F(TextAtlas, ALabelThatChangesEveryFrameStaysOnOnePage) {
+    const TextImage kept = cache->Get(Label("KEPT"), 1);
+    for (std::uint64_t frame = 1; frame < 400; ++frame) {
+        const TextImage still = cache->Get(Label("KEPT"), frame);
+        ASSERT_EQ(still.u0, kept.u0) << frame;
+        ASSERT_EQ(still.v0, kept.v0) << frame;
+        ExpectOnItsPage(cache->Get(Label("P" + std::to_string(frame), 8), frame), 128,
+                        std::to_string(frame));
+    }
+    EXPECT_EQ(cache->Pages(), 1);
+    EXPECT_EQ(cache->Generation(), 0u);
+}
+
 } // namespace
