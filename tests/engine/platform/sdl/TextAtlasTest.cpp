@@ -118,8 +118,7 @@ TEST_F(TextAtlas, ALabelThatChangesEveryFrameStaysOnOnePage) {
         const TextImage still = cache->Get(Label("KEPT"), frame);
         ASSERT_EQ(still.u0, kept.u0) << frame;
         ASSERT_EQ(still.v0, kept.v0) << frame;
-        ExpectOnItsPage(cache->Get(Label("P" + std::to_string(frame), 8), frame), 128,
-                        std::to_string(frame));
+        ExpectOnItsPage(cache->Get(Label("P" + std::to_string(frame), 8), frame), 128, std::to_string(frame));
     }
     EXPECT_EQ(cache->Pages(), 1);
     EXPECT_EQ(cache->Generation(), 0u);
