@@ -5,6 +5,7 @@
 #     (/proc/PID/task/PID/stat), over a window of play after a warm-up;
 #   - frame-time percentiles p50/p95/p99: the intervals between the game's swaps and the time each
 #     frame kept the main thread busy before the pacing sleep (both from --frame-log);
+#   - draw calls per frame, all and the interface's (the frame log's last two columns);
 #   - resident memory (VmRSS at the end of the window, VmHWM the peak) from /proc/PID/status;
 #   - exec to first frame: from just before exec to the first swap (the frame log), and to the
 #     first picture read back through X (xdotool finds the window, import reads its pixels;
@@ -12,8 +13,9 @@
 # It prints ratios against a peer's recorded figures (below). Give --peer-cmd to measure a
 # peer instead of using them; nothing here installs one.
 #
+# --menu measures the main menu left alone instead of the autopilot's play.
 # Usage: bench/window/window-bench.sh [--game BIN] [--window WxH] [--seconds S] [--warmup S]
-#        [--quality low|high] [--peer-cmd 'CMD'] [--peer-fps N] [--keep DIR] [-- extra game args]
+#        [--quality low|high] [--menu] [--peer-cmd 'CMD'] [--peer-fps N] [--keep DIR] [-- extra game args]
 set -euo pipefail
 
 # The peer's figures: a 2D volleyball game at 800x600, recorded on the development machine
@@ -31,6 +33,7 @@ window=540x960
 seconds=10
 warmup=4
 quality=""
+menu=""
 peer_cmd=""
 peer_fps=60
 keep=""
@@ -42,11 +45,12 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --warmup) warmup=$2; shift 2 ;;
     --quality) quality=$2; shift 2 ;;
+    --menu) menu=1; shift ;;
     --peer-cmd) peer_cmd=$2; shift 2 ;;
     --peer-fps) peer_fps=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
     --) shift; extra=("$@"); break ;;
-    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
     *) echo "window-bench: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -101,11 +105,15 @@ if [ -n "$peer_cmd" ]; then
   cmd=(bash -c "exec $peer_cmd")
   label="peer"
 else
-  cmd=("$game" --level --autoplay --matches 1000 --seed 7 --window "$window" --data-dir "$work/data"
-       --frame-log "$work/frames.txt")
+  if [ -n "$menu" ]; then
+    cmd=("$game" --seed 7 --window "$window" --data-dir "$work/data" --frame-log "$work/frames.txt")
+  else
+    cmd=("$game" --level --autoplay --matches 1000 --seed 7 --window "$window" --data-dir "$work/data"
+         --frame-log "$work/frames.txt")
+  fi
   [ -n "$quality" ] && cmd+=(--quality "$quality")
   cmd+=("${extra[@]}")
-  label="dunewave $window${quality:+ quality $quality}"
+  label="dunewave $window${quality:+ quality $quality}${menu:+ main menu}"
 fi
 mkdir -p "$work/data"
 load=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -171,8 +179,12 @@ else
   pcts=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 < b { if (p) print ($1 - p) / 1000; p = $1 }' \
            "$work/frames.txt" | percentiles)
   busy=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 < b { print $2 / 1000 }' "$work/frames.txt" | percentiles)
+  # Mean draw calls per frame in the window, all and the interface's (columns 3 and 4 of the log).
+  draws=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 < b && NF >= 4 { n++; all += $3; ui += $4 }
+          END { if (n) printf "%.1f / %.1f", all / n, ui / n; else print "n/a" }' "$work/frames.txt")
 fi
 busy=${busy:-n/a n/a n/a n/a}
+draws=${draws:-n/a}
 [ "$frames" -gt 0 ] || { echo "window-bench: no frames in the window" >&2; exit 1; }
 read -r p50 p95 p99 pmax <<<"$pcts"
 read -r b50 b95 b99 bmax <<<"$busy"
@@ -197,4 +209,5 @@ printf '  %-34s %10s %10s %8s\n' "exec to first picture via X, ms" "$seen_ms" "$
 printf '  %-34s %10s\n' "frames/s" "$fps"
 printf '  %-34s %s\n' "frame interval ms p50/p95/p99/max" "$p50 / $p95 / $p99 / $pmax"
 printf '  %-34s %s\n' "frame busy ms p50/p95/p99/max" "$b50 / $b95 / $b99 / $bmax"
+printf '  %-34s %s\n' "draw calls/frame, all / interface" "$draws"
 echo "  peer figures: $PEER_SOURCE"

@@ -656,15 +656,22 @@ void GlRenderer::DrawCanvases(Runtime& runtime, Camera* camera, int width, int h
         d.uiItems = uiSystem ? uiSystem->DrawList() : std::vector<Ui::UiDrawItem>{};
     }
     d.uiItemsKept = worldSpace;
+    if (worldSpace && !camera) {
+        return;
+    }
+    // World-space canvases stand in the scene: its depth hides them where it is nearer.
+    if (worldSpace) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    const glm::vec2 viewport(static_cast<float>(width), static_cast<float>(height));
+    d.ui.Begin(worldSpace ? d.viewProj : pixels, viewport, d.frame, stats);
     for (const Ui::UiDrawItem& item : d.uiItems) {
         if (!item.canvas || (item.canvas->renderMode == Ui::RenderMode::WorldSpace) != worldSpace) {
             continue;
         }
-        if (item.canvas->renderMode == Ui::RenderMode::WorldSpace) {
-            if (!camera) {
-                continue;
-            }
-            glEnable(GL_DEPTH_TEST);
+        if (worldSpace) {
             // Screen pixels per canvas unit where the element is, so its text is sharp.
             const Ui::RectTransform* rect = item.graphic ? item.graphic->Rect() : nullptr;
             const float unitsAcross = rect ? rect->Size().x : 0.0f;
@@ -673,16 +680,15 @@ void GlRenderer::DrawCanvases(Runtime& runtime, Camera* camera, int width, int h
             const float ppu = a.z > 0.0f && b.z > 0.0f && unitsAcross > 0.0f
                                   ? glm::length(glm::vec2(b) - glm::vec2(a)) / unitsAcross
                                   : 1.0f;
-            d.ui.Draw(item, item.worldCorners, d.viewProj, ppu, d.frame, stats);
+            d.ui.Add(item, item.worldCorners, ppu);
         } else {
-            glDisable(GL_DEPTH_TEST);
             const std::array<glm::vec3, 4> corners{
                 glm::vec3(item.screenCorners[0], 0.0f), glm::vec3(item.screenCorners[1], 0.0f),
                 glm::vec3(item.screenCorners[2], 0.0f), glm::vec3(item.screenCorners[3], 0.0f)};
-            d.ui.Draw(item, corners, pixels, item.pixelsPerUnit, d.frame, stats,
-                      glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+            d.ui.Add(item, corners, item.pixelsPerUnit, viewport);
         }
     }
+    d.ui.End();
 }
 
 } // namespace Engine

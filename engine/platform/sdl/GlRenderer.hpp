@@ -32,6 +32,7 @@ struct Lighting {
 
 struct RenderStats {
     int drawCalls = 0;
+    int uiDrawCalls = 0; // of drawCalls, the interface's (world-space and screen canvases)
     int triangles = 0;
     int meshRenderers = 0;
     int culled = 0; // mesh renderers left out as wholly outside the view

@@ -37,9 +37,16 @@ struct SdlPlatform::Devices {
     bool softwareGl = false;     // the rasteriser runs on the CPU (Mesa llvmpipe and the like)
     bool windowHasDepth = false; // the window's framebuffer got the depth buffer asked for
     detail::FrameThrottle throttle;
-    // With a frame log: per presented frame, µs since the epoch when the swap returned, and the µs the
-    // frame kept the main thread busy (from the end of the previous frame's pacing to the swap's return).
-    std::vector<std::pair<std::int64_t, std::int64_t>> presentTimes;
+    // With a frame log: per presented frame, µs since the epoch when the swap returned, the µs the
+    // frame kept the main thread busy (from the end of the previous frame's pacing to the swap's return),
+    // and its draw calls, all and the interface's.
+    struct Presented {
+        std::int64_t at;
+        std::int64_t busy;
+        int draws;
+        int uiDraws;
+    };
+    std::vector<Presented> presentTimes;
     std::chrono::steady_clock::time_point frameBegan{};
 
     SDL_AudioDeviceID audio = 0;
@@ -281,8 +288,8 @@ SdlPlatform::~SdlPlatform() {
     Devices& d = *devices;
     if (!options.frameLogPath.empty()) {
         std::ofstream log(options.frameLogPath, std::ios::trunc);
-        for (const auto& [at, busy] : d.presentTimes) {
-            log << at << ' ' << busy << '\n';
+        for (const auto& p : d.presentTimes) {
+            log << p.at << ' ' << p.busy << ' ' << p.draws << ' ' << p.uiDraws << '\n';
         }
         if (!log) {
             Log::Error("Could not write the frame log to " + options.frameLogPath);
@@ -638,12 +645,13 @@ void SdlPlatform::Present(Runtime& runtime) {
     if (!options.frameLogPath.empty()) {
         using std::chrono::microseconds;
         const auto busy = std::chrono::steady_clock::now() - d.frameBegan;
-        d.presentTimes.emplace_back(
-            std::chrono::duration_cast<microseconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count(),
-            d.frameBegan.time_since_epoch().count() == 0
-                ? 0
-                : std::chrono::duration_cast<microseconds>(busy).count());
+        d.presentTimes.push_back(
+            {std::chrono::duration_cast<microseconds>(std::chrono::system_clock::now().time_since_epoch())
+                 .count(),
+             d.frameBegan.time_since_epoch().count() == 0
+                 ? 0
+                 : std::chrono::duration_cast<microseconds>(busy).count(),
+             renderer->Stats().drawCalls, renderer->Stats().uiDrawCalls});
     }
     const std::uint64_t end = SDL_GetPerformanceCounter();
     lastRenderMs =

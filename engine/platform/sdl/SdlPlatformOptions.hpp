@@ -44,7 +44,8 @@ struct SdlPlatformOptions {
     // wall-clock time (microseconds since the Unix epoch, CLOCK_REALTIME, so a script outside the
     // process can set it against its own clock) at which the swap returned, and the microseconds
     // the frame kept the main thread busy (events, game step, drawing, swap; not the sleep that
-    // paces frames; 0 for the first frame). bench/window reads it.
+    // paces frames; 0 for the first frame), then the frame's draw calls and how many of them the
+    // interface made. bench/window reads it.
     std::string frameLogPath;
 };
 

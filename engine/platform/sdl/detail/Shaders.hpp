@@ -216,17 +216,55 @@ void main() {
 
 // UI elements: screen pixels for overlays, metres for world-space canvases. The fragment shader draws the
 // element's shape as a signed distance so edges stay smooth at any scale: SHAPE 0 rectangle, 1 rounded
-// rectangle (uRadius), 2 ellipse, 3 ring (uThickness), 4 texture (text), 5 flag, 6 coin, 7 glyph, 8 arrow,
-// where uSoftness > 0 blurs the edge for drop shadows. SHAPE and FILL (-1 none, 0 horizontal, 1 vertical,
-// 2 radial) are defined per program: a software rasteriser runs every branch on every pixel, so each
-// shape gets a program holding only its own code.
+// rectangle (radius), ellipse or ring (thickness), as the vertices say, 4 texture (text), 5 flag, 6 coin,
+// 7 glyph, 8 arrow, where a softness > 0 blurs the edge for drop shadows. SHAPE and FILL (-1 none,
+// 0 horizontal, 1 vertical, 2 radial) are defined per program: a software rasteriser runs every branch on
+// every pixel, so each shape gets a program holding only its own code (the three outlines of SHAPE 1 are
+// alike enough to share one). Everything else about an element comes with its
+// vertices (see UiVertex), the same at its four corners and so not interpolated, so that a run of
+// elements of one program is one draw.
 inline constexpr const char* kUiVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aShape; // size x, y (canvas units), corner radius, ring width
+layout(location = 4) in vec4 aEdge;  // softness, inset, pattern, stripes
 uniform mat4 uMatrix;
 out vec2 vUv;
+flat out vec4 vColour;
+flat out vec4 vShape;
+flat out vec4 vEdge;
+#if FILL >= 0
+layout(location = 5) in vec4 aFill; // amount, origin, clockwise
+flat out vec4 vFill;
+#endif
+#if SHAPE == 5
+layout(location = 6) in vec4 aFlagA;
+layout(location = 7) in vec4 aFlagB;
+layout(location = 8) in vec4 aFlagC;
+layout(location = 9) in vec4 aEmblem;
+layout(location = 10) in vec4 aParam;
+flat out vec4 vFlagA;
+flat out vec4 vFlagB;
+flat out vec4 vFlagC;
+flat out vec4 vEmblem;
+flat out vec4 vParam;
+#endif
 void main() {
     vUv = aUv;
+    vColour = aColour;
+    vShape = aShape;
+    vEdge = aEdge;
+#if FILL >= 0
+    vFill = aFill;
+#endif
+#if SHAPE == 5
+    vFlagA = aFlagA;
+    vFlagB = aFlagB;
+    vFlagC = aFlagC;
+    vEmblem = aEmblem;
+    vParam = aParam;
+#endif
     gl_Position = uMatrix * vec4(aPosition, 1.0);
 }
 )";
@@ -234,24 +272,30 @@ void main() {
 inline constexpr const char* kUiFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
-uniform vec4 uColour;
-uniform vec2 uSize;       // element size in canvas units (the shape's own units)
-uniform float uRadius;    // corner radius, canvas units
-uniform float uThickness; // ring width, canvas units
-uniform float uSoftness;  // edge blur, canvas units
-uniform float uInset;     // the shape is this much smaller than the quad on every side (room for blur)
-uniform float uFillAmount;
-uniform int uFillOrigin;
-uniform int uFillClockwise;
+flat in vec4 vColour;
+flat in vec4 vShape;
+flat in vec4 vEdge;
+#if FILL >= 0
+flat in vec4 vFill;
+#endif
+#if SHAPE == 5
+flat in vec4 vFlagA; // flag colours
+flat in vec4 vFlagB;
+flat in vec4 vFlagC;
+flat in vec4 vEmblem;
+flat in vec4 vParam;
+#endif
 uniform sampler2D uTexture;
-uniform int uPattern;       // flags: FlagPattern; icons: IconGlyph
-uniform vec4 uColA;         // flag colours
-uniform vec4 uColB;
-uniform vec4 uColC;
-uniform vec4 uEmblem;
-uniform vec4 uParam;
-uniform int uStripes;
 out vec4 fragColour;
+
+// The element's values, read from its vertices at the start of main.
+vec2 size;       // element size in canvas units (the shape's own units)
+float radius;    // corner radius, canvas units
+float thickness; // ring width, canvas units
+float softness;  // edge blur, canvas units
+float inset;     // the shape is this much smaller than the quad on every side (room for blur)
+int pattern;     // flags: FlagPattern; icons: IconGlyph; SHAPE 1: the ShapeKind
+int stripes;
 
 float RoundBox(vec2 p, vec2 halfSize, float r) {
     vec2 q = abs(p) - halfSize + r;
@@ -273,76 +317,78 @@ float Star(vec2 p, float r) {
     return length(p) - r * spike;
 }
 
+#if SHAPE == 5
 // u across 0..1 left to right, v 0..1 bottom to top.
 vec3 FlagColour(vec2 uv) {
     vec2 c = uv - 0.5;
-    vec2 px = vec2(c.x * uSize.x / uSize.y, c.y); // units of the height
-    vec3 col = uColA.rgb;
-    if (uPattern == 0 || uPattern == 1) {
-        float x = uPattern == 0 ? 1.0 - uv.y : uv.x;
-        float n = float(uStripes);
+    vec2 px = vec2(c.x * size.x / size.y, c.y); // units of the height
+    vec3 col = vFlagA.rgb;
+    if (pattern == 0 || pattern == 1) {
+        float x = pattern == 0 ? 1.0 - uv.y : uv.x;
+        float n = float(stripes);
         float i;
-        if (uParam.x > 0.0 && uStripes == 3) {
+        if (vParam.x > 0.0 && stripes == 3) {
             i = x < 0.25 ? 0.0 : (x < 0.75 ? 1.0 : 2.0);
         } else {
             i = min(floor(x * n), n - 1.0);
         }
-        col = i < 0.5 ? uColA.rgb : (i < 1.5 ? uColB.rgb : uColC.rgb);
-        if (uParam.y > 0.0) {
-            float d = uParam.w > 0.5 ? Star(px - vec2(0.0, 0.02), uParam.y) : length(px) - uParam.y;
-            col = d < 0.0 ? uEmblem.rgb : col;
+        col = i < 0.5 ? vFlagA.rgb : (i < 1.5 ? vFlagB.rgb : vFlagC.rgb);
+        if (vParam.y > 0.0) {
+            float d = vParam.w > 0.5 ? Star(px - vec2(0.0, 0.02), vParam.y) : length(px) - vParam.y;
+            col = d < 0.0 ? vEmblem.rgb : col;
         }
-    } else if (uPattern == 2) {
-        col = length(px) < uParam.x ? uColB.rgb : uColA.rgb;
-    } else if (uPattern == 3) {
+    } else if (pattern == 2) {
+        col = length(px) < vParam.x ? vFlagB.rgb : vFlagA.rgb;
+    } else if (pattern == 3) {
         vec2 q = px;
-        if (uParam.x > 0.0) {
-            q.x += 0.5 * uSize.x / uSize.y - 0.42; // the nordic cross sits toward the hoist
+        if (vParam.x > 0.0) {
+            q.x += 0.5 * size.x / size.y - 0.42; // the nordic cross sits toward the hoist
             float outer = min(abs(q.x), abs(q.y));
-            col = outer < 0.11 ? uColB.rgb : col;
-            col = outer < 0.06 ? uColC.rgb : col;
+            col = outer < 0.11 ? vFlagB.rgb : col;
+            col = outer < 0.06 ? vFlagC.rgb : col;
         } else {
             vec2 a = abs(q);
             bool cross = (a.x < 0.09 && a.y < 0.3) || (a.y < 0.09 && a.x < 0.3);
-            col = cross ? uColB.rgb : col;
+            col = cross ? vFlagB.rgb : col;
         }
-    } else if (uPattern == 4) {
-        float i = floor((1.0 - uv.y) * float(uStripes));
-        col = mod(i, 2.0) < 0.5 ? uColA.rgb : uColB.rgb;
+    } else if (pattern == 4) {
+        float i = floor((1.0 - uv.y) * float(stripes));
+        col = mod(i, 2.0) < 0.5 ? vFlagA.rgb : vFlagB.rgb;
         if (uv.x < 0.42 && uv.y > 1.0 - 7.0 / 13.0) {
-            col = uColC.rgb;
+            col = vFlagC.rgb;
             vec2 g = vec2(uv.x / 0.42 * 6.0, (uv.y - (1.0 - 7.0 / 13.0)) / (7.0 / 13.0) * 5.0);
             vec2 f = fract(g) - 0.5;
-            col = length(f * vec2(uSize.x * 0.42 / 6.0, uSize.y * 7.0 / 13.0 / 5.0)) < uSize.y * 0.025 ? vec3(1.0) : col;
+            col = length(f * vec2(size.x * 0.42 / 6.0, size.y * 7.0 / 13.0 / 5.0)) < size.y * 0.025 ? vec3(1.0) : col;
         }
-    } else if (uPattern == 5) {
+    } else if (pattern == 5) {
         vec2 a = abs(c);
-        col = a.x / 0.44 + a.y / 0.4 < 1.0 ? uColB.rgb : col;
-        col = length(px) < 0.2 ? uColC.rgb : col;
-    } else if (uPattern == 6) {
+        col = a.x / 0.44 + a.y / 0.4 < 1.0 ? vFlagB.rgb : col;
+        col = length(px) < 0.2 ? vFlagC.rgb : col;
+    } else if (pattern == 6) {
         if (uv.x < 0.5 && uv.y > 0.5) {
             vec2 q = vec2(uv.x - 0.25, uv.y - 0.75);
-            float diag = min(abs(q.x * uSize.x - q.y * uSize.y), abs(q.x * uSize.x + q.y * uSize.y)) / uSize.y;
-            col = diag < 0.035 ? uColB.rgb : col;
-            float straight = min(abs(q.x) * uSize.x, abs(q.y) * uSize.y) / uSize.y;
-            col = straight < 0.06 ? uColB.rgb : col;
-            col = straight < 0.035 ? uColC.rgb : col;
+            float diag = min(abs(q.x * size.x - q.y * size.y), abs(q.x * size.x + q.y * size.y)) / size.y;
+            col = diag < 0.035 ? vFlagB.rgb : col;
+            float straight = min(abs(q.x) * size.x, abs(q.y) * size.y) / size.y;
+            col = straight < 0.06 ? vFlagB.rgb : col;
+            col = straight < 0.035 ? vFlagC.rgb : col;
         }
         vec2 stars[5] = vec2[5](vec2(0.25, 0.25), vec2(0.75, 0.2), vec2(0.68, 0.55), vec2(0.86, 0.45), vec2(0.75, 0.8));
         for (int i = 0; i < 5; ++i) {
-            vec2 q = (uv - stars[i]) * uSize / uSize.y;
-            col = Star(q, i == 0 ? 0.11 : 0.06) < 0.0 ? uColB.rgb : col;
+            vec2 q = (uv - stars[i]) * size / size.y;
+            col = Star(q, i == 0 ? 0.11 : 0.06) < 0.0 ? vFlagB.rgb : col;
         }
     } else {
-        col = uv.x + uv.y * 0.6 < 0.8 ? uColA.rgb : uColB.rgb;
+        col = uv.x + uv.y * 0.6 < 0.8 ? vFlagA.rgb : vFlagB.rgb;
     }
     // A soft light across the cloth so the flag does not look like a paint chip.
     return col * (0.93 + 0.1 * uv.y);
 }
+#endif
 
 // Signed distance of an upgrade glyph in units of half the smaller side (-1..1 across).
 float Glyph(vec2 q) {
-    if (uPattern == 0) { // a running shoe, toe to the right
+    if (pattern == 0) { // a running shoe, toe to the right
         float sole = RoundBox(q - vec2(0.0, -0.42), vec2(0.8, 0.1), 0.1);
         float upper = RoundBox(q - vec2(-0.22, -0.08), vec2(0.5, 0.3), 0.25);
         float toe = length((q - vec2(0.45, -0.22)) / vec2(1.0, 0.7)) - 0.33;
@@ -351,7 +397,7 @@ float Glyph(vec2 q) {
         float laces = Segment(q, vec2(-0.15, 0.18), vec2(0.2, -0.05)) - 0.035;
         return max(d, -laces);
     }
-    if (uPattern == 1) { // a fist: four knuckles over the palm and a thumb across
+    if (pattern == 1) { // a fist: four knuckles over the palm and a thumb across
         float palm = RoundBox(q - vec2(0.0, -0.15), vec2(0.55, 0.5), 0.22);
         float d = palm;
         for (int i = 0; i < 4; ++i) {
@@ -384,25 +430,41 @@ vec4 CoinColour(vec2 q, float r) {
 }
 
 void main() {
-    if (FILL == 0 && (uFillOrigin == 0 ? vUv.x > uFillAmount : vUv.x < 1.0 - uFillAmount)) discard;
-    if (FILL == 1 && (uFillOrigin == 0 ? vUv.y > uFillAmount : vUv.y < 1.0 - uFillAmount)) discard;
-    if (FILL == 2) {
-        vec2 d = vUv - 0.5;
-        float turn = atan(d.x, d.y) / 6.2831853; // 0 at the top, growing clockwise
-        turn = turn < 0.0 ? turn + 1.0 : turn;
-        if (uFillClockwise == 1 ? turn > uFillAmount : turn < 1.0 - uFillAmount) discard;
-    }
-    vec4 colour = uColour;
+    size = vShape.xy;
+    radius = vShape.z;
+    thickness = vShape.w;
+    softness = vEdge.x;
+    inset = vEdge.y;
+    pattern = int(vEdge.z + 0.5);
+    stripes = int(vEdge.w + 0.5);
+#if FILL >= 0
+    float fillAmount = vFill.x;
+    bool fromStart = abs(vFill.y) < 0.5; // origin 0
+    bool clockwise = vFill.z > 0.5;
+#endif
+#if FILL == 0
+    if (fromStart ? vUv.x > fillAmount : vUv.x < 1.0 - fillAmount) discard;
+#elif FILL == 1
+    if (fromStart ? vUv.y > fillAmount : vUv.y < 1.0 - fillAmount) discard;
+#elif FILL == 2
+    vec2 centre = vUv - 0.5;
+    float turn = atan(centre.x, centre.y) / 6.2831853; // 0 at the top, growing clockwise
+    turn = turn < 0.0 ? turn + 1.0 : turn;
+    if (clockwise ? turn > fillAmount : turn < 1.0 - fillAmount) discard;
+#endif
+    vec4 colour = vColour;
     if (SHAPE == 4) {
-        colour.a *= texture(uTexture, vUv).a;
+        colour.a *= texture(uTexture, vUv).r;
     } else if (SHAPE >= 5) {
-        vec2 p = (vUv - 0.5) * uSize;
-        float half_ = 0.5 * min(uSize.x, uSize.y);
+        vec2 p = (vUv - 0.5) * size;
+        float half_ = 0.5 * min(size.x, size.y);
         vec2 q = p / half_;
         float d;
         if (SHAPE == 5) {
+#if SHAPE == 5
             colour.rgb *= FlagColour(vUv);
-            d = RoundBox(p, uSize * 0.5, min(uRadius, half_));
+#endif
+            d = RoundBox(p, size * 0.5, min(radius, half_));
         } else if (SHAPE == 6) {
             float r = length(q);
             colour *= CoinColour(q, r);
@@ -412,32 +474,30 @@ void main() {
         } else {
             // An arrow up the rectangle: a head of fixed proportions at the top over a
             // shaft that fades toward the finger's start.
-            float w = uSize.x * 0.5;
-            float head = min(uSize.x * 1.1, uSize.y);
-            vec2 t = vec2(abs(p.x), p.y - (uSize.y * 0.5 - head));
+            float w = size.x * 0.5;
+            float head = min(size.x * 1.1, size.y);
+            vec2 t = vec2(abs(p.x), p.y - (size.y * 0.5 - head));
             float tri = max(-t.y, (t.x * head + t.y * w - w * head) / length(vec2(head, w)));
-            float shaft = RoundBox(p - vec2(0.0, -head * 0.5), vec2(w * 0.32, max(uSize.y * 0.5 - head * 0.5, 0.0)), w * 0.3);
+            float shaft = RoundBox(p - vec2(0.0, -head * 0.5), vec2(w * 0.32, max(size.y * 0.5 - head * 0.5, 0.0)), w * 0.3);
             d = min(tri, shaft);
-            colour.a *= 0.35 + 0.65 * smoothstep(-uSize.y * 0.5, -uSize.y * 0.1, p.y);
+            colour.a *= 0.35 + 0.65 * smoothstep(-size.y * 0.5, -size.y * 0.1, p.y);
         }
         float aa = max(fwidth(d), 1e-4);
         colour.a *= clamp(0.5 - d / aa, 0.0, 1.0);
-    } else if (SHAPE != 0 || uSoftness > 0.0) {
-        vec2 p = (vUv - 0.5) * uSize;
-        vec2 halfSize = max(uSize * 0.5 - uInset, vec2(0.001));
-        float d;
-        if (SHAPE == 2 || SHAPE == 3) {
-            // Distance to an ellipse, good enough near its edge.
-            float k = length(p / halfSize);
-            d = (k - 1.0) * min(halfSize.x, halfSize.y);
-            if (SHAPE == 3) {
-                d = abs(d + uThickness * 0.5) - uThickness * 0.5;
-            }
-        } else {
-            d = RoundBox(p, halfSize, SHAPE == 1 ? min(uRadius, min(halfSize.x, halfSize.y)) : 0.0);
-        }
+    } else if (SHAPE != 0 || softness > 0.0) {
+        vec2 p = (vUv - 0.5) * size;
+        vec2 halfSize = max(size * 0.5 - inset, vec2(0.001));
+        // SHAPE 1 draws the kind its vertices name (pattern): 1 rounded rectangle, 2 ellipse, 3 ring.
+        // Both distances are worked out and one kept: a software rasteriser may run both sides of
+        // a branch anyway.
+        int kind = SHAPE == 1 ? pattern : 0;
+        // Distance to an ellipse, good enough near its edge.
+        float ellipse = (length(p / halfSize) - 1.0) * min(halfSize.x, halfSize.y);
+        ellipse = kind == 3 ? abs(ellipse + thickness * 0.5) - thickness * 0.5 : ellipse;
+        float box = RoundBox(p, halfSize, kind == 1 ? min(radius, min(halfSize.x, halfSize.y)) : 0.0);
+        float d = kind >= 2 ? ellipse : box;
         float aa = max(fwidth(d), 1e-4);
-        float edge = uSoftness > 0.0 ? 1.0 - smoothstep(-uSoftness, uSoftness, d)
+        float edge = softness > 0.0 ? 1.0 - smoothstep(-softness, softness, d)
                                      : clamp(0.5 - d / aa, 0.0, 1.0);
         colour.a *= edge;
     }

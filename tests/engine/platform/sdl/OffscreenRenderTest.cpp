@@ -258,6 +258,61 @@ TEST_P(OffscreenRender, OverlayTextPanelsAndGroupAlphaReachThePixels) {
     EXPECT_GT(platform->Renderer().Stats().textsDrawn, 0);
 }
 
+// A column of labelled buttons draws in one call for the buttons (shadows and faces) and one for
+// the labels; a plain rectangle over the first label still hides it, and the labels beneath the
+// others still show over their buttons.
+TEST_P(OffscreenRender, LabelledButtonsDrawTogetherAndWhatLiesOverThemStaysOver) {
+    runtime->Scenes().Register("Buttons", "Scenes/Buttons.scene", [](Scene& s) {
+        Object& canvasObject = s.CreateObject("Canvas");
+        Ui::RectTransform::Of(canvasObject);
+        auto& canvas = canvasObject.AddComponent<Ui::Canvas>();
+        canvas.referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+        auto box = [&](const std::string& name, glm::vec2 at, glm::vec2 size) -> Object& {
+            Object& o = canvasObject.CreateChild(name);
+            auto& rt = Ui::RectTransform::Of(o);
+            rt.anchorMin = rt.anchorMax = rt.pivot = glm::vec2(0.0f);
+            rt.anchoredPosition = at;
+            rt.sizeDelta = size;
+            return o;
+        };
+        for (int i = 0; i < 6; ++i) {
+            const glm::vec2 at(40.0f, 40.0f + 95.0f * static_cast<float>(i));
+            auto& face = box("Button" + std::to_string(i), at, {280, 70}).AddComponent<Ui::Image>();
+            face.sprite = "button";
+            face.color = {0.0f, 0.0f, 1.0f, 1.0f};
+            auto& label = box("Label" + std::to_string(i), at, {280, 70}).AddComponent<Ui::Text>();
+            label.text = "PLAY";
+            label.fontSize = 60.0f;
+            label.color = {1.0f, 0.0f, 1.0f, 1.0f};
+        }
+        box("Cover", {60, 45}, {240, 60}).AddComponent<Ui::Image>().color = {0.0f, 1.0f, 0.0f, 1.0f};
+    });
+    runtime->Scenes().LoadSceneNow("Buttons");
+    RunFrames(2);
+    if (!platform->Renderer().Stats().textAvailable) {
+        SKIP_OR_FAIL_IN_CI("no DejaVu Sans through fontconfig; text is not drawn");
+    }
+    EXPECT_EQ(platform->Renderer().Stats().uiDrawCalls, 3) << "buttons, labels, the cover";
+    EXPECT_EQ(platform->Renderer().Stats().textsDrawn, 6);
+    const auto count = [this](glm::vec2 from, glm::vec2 to, auto&& test) {
+        int n = 0;
+        for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+            for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+                n += test(At({static_cast<float>(x), static_cast<float>(y)})) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const auto magenta = [](Rgb8 c) { return c.r > 200 && c.b > 200 && c.g < 60; };
+    const auto green = [](Rgb8 c) { return c.g > 240 && c.r < 10 && c.b < 10; };
+    EXPECT_EQ(count({60, 45}, {300, 105}, magenta), 0) << "the first label shows through its cover";
+    EXPECT_EQ(count({61, 46}, {299, 104}, green), 238 * 58) << "the cover is solid";
+    for (int i = 1; i < 6; ++i) {
+        const float y = 40.0f + 95.0f * static_cast<float>(i);
+        EXPECT_GT(count({40, y}, {320, y + 70}, magenta), 100) << "label " << i << " over its button";
+    }
+}
+
 // Flags, the coin and an upgrade glyph drawn 1:1 (canvas units are pixels here), sampled where each
 // design has a known colour.
 TEST_P(OffscreenRender, FlagsCoinAndIconsDrawTheirDesigns) {
