@@ -27,6 +27,7 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -55,6 +56,16 @@ void PrintTo(const FramePath& path, std::ostream* out) {
 }
 
 // One off-screen platform and runtime per test and frame path; skipped where no GL context can be made.
+// A child of `canvas` placed by its bottom-left corner, in canvas units.
+Object& Box(Object& canvas, const std::string& name, glm::vec2 at, glm::vec2 size) {
+    Object& o = canvas.CreateChild(name);
+    auto& rt = Ui::RectTransform::Of(o);
+    rt.anchorMin = rt.anchorMax = rt.pivot = glm::vec2(0.0f);
+    rt.anchoredPosition = at;
+    rt.sizeDelta = size;
+    return o;
+}
+
 class OffscreenRender : public ::testing::TestWithParam<FramePath> {
 protected:
     void SetUp() override {
@@ -205,12 +216,7 @@ TEST_P(OffscreenRender, OverlayTextPanelsAndGroupAlphaReachThePixels) {
         Ui::RectTransform::Of(canvas);
         canvas.AddComponent<Ui::Canvas>();
         auto box = [&](const char* name, glm::vec2 at, glm::vec2 size) -> Object& {
-            Object& o = canvas.CreateChild(name);
-            auto& rt = Ui::RectTransform::Of(o);
-            rt.anchorMin = rt.anchorMax = rt.pivot = glm::vec2(0.0f);
-            rt.anchoredPosition = at;
-            rt.sizeDelta = size;
-            return o;
+            return Box(canvas, name, at, size);
         };
         // Canvas units are 1080 × 1920, three times the test screen.
         auto& panel = box("Panel", {60, 1400}, {960, 300}).AddComponent<Ui::Image>();
@@ -268,12 +274,7 @@ TEST_P(OffscreenRender, LabelledButtonsDrawTogetherAndWhatLiesOverThemStaysOver)
         auto& canvas = canvasObject.AddComponent<Ui::Canvas>();
         canvas.referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
         auto box = [&](const std::string& name, glm::vec2 at, glm::vec2 size) -> Object& {
-            Object& o = canvasObject.CreateChild(name);
-            auto& rt = Ui::RectTransform::Of(o);
-            rt.anchorMin = rt.anchorMax = rt.pivot = glm::vec2(0.0f);
-            rt.anchoredPosition = at;
-            rt.sizeDelta = size;
-            return o;
+            return Box(canvasObject, name, at, size);
         };
         for (int i = 0; i < 6; ++i) {
             const glm::vec2 at(40.0f, 40.0f + 95.0f * static_cast<float>(i));
