@@ -1,6 +1,7 @@
 #include "content/ads/AdsInstaller.hpp"
 
 #include "content/ads/detail/AdScreens.hpp"
+#include "content/menus/MainMenuScene.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -58,6 +59,7 @@ void InstallAds(Engine::Object& hubObject) {
     auto& service = serviceObject.AddComponent<HouseAdSdk>();
     service.Settings = settings->House;
     service.Screens = detail::BuildAdScreens(serviceObject, service);
+    service.ConsentScene = kMainMenuSceneName; // never over a level's start screen
     ads.SetSdk(service);
 
     if (auto* hub = hubObject.GetComponent<Vond::Managers::MainManager>()) {

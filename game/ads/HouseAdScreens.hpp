@@ -19,8 +19,9 @@ struct HouseCreative {
 };
 
 struct HouseAdScreens {
-    Engine::Ref<Engine::Object> Consent;    // the dialog, inactive until the form is asked for
-    Engine::Ref<Engine::Object> FullScreen; // the full-screen advert, inactive until shown
+    Engine::Ref<Engine::Object> Consent;     // the dialog, inactive until the form is asked for
+    Engine::Ref<Engine::Object> ConsentCard; // its card: a touch anywhere else passes by it
+    Engine::Ref<Engine::Object> FullScreen;  // the full-screen advert, inactive until shown
     Engine::Ref<Engine::Ui::Text> Headline;
     Engine::Ref<Engine::Ui::Text> Body;
     Engine::Ref<Engine::Object> CountdownBadge;       // shown while the countdown runs

@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/ads/detail/HouseAdvert.hpp"
 #include "game/frame/prefs/SavedSettings.hpp"
 
@@ -69,6 +71,7 @@ void HouseAdSdk::Update() {
         t.run();
     }
     queue.Drain();
+    UpdateConsentForm();
     if (showing) {
         const bool wasRunning = countdownLeft > 0.0;
         countdownLeft -= GetRuntime().GetTime().UnscaledDeltaTime();
@@ -113,7 +116,47 @@ void HouseAdSdk::LoadAndShowConsentFormIfRequired(ErrorCallback done) {
         return;
     }
     consentDone = std::move(done);
-    SetActive(Screens.Consent, true);
+    consentPutOff = false;
+    UpdateConsentForm();
+}
+
+void HouseAdSdk::UpdateConsentForm() {
+    if (!consentDone) {
+        return;
+    }
+    const Engine::SceneManager& scenes = GetRuntime().Scenes();
+    const bool onItsScreen =
+        ConsentScene.empty() || (!scenes.HasPending() && scenes.GetSceneByName(ConsentScene) != nullptr);
+    if (!onItsScreen) {
+        consentPutOff = false;
+    } else if (ConsentDialogShown() && TouchedBesideConsentCard()) {
+        consentPutOff = true;
+    }
+    SetActive(Screens.Consent, onItsScreen && !consentPutOff);
+}
+
+bool HouseAdSdk::TouchedBesideConsentCard() const {
+    const Engine::Object* card = Screens.ConsentCard.Get();
+    if (!card) {
+        return false;
+    }
+    const auto& ui = GetRuntime().Get<Engine::Ui::UiSystem>();
+    const Engine::Input& input = GetRuntime().GetInput();
+    // A click's press and release may land in one frame, where its touch reads as ended, not begun.
+    if (input.PointerDownThisFrame() && !ui.IsFrontmostAt(*card, input.PointerPosition())) {
+        return true;
+    }
+    for (const Engine::Touch& touch : input.Touches()) {
+        if (touch.phase == Engine::TouchPhase::Began && !ui.IsFrontmostAt(*card, touch.position)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HouseAdSdk::ConsentDialogShown() const {
+    const Engine::Object* dialog = Screens.Consent.Get();
+    return consentDone && dialog && dialog->ActiveSelf();
 }
 
 void HouseAdSdk::AnswerConsent(bool allowAdverts) {

@@ -6,6 +6,10 @@
 // before a full-screen advert can be closed (a rewarded one pays when its
 // countdown ends) and fails the steps its settings say should fail. Every
 // answer is delivered from its Update, on the main thread.
+//
+// The consent form is a card, not a wall: it waits for its screen (the main
+// menu, never a level's start screen) and a touch beside it goes on to what it
+// touched and puts the question off until that screen comes again.
 
 #include "engine/core/Behaviour.hpp"
 #include "game/ads/AdvertSdk.hpp"
@@ -16,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace Vond::Ads {
@@ -32,6 +37,9 @@ public:
 
     HouseAdSettings Settings;
     HouseAdScreens Screens;
+    // The scene the consent form shows over: while it is loaded and no scene
+    // change is pending. Empty: over whatever is up when the form is asked for.
+    std::string ConsentScene;
 
     void Update() override;
 
@@ -47,7 +55,9 @@ public:
     // The full-screen advert's close button; does nothing while the countdown runs.
     void CloseAdvert();
 
-    bool ConsentDialogShown() const { return consentDone != nullptr; }
+    // Asked for and not answered yet; the dialog may be waiting for its screen.
+    bool ConsentPending() const { return consentDone != nullptr; }
+    bool ConsentDialogShown() const;
     bool AdvertShowing() const { return showing != nullptr; }
     // Real seconds until the showing advert can be closed (0 when it can, or none shows).
     double CountdownLeft() const { return showing ? std::max(0.0, countdownLeft) : 0.0; }
@@ -66,6 +76,8 @@ private:
     void After(double seconds, std::function<void()> run);
     bool Filled(AdFormat format);
     void ShowCountdown();
+    void UpdateConsentForm();
+    bool TouchedBesideConsentCard() const;
 
     MainThreadQueue queue;
     std::vector<Timed> timed;
@@ -74,6 +86,7 @@ private:
     std::mt19937 fill;
     bool fillSeeded = false;
     ErrorCallback consentDone;
+    bool consentPutOff = false; // a touch went beside the card; back when its screen comes again
     std::shared_ptr<detail::HouseAdvert> showing;
     std::function<void()> showingReward;
     double countdownLeft = 0.0;

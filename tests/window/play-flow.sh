@@ -8,8 +8,9 @@
 # is aimed by a drag and released, a match is lost with a simple strategy, the
 # fail panel's RETRY restarts, Escape and the cog pause and resume, the end
 # panel's MAIN MENU goes home; the settings' switches clicked off stay off
-# after a relaunch; and the win panel's buttons work by clicks (a script sets
-# up the win, the mouse does the rest).
+# after a relaunch; the win panel's buttons work by clicks (a script sets
+# up the win, the mouse does the rest); and a first launch's consent card for
+# the adverts never keeps a click from starting a level.
 #
 # Usage: play-flow.sh DUNEWAVE_BINARY [OUTPUT_DIR]
 set -euo pipefail
@@ -416,5 +417,28 @@ click 0.69 0.693 # MAIN MENU
 wait_for " CurrencyEarned currencyId=0 changeAmount=170" 1 20
 echo "ok: the win panel's x2 COINS, TOURNAMENT, BACK and MAIN MENU by clicks; 170 coins paid"
 quit
+
+# 10. A first launch with the adverts on, as a player's has them: the consent card never covers a
+#     level. Started straight into one, a single click starts it; in the main menu the card shows,
+#     and a click on PLAY below it loads the level, which a single click starts.
+rm -rf "$work/save"
+trace="$out/trace-consent-level.txt"
+launch --seed 14 --level --ads on
+start_level click 1
+quit
+rm -rf "$work/save"
+trace="$out/trace-consent-menu.txt"
+launch --seed 15 --ads on
+first_frame consent-menu
+# The card's navy under its title, where the menu shows its light sky.
+card="$(convert "$out/consent-menu.png" -crop "$(sc 100)x$(sc 12)+$(sc 220)+$(sc 285)" +repage \
+    -colorspace gray -format "%[fx:mean]" info:)"
+awk -v m="$card" 'BEGIN { exit !(m < 0.3) }' || fail "no consent card over the first menu (brightness $card)"
+click 0.5 0.865 # PLAY
+wait_for " LevelLoaded " 1 40
+start_level click 1
+shot consent-play
+quit
+echo "ok: with the adverts on, a first launch's level starts on one click, and PLAY is in reach beside the card"
 
 echo "PASS: played $matches matches in the window, $serves serves aimed by a drag"

@@ -118,24 +118,24 @@ void BuildAdvert(Object& canvas, HouseAdSdk& service, HouseAdScreens& screens) {
 }
 
 void BuildConsent(Object& canvas, HouseAdSdk& service, HouseAdScreens& screens) {
+    // No backdrop: the menu stays in reach, and a touch beside the card puts the question off.
     Object& dialog = Stretch(canvas, "ConsentDialog");
-    Backdrop(dialog, 0.72f);
-    Object& card = Card(dialog, "Card", glm::vec2(0.0f, 40.0f), glm::vec2(900.0f, 1160.0f));
-    Label(card, "Title", "ADVERTS", 104.0f, glm::vec2(0.0f, 440.0f), glm::vec2(820.0f, 140.0f), kGold);
-    Coin(card, "Coin", glm::vec2(0.5f), glm::vec2(0.0f, 290.0f), 130.0f);
+    Object& card = Card(dialog, "Card", glm::vec2(0.0f, 60.0f), glm::vec2(900.0f, 1020.0f));
+    card.GetComponent<Engine::Ui::Image>()->raycastTarget = true; // a touch on the card stays on it
+    Label(card, "Title", "ADVERTS", 104.0f, glm::vec2(0.0f, 400.0f), glm::vec2(820.0f, 140.0f), kGold);
     Label(card, "Body",
           "Dunewave shows short adverts for its own shop: outfits, colours and upgrades. They are made on "
           "this device and nothing about you leaves it. Watching one can double your coins.\n\nMay we "
           "show them?",
-          48.0f, glm::vec2(0.0f, 20.0f), glm::vec2(800.0f, 400.0f));
+          48.0f, glm::vec2(0.0f, 90.0f), glm::vec2(800.0f, 400.0f));
     Engine::Ref<HouseAdSdk> self(&service);
-    MakeButton(card, "AllowAdsButton", "ALLOW ADVERTS", glm::vec2(0.0f, -300.0f), glm::vec2(720.0f, 150.0f),
+    MakeButton(card, "AllowAdsButton", "ALLOW ADVERTS", glm::vec2(0.0f, -250.0f), glm::vec2(720.0f, 140.0f),
                ButtonStyle::Primary, [self] {
                    if (HouseAdSdk* s = self.Get()) {
                        s->AnswerConsent(true);
                    }
                });
-    MakeButton(card, "RefuseAdsButton", "NO ADVERTS", glm::vec2(0.0f, -465.0f), glm::vec2(720.0f, 120.0f),
+    MakeButton(card, "RefuseAdsButton", "NO ADVERTS", glm::vec2(0.0f, -405.0f), glm::vec2(720.0f, 110.0f),
                ButtonStyle::Secondary, [self] {
                    if (HouseAdSdk* s = self.Get()) {
                        s->AnswerConsent(false);
@@ -143,6 +143,7 @@ void BuildConsent(Object& canvas, HouseAdSdk& service, HouseAdScreens& screens) 
                });
     dialog.SetActive(false);
     screens.Consent.Reset(&dialog);
+    screens.ConsentCard.Reset(&card);
 }
 
 void BuildBanner(Object& canvas, HouseAdScreens& screens) {

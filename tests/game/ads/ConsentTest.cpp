@@ -3,6 +3,8 @@
 
 #include "AdsFixture.hpp"
 
+#include "content/scenes/LevelScenes.hpp"
+#include "game/menus/TabMenuButton.hpp"
 #include "tests/support/main/ExpectLog.hpp"
 
 #include <optional>
@@ -16,10 +18,9 @@ TEST_F(AdsFixture, TheConsentDialogAsksOnceAndItsAllowStartsTheAdverts) {
     ASSERT_TRUE(Get("ConsentDialog").ActiveInHierarchy());
     EXPECT_FALSE(Ads().AdsInitialized());
 
-    // The dialog takes the screen: the menu's PLAY under it is not reached.
-    Click("PlayButton");
-    Seconds(1.5);
-    EXPECT_FALSE(Loaded("DeveloperTavik"));
+    // A touch on the card stays on it.
+    Click("Card");
+    EXPECT_TRUE(Service().ConsentDialogShown());
 
     Click("AllowAdsButton");
     EXPECT_FALSE(Get("ConsentDialog").ActiveInHierarchy());
@@ -30,6 +31,58 @@ TEST_F(AdsFixture, TheConsentDialogAsksOnceAndItsAllowStartsTheAdverts) {
     EXPECT_TRUE(InterstitialReady());
     EXPECT_TRUE(RewardedReady());
     EXPECT_EQ(Ads().interstitial->AdUnitId(), settings.Interstitial.TestIDAndroid) << "TestAds is on";
+}
+
+// The card never stands between a player and a match: it shows over the main
+// menu only, and a touch beside it goes where it was aimed.
+struct ConsentBesidePlay : AdsFixture {
+    ConsentBesidePlay() { tinyMatch = false; } // the real start screen, which a tap must start
+    void TapToStart() {
+        const int before = CountPrefix("LevelStart");
+        Tap(Centre());
+        EXPECT_EQ(CountPrefix("LevelStart"), before + 1) << "the start screen did not take the tap";
+    }
+};
+
+TEST_F(ConsentBesidePlay, ATouchBesideTheCardGoesOnAndTheMenuAsksAgainLater) {
+    BootWithAds(-1);
+    ASSERT_TRUE(Service().ConsentDialogShown());
+    Click("TabButtonShop");
+    EXPECT_TRUE(Get("TabButtonShop").GetComponent<Vond::Managers::Menu::TabMenuButton>()->Selected());
+    EXPECT_FALSE(Service().ConsentDialogShown()) << "put off by the touch beside it";
+    Click("TabButtonPlay");
+    EXPECT_FALSE(Service().ConsentDialogShown()) << "off for the rest of this visit to the menu";
+
+    Click("PlayButton");
+    Seconds(1.5);
+    ASSERT_TRUE(Loaded("DeveloperTavik"));
+    EXPECT_FALSE(Service().ConsentDialogShown());
+    TapToStart();
+    Key(Engine::Key::Escape);
+    Seconds(0.4);
+    Click("HomeButton");
+    Seconds(0.5);
+    ASSERT_TRUE(Loaded("GameMainMenu"));
+    EXPECT_TRUE(Service().ConsentDialogShown()) << "back with the menu";
+    EXPECT_FALSE(Ads().AdsInitialized());
+    Click("RefuseAdsButton");
+    EXPECT_FALSE(Service().ConsentDialogShown());
+    EXPECT_EQ(Store().GetInt(HouseAdSdk::kConsentKey, -1), 0);
+}
+
+TEST_F(ConsentBesidePlay, StraightIntoALevelTheQuestionWaitsForTheMenu) {
+    auto& setup = runtime.Get<Vond::Ads::AdsSetup>();
+    setup.Enabled = true;
+    setup.Settings = settings;
+    runtime.Scenes().LoadSceneNow("ManagerScene");
+    Vond::Content::StartLevelSkippingMenu(runtime.Scenes());
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        ASSERT_FALSE(Get("ConsentDialog").ActiveInHierarchy()) << "over the level at frame " << frame;
+    }
+    ASSERT_TRUE(Loaded("DeveloperTavik"));
+    EXPECT_TRUE(Service().ConsentPending());
+    TapToStart();
 }
 
 struct ConsentCase {
