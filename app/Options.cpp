@@ -51,7 +51,8 @@ std::string UsageText() {
            "                         grows; exit 1 with the broken one named\n"
            "  --tier T               enemy difficulty tier (0 = easiest)\n"
            "  --skill K              autopilot skill from 0 to 1\n"
-           "  --window WxH           window size in pixels (default 540x960)\n"
+           "  --window WxH           window size in pixels (default 540x960, made smaller\n"
+           "                         to fit a smaller display)\n"
            "  --fullscreen           start in full screen\n"
            "  --safe-area TOP        report the top TOP pixels of the window as a notch, as a\n"
            "                         phone would (the desktop has none)\n"
@@ -213,6 +214,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
             o.windowWidth = w;
             o.windowHeight = h;
+            o.windowGiven = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--screenshot") {

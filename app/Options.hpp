@@ -27,6 +27,7 @@ struct Options {
     float skill = 0.7f;
     int windowWidth = 540;
     int windowHeight = 960;
+    bool windowGiven = false; // --window asked for this size: it is not fitted to the display
     bool fullscreen = false;
     int safeAreaTop = 0;        // window pixels at the top reported as a notch
     std::string screenshot;     // write frame `frames`, as the window shows it, to this PNG

@@ -27,6 +27,7 @@ Engine::SdlPlatformOptions WindowOptions(const Vond::App::Options& options) {
     Engine::SdlPlatformOptions sdl;
     sdl.windowWidth = options.windowWidth;
     sdl.windowHeight = options.windowHeight;
+    sdl.fitToDisplay = !options.windowGiven;
     sdl.fullscreen = options.fullscreen;
     sdl.safeAreaTop = options.safeAreaTop;
     // A screenshot is taken from the window the game runs in, which it does as it would without one.

@@ -8,10 +8,12 @@
 #include "engine/platform/sdl/detail/KeyMap.hpp"
 #include "engine/platform/sdl/detail/Multisampling.hpp"
 #include "engine/platform/sdl/detail/ReadFrame.hpp"
+#include "engine/platform/sdl/detail/WindowFit.hpp"
 #include "engine/render/PngWriter.hpp"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -184,6 +186,7 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
         return;
     }
     d.videoStarted = true;
+    bool onScreen = !options.offscreen; // a window a person sees, on a display that exists
     if (!options.offscreen) {
         // With no display SDL falls back to its window-less drivers; a player
         // would get a silent, invisible game. Only an explicit request may use them.
@@ -195,6 +198,7 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
             error = std::string("no display found (only SDL's '") + driver + "' driver is available)";
             return;
         }
+        onScreen = !windowless;
         if (windowless) {
             // SDL drops a pad's events while no window of the program has the focus, and a window of
             // these drivers never gets it: the pad would be dead.
@@ -223,8 +227,22 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& opts)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
     }
-    const int w = std::clamp(options.windowWidth, 16, 8192);
-    const int h = std::clamp(options.windowHeight, 16, 8192);
+    glm::ivec2 size(std::clamp(options.windowWidth, 16, 8192), std::clamp(options.windowHeight, 16, 8192));
+    // The window-less drivers' display is a made-up size that nobody looks at.
+    if (options.fitToDisplay && onScreen && !options.fullscreen) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            const glm::ivec2 fitted = detail::FitWindowToArea(size, glm::ivec2(usable.w, usable.h));
+            if (fitted != size) {
+                Log::Info("The window is " + std::to_string(fitted.x) + " x " + std::to_string(fitted.y) +
+                          ", to fit the display's " + std::to_string(usable.w) + " x " +
+                          std::to_string(usable.h));
+                size = glm::max(fitted, glm::ivec2(16));
+            }
+        }
+    }
+    const int w = size.x;
+    const int h = size.y;
     d.window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!d.window) {

@@ -11,6 +11,10 @@ struct SdlPlatformOptions {
     int windowHeight = 960;
     bool fullscreen = false; // desktop full screen; F11 toggles at run time
     bool resizable = true;
+    // Shrink the window, keeping its shape, when it would not fit in the display's usable
+    // area (detail/WindowFit.hpp). The game sets it when no size was asked for: one that
+    // was asked for is opened as it is.
+    bool fitToDisplay = false;
     // For render tests and tools: SDL's offscreen video driver (EGL + Mesa
     // software GL), a hidden window, frames of exactly windowWidth × windowHeight
     // pixels, and none of a player's devices or habits: no audio device, game
