@@ -37,6 +37,8 @@ struct RenderStats {
     int meshRenderers = 0;
     int culled = 0; // mesh renderers left out as wholly outside the view
     int textsDrawn = 0;
+    int textsLookedUp =
+        0; // labels whose text was found in the atlas or drawn into it (not those off the screen)
     bool textAvailable = false; // a font was found and SDL_ttf works
 };
 

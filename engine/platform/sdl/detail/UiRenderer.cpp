@@ -147,35 +147,62 @@ void UiRenderer::Add(const Ui::UiDrawItem& item, const std::array<glm::vec3, 4>&
     }
 }
 
-bool UiRenderer::Queue(int program, GLuint texture, const Area& area, glm::vec2 uvMin, glm::vec2 uvMax,
-                       glm::vec2 tex0, glm::vec2 tex1, const UiVertex& values) {
-    const glm::vec2 uv[4] = {{uvMin.x, uvMin.y}, {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}};
-    const glm::vec2 tx[4] = {{tex0.x, tex0.y}, {tex0.x, tex1.y}, {tex1.x, tex1.y}, {tex1.x, tex0.y}};
-    std::array<UiVertex, 4> quad;
-    UiBounds bounds{glm::vec2(1e30f), glm::vec2(-1e30f)};
-    bool behind = false;
-    for (int i = 0; i < 4; ++i) {
-        quad[static_cast<std::size_t>(i)] = values;
-        UiVertex& v = quad[static_cast<std::size_t>(i)];
-        v.position = area.At(uv[i]);
-        v.uv = tx[i];
-        const glm::vec4 clip = toClip * glm::vec4(v.position, 1.0f);
+bool UiRenderer::OnScreen(const Area& area, glm::vec2 uvMin, glm::vec2 uvMax, UiBounds& bounds) const {
+    bounds = UiBounds{glm::vec2(1e30f), glm::vec2(-1e30f)};
+    for (glm::vec2 uv : {uvMin, glm::vec2(uvMin.x, uvMax.y), uvMax, glm::vec2(uvMax.x, uvMin.y)}) {
+        const glm::vec4 clip = toClip * glm::vec4(area.At(uv), 1.0f);
         if (!(clip.w > 1e-6f)) {
-            behind = true; // crosses the eye's plane: its pixels could be anywhere
-            continue;
+            bounds = UiBounds{}; // crosses the eye's plane: its pixels could be anywhere
+            return true;
         }
         const glm::vec2 ndc = glm::vec2(clip) / clip.w;
         bounds.min = glm::min(bounds.min, ndc);
         bounds.max = glm::max(bounds.max, ndc);
     }
-    if (behind || !std::isfinite(bounds.min.x + bounds.min.y + bounds.max.x + bounds.max.y)) {
+    if (!std::isfinite(bounds.min.x + bounds.min.y + bounds.max.x + bounds.max.y)) {
         bounds = UiBounds{};
-    } else if (bounds.max.x < -1.0f || bounds.min.x > 1.0f || bounds.max.y < -1.0f || bounds.min.y > 1.0f) {
+        return true;
+    }
+    if (bounds.max.x < -1.0f || bounds.min.x > 1.0f || bounds.max.y < -1.0f || bounds.min.y > 1.0f) {
+        return false;
+    }
+    // A pixel's margin: quads that only touch must not be taken for apart.
+    bounds.min -= pixelInClip;
+    bounds.max += pixelInClip;
+    return true;
+}
+
+bool UiRenderer::TextOffScreen(const Ui::Text& label, const Area& area, glm::vec2 size, int pixelSize,
+                               int outline) const {
+    // The text is not laid out yet, so take the most room it could need: no glyph of the font is
+    // wider than 1.5 times its size (DejaVu's widest are under 1.3), so no line is wider than all
+    // of them in a row (nor is a wrapped one, however it treats a word longer than its width), and no
+    // label has more lines than characters, each under 1.25 times the size. Placed as AddText
+    // places it, by the alignment, with the outline round it.
+    const float glyphs = static_cast<float>(label.text.size()); // bytes: at least the characters
+    const float pixels = static_cast<float>(pixelSize);
+    glm::vec2 most = glyphs * pixels * glm::vec2(1.5f, 1.25f);
+    most = (most + 2.0f * static_cast<float>(outline + 1)) / pixelsPerUnit / size;
+    const glm::vec2 min((1.0f - most.x) * Ui::AlignmentX(label.alignment),
+                        (1.0f - most.y) * Ui::AlignmentY(label.alignment));
+    UiBounds bounds;
+    return !OnScreen(area, min, min + most, bounds);
+}
+
+bool UiRenderer::Queue(int program, GLuint texture, const Area& area, glm::vec2 uvMin, glm::vec2 uvMax,
+                       glm::vec2 tex0, glm::vec2 tex1, const UiVertex& values) {
+    UiBounds bounds;
+    if (!OnScreen(area, uvMin, uvMax, bounds)) {
         return false; // off the screen (a tab slid aside): nothing of it would be drawn
-    } else {
-        // A pixel's margin: quads that only touch must not be taken for apart.
-        bounds.min -= pixelInClip;
-        bounds.max += pixelInClip;
+    }
+    const glm::vec2 uv[4] = {{uvMin.x, uvMin.y}, {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}};
+    const glm::vec2 tx[4] = {{tex0.x, tex0.y}, {tex0.x, tex1.y}, {tex1.x, tex1.y}, {tex1.x, tex0.y}};
+    std::array<UiVertex, 4> quad;
+    for (int i = 0; i < 4; ++i) {
+        quad[static_cast<std::size_t>(i)] = values;
+        UiVertex& v = quad[static_cast<std::size_t>(i)];
+        v.position = area.At(uv[i]);
+        v.uv = tx[i];
     }
     batcher.Add(program, texture, quad, bounds);
     return true;
@@ -313,6 +340,10 @@ void UiRenderer::AddText(const Ui::Text& label, const Area& area, glm::vec2 size
     const int wrap = label.wrap ? std::max(1, static_cast<int>(std::floor(size.x * pixelsPerUnit))) : 0;
     const bool bold = label.fontStyle == Ui::FontStyle::Bold;
 
+    if (TextOffScreen(label, area, size, pixelSize, outline)) {
+        return;
+    }
+    ++stats->textsLookedUp;
     // A label that fills the atlas empties it: what is queued so far draws first, while the pages
     // still hold its images.
     const auto flush = [this] { Flush(); };

@@ -59,6 +59,14 @@ private:
     };
     void AddImage(const Ui::Image& image, const Area& area, glm::vec2 size, glm::vec4 colour);
     void AddText(const Ui::Text& label, const Area& area, glm::vec2 size, glm::vec4 colour);
+    // Where the part of `area` between `uvMin` and `uvMax` falls on the screen, in clip space and a
+    // pixel larger: the default bounds (everything) when it crosses the eye's plane or does not
+    // project; false when it lies wholly off the screen.
+    bool OnScreen(const Area& area, glm::vec2 uvMin, glm::vec2 uvMax, UiBounds& bounds) const;
+    // Whether a label could put no pixel on the screen, wherever its text falls; checked before its
+    // text is drawn into the atlas (a slid-aside tab holds dozens of labels).
+    bool TextOffScreen(const Ui::Text& label, const Area& area, glm::vec2 size, int pixelSize,
+                       int outline) const;
     // Queues the part of `area` between `uvMin` and `uvMax` for `program`, its corners taking texture
     // coordinates `tex0`..`tex1` and the rest of their values from `values`; false (nothing queued)
     // when it lies wholly off the screen.

@@ -314,6 +314,44 @@ TEST_P(OffscreenRender, LabelledButtonsDrawTogetherAndWhatLiesOverThemStaysOver)
     }
 }
 
+// A label off the screen (on a tab slid aside) is not drawn into the text atlas, while one whose
+// text overflows its rectangle back onto the screen still shows.
+TEST_P(OffscreenRender, LabelsOffTheScreenAreLeftOutButTextOverflowingOntoItShows) {
+    runtime->Scenes().Register("Labels", "Scenes/Labels.scene", [](Scene& s) {
+        Object& canvasObject = s.CreateObject("Canvas");
+        Ui::RectTransform::Of(canvasObject);
+        auto& canvas = canvasObject.AddComponent<Ui::Canvas>();
+        canvas.referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+        const auto label = [&](const std::string& name, glm::vec2 at, glm::vec2 size,
+                               const std::string& text) -> Ui::Text& {
+            auto& t = Box(canvasObject, name, at, size).AddComponent<Ui::Text>();
+            t.text = text;
+            t.fontSize = 60.0f;
+            t.color = {1.0f, 0.0f, 1.0f, 1.0f};
+            return t;
+        };
+        label("OnScreen", {40, 40}, {280, 70}, "PLAY");
+        label("TabAside", {kWidth + 400, 40}, {280, 70}, "SHOP");
+        // Unwrapped and centred on a 20-unit box just past the right edge, the text spills back over it.
+        label("Spilling", {kWidth + 10, 300}, {20, 70}, "OVERFLOWING").wrap = false;
+    });
+    runtime->Scenes().LoadSceneNow("Labels");
+    RunFrames(2);
+    if (!platform->Renderer().Stats().textAvailable) {
+        SKIP_OR_FAIL_IN_CI("no DejaVu Sans through fontconfig; text is not drawn");
+    }
+    EXPECT_EQ(platform->Renderer().Stats().textsLookedUp, 2) << "the label a screen aside was left out";
+    EXPECT_EQ(platform->Renderer().Stats().textsDrawn, 2);
+    int spilled = 0;
+    for (int y = 300; y < 370; ++y) {
+        for (int x = kWidth - 150; x < kWidth; ++x) {
+            const Rgb8 c = At({static_cast<float>(x), static_cast<float>(y)});
+            spilled += (c.r > 200 && c.b > 200 && c.g < 60) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(spilled, 100) << "the text spilling onto the screen from a box beyond its edge";
+}
+
 // Flags, the coin and an upgrade glyph drawn 1:1 (canvas units are pixels here), sampled where each
 // design has a known colour.
 TEST_P(OffscreenRender, FlagsCoinAndIconsDrawTheirDesigns) {
