@@ -14,7 +14,8 @@ inline constexpr int kEndPanelSortOrder = 30;
 inline constexpr int kLeaderboardSortOrder = 35;
 inline constexpr int kSettingsSortOrder = 40;
 inline constexpr int kLoadingSortOrder = 50;
-inline constexpr int kFocusSortOrder = 60; // the keyboard's focus frame, over everything it can point at
+// The keyboard's focus frame, over all it can point at (the adverts' too).
+inline constexpr int kFocusSortOrder = 70;
 
 void BuildGameCanvas(Engine::Object& menuObject, Vond::Managers::Menu::MenuManager& menus);
 void BuildTutorialCanvas(Engine::Object& menuObject, Vond::Managers::Menu::MenuManager& menus);

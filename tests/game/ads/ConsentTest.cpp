@@ -4,9 +4,13 @@
 #include "AdsFixture.hpp"
 
 #include "content/scenes/LevelScenes.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "game/menus/MenuNavigator.hpp"
 #include "game/menus/TabMenuButton.hpp"
 #include "tests/support/main/ExpectLog.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace AdsTests {
@@ -31,6 +35,34 @@ TEST_F(AdsFixture, TheConsentDialogAsksOnceAndItsAllowStartsTheAdverts) {
     EXPECT_TRUE(InterstitialReady());
     EXPECT_TRUE(RewardedReady());
     EXPECT_EQ(Ads().interstitial->AdUnitId(), settings.Interstitial.TestIDAndroid) << "TestAds is on";
+}
+
+TEST_F(AdsFixture, TheKeyboardReachesTheCardAndItsFocusFrameShowsOverIt) {
+    BootWithAds(-1);
+    auto* navigator = runtime.FindFirst<Vond::Managers::Menu::MenuNavigator>();
+    ASSERT_NE(navigator, nullptr);
+    for (int press = 0;
+         press < 6 && !(navigator->Focused() && navigator->Focused()->Owner().Name() == "AllowAdsButton");
+         ++press) {
+        Key(Engine::Key::Up);
+    }
+    ASSERT_NE(navigator->Focused(), nullptr);
+    ASSERT_EQ(navigator->Focused()->Owner().Name(), "AllowAdsButton");
+    // The frame's canvas draws after (over) the card's.
+    const auto canvasOf = [](Engine::Object& o) {
+        Engine::Object* at = &o;
+        while (at && !at->GetComponent<Engine::Ui::Canvas>()) {
+            at = at->Parent();
+        }
+        return at ? at->GetComponent<Engine::Ui::Canvas>() : nullptr;
+    };
+    const std::vector<Engine::Ui::Canvas*> order = runtime.Get<Engine::Ui::UiSystem>().CanvasesInDrawOrder();
+    const auto place = [&](Engine::Ui::Canvas* canvas) {
+        return std::find(order.begin(), order.end(), canvas) - order.begin();
+    };
+    EXPECT_GT(place(canvasOf(navigator->frame->Owner())), place(canvasOf(Get("ConsentDialog"))));
+    Key(Engine::Key::Return);
+    EXPECT_EQ(Store().GetInt(HouseAdSdk::kConsentKey, -1), 1);
 }
 
 // The card never stands between a player and a match: it shows over the main
