@@ -66,6 +66,19 @@ Object& Box(Object& canvas, const std::string& name, glm::vec2 at, glm::vec2 siz
     return o;
 }
 
+// A magenta label of `text` in a box placed as Box places it.
+Ui::Text& MagentaLabel(Object& canvas, const std::string& name, glm::vec2 at, glm::vec2 size,
+                       const std::string& text) {
+    auto& label = Box(canvas, name, at, size).AddComponent<Ui::Text>();
+    label.text = text;
+    label.fontSize = 60.0f;
+    label.color = {1.0f, 0.0f, 1.0f, 1.0f};
+    return label;
+}
+bool IsMagenta(Rgb8 c) {
+    return c.r > 200 && c.b > 200 && c.g < 60;
+}
+
 class OffscreenRender : public ::testing::TestWithParam<FramePath> {
 protected:
     void SetUp() override {
@@ -130,6 +143,16 @@ protected:
         const auto& px = platform->CapturedPixels();
         const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
         return {px[i], px[i + 1], px[i + 2]};
+    }
+    // Pixels in the box from `from` to `to` (screen, bottom-left origin) that pass `test`.
+    template <typename Test> int Count(glm::vec2 from, glm::vec2 to, Test&& test) const {
+        int n = 0;
+        for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+            for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+                n += test(At({static_cast<float>(x), static_cast<float>(y)})) ? 1 : 0;
+            }
+        }
+        return n;
     }
     // The brightest pixel within `radius` pixels, for features only a pixel or two wide.
     Rgb8 BrightestNear(glm::vec3 world, int radius) const {
@@ -281,10 +304,7 @@ TEST_P(OffscreenRender, LabelledButtonsDrawTogetherAndWhatLiesOverThemStaysOver)
             auto& face = box("Button" + std::to_string(i), at, {280, 70}).AddComponent<Ui::Image>();
             face.sprite = "button";
             face.color = {0.0f, 0.0f, 1.0f, 1.0f};
-            auto& label = box("Label" + std::to_string(i), at, {280, 70}).AddComponent<Ui::Text>();
-            label.text = "PLAY";
-            label.fontSize = 60.0f;
-            label.color = {1.0f, 0.0f, 1.0f, 1.0f};
+            MagentaLabel(canvasObject, "Label" + std::to_string(i), at, {280, 70}, "PLAY");
         }
         box("Cover", {60, 45}, {240, 60}).AddComponent<Ui::Image>().color = {0.0f, 1.0f, 0.0f, 1.0f};
     });
@@ -295,22 +315,12 @@ TEST_P(OffscreenRender, LabelledButtonsDrawTogetherAndWhatLiesOverThemStaysOver)
     }
     EXPECT_EQ(platform->Renderer().Stats().uiDrawCalls, 3) << "buttons, labels, the cover";
     EXPECT_EQ(platform->Renderer().Stats().textsDrawn, 6);
-    const auto count = [this](glm::vec2 from, glm::vec2 to, auto&& test) {
-        int n = 0;
-        for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
-            for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
-                n += test(At({static_cast<float>(x), static_cast<float>(y)})) ? 1 : 0;
-            }
-        }
-        return n;
-    };
-    const auto magenta = [](Rgb8 c) { return c.r > 200 && c.b > 200 && c.g < 60; };
     const auto green = [](Rgb8 c) { return c.g > 240 && c.r < 10 && c.b < 10; };
-    EXPECT_EQ(count({60, 45}, {300, 105}, magenta), 0) << "the first label shows through its cover";
-    EXPECT_EQ(count({61, 46}, {299, 104}, green), 238 * 58) << "the cover is solid";
+    EXPECT_EQ(Count({60, 45}, {300, 105}, IsMagenta), 0) << "the first label shows through its cover";
+    EXPECT_EQ(Count({61, 46}, {299, 104}, green), 238 * 58) << "the cover is solid";
     for (int i = 1; i < 6; ++i) {
         const float y = 40.0f + 95.0f * static_cast<float>(i);
-        EXPECT_GT(count({40, y}, {320, y + 70}, magenta), 100) << "label " << i << " over its button";
+        EXPECT_GT(Count({40, y}, {320, y + 70}, IsMagenta), 100) << "label " << i << " over its button";
     }
 }
 
@@ -322,18 +332,10 @@ TEST_P(OffscreenRender, LabelsOffTheScreenAreLeftOutButTextOverflowingOntoItShow
         Ui::RectTransform::Of(canvasObject);
         auto& canvas = canvasObject.AddComponent<Ui::Canvas>();
         canvas.referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
-        const auto label = [&](const std::string& name, glm::vec2 at, glm::vec2 size,
-                               const std::string& text) -> Ui::Text& {
-            auto& t = Box(canvasObject, name, at, size).AddComponent<Ui::Text>();
-            t.text = text;
-            t.fontSize = 60.0f;
-            t.color = {1.0f, 0.0f, 1.0f, 1.0f};
-            return t;
-        };
-        label("OnScreen", {40, 40}, {280, 70}, "PLAY");
-        label("TabAside", {kWidth + 400, 40}, {280, 70}, "SHOP");
+        MagentaLabel(canvasObject, "OnScreen", {40, 40}, {280, 70}, "PLAY");
+        MagentaLabel(canvasObject, "TabAside", {kWidth + 400, 40}, {280, 70}, "SHOP");
         // Unwrapped and centred on a 20-unit box just past the right edge, the text spills back over it.
-        label("Spilling", {kWidth + 10, 300}, {20, 70}, "OVERFLOWING").wrap = false;
+        MagentaLabel(canvasObject, "Spilling", {kWidth + 10, 300}, {20, 70}, "OVERFLOWING").wrap = false;
     });
     runtime->Scenes().LoadSceneNow("Labels");
     RunFrames(2);
@@ -342,13 +344,7 @@ TEST_P(OffscreenRender, LabelsOffTheScreenAreLeftOutButTextOverflowingOntoItShow
     }
     EXPECT_EQ(platform->Renderer().Stats().textsLookedUp, 2) << "the label a screen aside was left out";
     EXPECT_EQ(platform->Renderer().Stats().textsDrawn, 2);
-    int spilled = 0;
-    for (int y = 300; y < 370; ++y) {
-        for (int x = kWidth - 150; x < kWidth; ++x) {
-            const Rgb8 c = At({static_cast<float>(x), static_cast<float>(y)});
-            spilled += (c.r > 200 && c.b > 200 && c.g < 60) ? 1 : 0;
-        }
-    }
+    const int spilled = Count({kWidth - 150, 300}, {kWidth, 370}, IsMagenta);
     EXPECT_GT(spilled, 100) << "the text spilling onto the screen from a box beyond its edge";
 }
 
