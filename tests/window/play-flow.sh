@@ -430,10 +430,18 @@ rm -rf "$work/save"
 trace="$out/trace-consent-menu.txt"
 launch --seed 15 --ads on
 first_frame consent-menu
-# The card's navy under its title, where the menu shows its light sky.
-card="$(convert "$out/consent-menu.png" -crop "$(sc 100)x$(sc 12)+$(sc 220)+$(sc 285)" +repage \
-    -colorspace gray -format "%[fx:mean]" info:)"
-awk -v m="$card" 'BEGIN { exit !(m < 0.3) }' || fail "no consent card over the first menu (brightness $card)"
+# The card's navy under its title, where the menu shows its light sky; it comes a frame or two after the
+# menu's first.
+card_shade() {
+    convert "$out/consent-menu.png" -crop "$(sc 100)x$(sc 12)+$(sc 220)+$(sc 285)" +repage \
+        -colorspace gray -format "%[fx:mean]" info:
+}
+for _ in $(seq 20); do
+    awk -v m="$(card_shade)" 'BEGIN { exit !(m < 0.3) }' && break
+    sleep 0.25
+    shot consent-menu >/dev/null
+done
+awk -v m="$(card_shade)" 'BEGIN { exit !(m < 0.3) }' || fail "no consent card over the first menu (brightness $(card_shade))"
 click 0.5 0.865 # PLAY
 wait_for " LevelLoaded " 1 40
 start_level click 1
