@@ -105,14 +105,14 @@ void BuildHair(Object& head, const AthleteLook& look) {
     }
 }
 
-// Limb capsules keep 14 sides for a round silhouette but only 3 rings per cap: their ends sit
-// inside the shoulder, hand, hip or foot, where nobody sees them.
 // A part shown now, or hidden and made when first shown.
 Object& Piece(bool hidden, Object& parent, const std::string& name, std::function<Engine::Mesh()> make,
               glm::vec3 at = glm::vec3(0.0f)) {
     return hidden ? AddHiddenPart(parent, name, std::move(make), at) : AddPart(parent, name, make(), at);
 }
 
+// Limb capsules keep 14 sides for a round silhouette but only 3 rings per cap: their ends sit
+// inside the shoulder, hand, hip or foot, where nobody sees them.
 // The clothed pieces of one arm: the shoulder ball, a sleeve and a cuff as the top needs.
 std::vector<Object*> BuildTopArm(Object& shoulder, Object& elbow, const AthleteLook& look,
                                  const std::string& tag, bool hidden = false) {

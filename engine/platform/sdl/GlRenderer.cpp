@@ -116,27 +116,26 @@ struct GlRenderer::Impl {
     // Adds a part to its batch's group for its material, opening a group (or chunk) when needed.
     void AddToGroup(const RigidBatch& batch, const MeshRenderer& renderer, const glm::mat4& model);
     void DrawGroup(const Group& group, RenderStats& stats);
-    // The coarse copy of `mesh` for far parts, made once per mesh version and cell size.
-    const MeshPtr& Coarse(const MeshPtr& mesh, float cell);
-    struct CoarseMesh {
-        std::weak_ptr<Mesh> source;
-        std::uint64_t version = 0;
-        float cell = 0.0f;
-        MeshPtr mesh;
-        std::uint64_t lastUsedFrame = 0;
-    };
-    std::unordered_map<const Mesh*, CoarseMesh> coarse;
-    // True when nothing of `mesh` at `model` can be in this frame's view. The test is loose by a
-    // margin, so a batched part near an edge of a slowly moving view does not drop in and out of
-    // its batch (each change rebuilds the batch's buffer).
-    bool OutOfView(const MeshPtr& mesh, const glm::mat4& model);
-    struct MeshSphere {
+    // What the renderer derives from a mesh, kept while the mesh lives and is drawn: its bounding
+    // sphere, and the coarse copy far parts draw. Redone when the mesh changes.
+    struct MeshFacts {
         std::weak_ptr<Mesh> source;
         std::uint64_t version = 0;
         glm::vec3 centre{0.0f};
         float radius = 0.0f;
+        float cell = 0.0f;
+        MeshPtr coarse;
+        std::uint64_t lastUsedFrame = 0;   // of the entry
+        std::uint64_t coarseUsedFrame = 0; // of the coarse copy
     };
-    std::unordered_map<const Mesh*, MeshSphere> spheres;
+    std::unordered_map<const Mesh*, MeshFacts> facts;
+    MeshFacts& FactsOf(const MeshPtr& mesh);
+    // The coarse copy of `mesh` for far parts, made once per mesh version and cell size.
+    const MeshPtr& Coarse(const MeshPtr& mesh, float cell);
+    // True when nothing of `mesh` at `model` can be in this frame's view. The test is loose by a
+    // margin, so a batched part near an edge of a slowly moving view does not drop in and out of
+    // its batch (each change rebuilds the batch's buffer).
+    bool OutOfView(const MeshPtr& mesh, const glm::mat4& model);
 
     static int VariantOf(const Material& material) {
         return (material.lit ? 1 : 0) | (material.grain > 0.0f ? 2 : 0) |
@@ -340,32 +339,37 @@ void GlRenderer::Impl::AddToGroup(const RigidBatch& batch, const MeshRenderer& r
     group->bones.push_back(model);
 }
 
+GlRenderer::Impl::MeshFacts& GlRenderer::Impl::FactsOf(const MeshPtr& mesh) {
+    MeshFacts& f = facts[mesh.get()];
+    if (f.source.lock() != mesh || f.version != mesh->Version()) {
+        const Bounds b = mesh->ComputeBounds();
+        f = MeshFacts{};
+        f.source = mesh;
+        f.version = mesh->Version();
+        f.centre = b.Center();
+        f.radius = glm::length(b.Size()) * 0.5f;
+    }
+    f.lastUsedFrame = frame;
+    return f;
+}
+
 bool GlRenderer::Impl::OutOfView(const MeshPtr& mesh, const glm::mat4& model) {
     constexpr float kMarginMetres = 0.5f;
-    MeshSphere& s = spheres[mesh.get()];
-    if (s.source.lock() != mesh || s.version != mesh->Version()) {
-        const Bounds b = mesh->ComputeBounds();
-        s.source = mesh;
-        s.version = mesh->Version();
-        s.centre = b.Center();
-        s.radius = glm::length(b.Size()) * 0.5f;
-    }
+    const MeshFacts& f = FactsOf(mesh);
     const glm::mat3 m(model);
     const float scale = std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
-    return frustum.SphereOutside(glm::vec3(model * glm::vec4(s.centre, 1.0f)),
-                                 s.radius * scale + kMarginMetres);
+    return frustum.SphereOutside(glm::vec3(model * glm::vec4(f.centre, 1.0f)),
+                                 f.radius * scale + kMarginMetres);
 }
 
 const MeshPtr& GlRenderer::Impl::Coarse(const MeshPtr& mesh, float cell) {
-    CoarseMesh& c = coarse[mesh.get()];
-    if (c.source.lock() != mesh || c.version != mesh->Version() || c.cell != cell || !c.mesh) {
-        c.source = mesh;
-        c.version = mesh->Version();
-        c.cell = cell;
-        c.mesh = std::make_shared<Mesh>(SimplifyByClustering(*mesh, cell));
+    MeshFacts& f = FactsOf(mesh);
+    if (f.cell != cell || !f.coarse) {
+        f.cell = cell;
+        f.coarse = std::make_shared<Mesh>(SimplifyByClustering(*mesh, cell));
     }
-    c.lastUsedFrame = frame;
-    return c.mesh;
+    f.coarseUsedFrame = frame;
+    return f.coarse;
 }
 
 void GlRenderer::Impl::DrawGroup(const Group& group, RenderStats& stats) {
@@ -625,10 +629,15 @@ void GlRenderer::RenderOverlays(Runtime& runtime, int width, int height) {
     if (d.frame % 120 == 0) {
         d.meshes.Collect(d.frame);
         d.batches.Collect(d.frame);
-        std::erase_if(d.coarse, [&d](const auto& entry) {
-            return entry.second.source.expired() || d.frame - entry.second.lastUsedFrame > 300;
+        constexpr std::uint64_t kIdleFrames = 300;
+        std::erase_if(d.facts, [&d](const auto& entry) {
+            return entry.second.source.expired() || d.frame - entry.second.lastUsedFrame > kIdleFrames;
         });
-        std::erase_if(d.spheres, [](const auto& entry) { return entry.second.source.expired(); });
+        for (auto& [mesh, f] : d.facts) {
+            if (f.coarse && d.frame - f.coarseUsedFrame > kIdleFrames) {
+                f.coarse.reset(); // the part has come near: its coarse copy goes
+            }
+        }
         d.ui.Text().Collect(d.frame);
         // Compiling a program on a software rasteriser takes megabytes of the compiler's working
         // memory, freed once it is built; the allocator keeps it (6 MB after the first screen) unless

@@ -37,8 +37,8 @@ struct RenderStats {
     int meshRenderers = 0;
     int culled = 0; // mesh renderers left out as wholly outside the view
     int textsDrawn = 0;
-    int textsLookedUp =
-        0; // labels whose text was found in the atlas or drawn into it (not those off the screen)
+    // Labels whose text was found in the atlas or drawn into it (not those that cannot reach the screen).
+    int textsLookedUp = 0;
     bool textAvailable = false; // a font was found and SDL_ttf works
 };
 

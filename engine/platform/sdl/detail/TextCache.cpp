@@ -284,13 +284,8 @@ TextImage TextCache::Get(const TextKey& key, std::uint64_t frame,
 }
 
 void TextCache::Collect(std::uint64_t frame, std::uint64_t maxIdleFrames) {
-    for (auto it = images.begin(); it != images.end();) {
-        if (frame - it->second.lastUsed > maxIdleFrames) {
-            Release(it->second);
-            it = images.erase(it);
-        } else {
-            ++it;
-        }
+    if (frame > maxIdleFrames) {
+        DropUnusedSince(frame - maxIdleFrames);
     }
 }
 

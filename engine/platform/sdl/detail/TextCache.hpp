@@ -53,8 +53,8 @@ struct TextKey {
 class TextCache {
 public:
     // Atlas pages of `pageSize` pixels square, at most `maxPages` (at least 2) of them. A page of
-    // 2048 (4 MB) holds all the labels of the menus at 1080 × 1920, hidden tabs' too, which the
-    // interface keeps in its draw list; at 540 × 960 they take a quarter of it.
+    // 2048 (4 MB) holds all the labels of the menus at 1080 × 1920 (a tab sliding in adds its own to
+    // those already shown); at 540 × 960 they take a quarter of it.
     explicit TextCache(int pageSize = 2048, int maxPages = 4);
     ~TextCache();
     TextCache(const TextCache&) = delete;
