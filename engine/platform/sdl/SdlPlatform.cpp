@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/sdl/detail/FrameSchedule.hpp"
 #include "engine/platform/sdl/detail/FrameThrottle.hpp"
 #include "engine/platform/sdl/detail/GlErrors.hpp"
 #include "engine/platform/sdl/detail/GlFramebuffer.hpp"
@@ -79,9 +80,9 @@ struct SdlPlatform::Devices {
     }
 
     // Without working vertical sync, holds the frame cap (the display's refresh, see FrameCapHz) by
-    // sleeping until the frame's slot on a fixed schedule, so the rate neither drifts nor jitters with
-    // the sleep's rounding. A driver that claims vertical sync but returns from the swap at once (a
-    // virtual X server's) is found out by the rate it lets through and paced here too.
+    // sleeping until the frame's slot on a fixed schedule (FrameSchedule). A driver that claims vertical sync
+    // but returns from the swap at once (a virtual X server's) is found out by the rate it lets through and
+    // paced here too.
     void PaceFrame(int targetFps) {
         using Clock = std::chrono::steady_clock;
         const auto now = Clock::now();
@@ -101,11 +102,7 @@ struct SdlPlatform::Devices {
             }
             return;
         }
-        nextFrame += period;
-        if (nextFrame < now - period || nextFrame > now + period * 2) {
-            nextFrame = now + period; // a stall, or the first frame: start the schedule again from here
-        }
-        std::this_thread::sleep_until(nextFrame);
+        std::this_thread::sleep_until(schedule.NextStart(now, period));
     }
 
     // The window's display's refresh rate in Hz, 0 when SDL does not know it.
@@ -118,7 +115,7 @@ struct SdlPlatform::Devices {
     int refreshHz = 0;
     int vsyncFrames = 0;
     std::chrono::steady_clock::time_point vsyncProbeStart{};
-    std::chrono::steady_clock::time_point nextFrame{};
+    detail::FrameSchedule schedule;
 
     // Logs a fault once while it lasts; an empty one clears it, so it is logged again if it comes back.
     void ReportFault(const std::string& fault) {
