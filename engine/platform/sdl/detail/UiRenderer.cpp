@@ -147,10 +147,10 @@ void UiRenderer::Add(const Ui::UiDrawItem& item, const std::array<glm::vec3, 4>&
     }
 }
 
-bool UiRenderer::OnScreen(const Area& area, glm::vec2 uvMin, glm::vec2 uvMax, UiBounds& bounds) const {
+bool UiRenderer::OnScreen(const std::array<glm::vec3, 4>& corners, UiBounds& bounds) const {
     bounds = UiBounds{glm::vec2(1e30f), glm::vec2(-1e30f)};
-    for (glm::vec2 uv : {uvMin, glm::vec2(uvMin.x, uvMax.y), uvMax, glm::vec2(uvMax.x, uvMin.y)}) {
-        const glm::vec4 clip = toClip * glm::vec4(area.At(uv), 1.0f);
+    for (const glm::vec3& corner : corners) {
+        const glm::vec4 clip = toClip * glm::vec4(corner, 1.0f);
         if (!(clip.w > 1e-6f)) {
             bounds = UiBounds{}; // crosses the eye's plane: its pixels could be anywhere
             return true;
@@ -186,22 +186,22 @@ bool UiRenderer::TextOffScreen(const Ui::Text& label, const Area& area, glm::vec
     const glm::vec2 min((1.0f - most.x) * Ui::AlignmentX(label.alignment),
                         (1.0f - most.y) * Ui::AlignmentY(label.alignment));
     UiBounds bounds;
-    return !OnScreen(area, min, min + most, bounds);
+    return !OnScreen(area.Corners(min, min + most), bounds);
 }
 
 bool UiRenderer::Queue(int program, GLuint texture, const Area& area, glm::vec2 uvMin, glm::vec2 uvMax,
                        glm::vec2 tex0, glm::vec2 tex1, const UiVertex& values) {
+    const std::array<glm::vec3, 4> corners = area.Corners(uvMin, uvMax);
     UiBounds bounds;
-    if (!OnScreen(area, uvMin, uvMax, bounds)) {
+    if (!OnScreen(corners, bounds)) {
         return false; // off the screen (a tab slid aside): nothing of it would be drawn
     }
-    const glm::vec2 uv[4] = {{uvMin.x, uvMin.y}, {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}};
     const glm::vec2 tx[4] = {{tex0.x, tex0.y}, {tex0.x, tex1.y}, {tex1.x, tex1.y}, {tex1.x, tex0.y}};
     std::array<UiVertex, 4> quad;
     for (int i = 0; i < 4; ++i) {
         quad[static_cast<std::size_t>(i)] = values;
         UiVertex& v = quad[static_cast<std::size_t>(i)];
-        v.position = area.At(uv[i]);
+        v.position = corners[static_cast<std::size_t>(i)];
         v.uv = tx[i];
     }
     batcher.Add(program, texture, quad, bounds);

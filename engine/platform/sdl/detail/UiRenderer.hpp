@@ -56,13 +56,17 @@ private:
         glm::vec3 across; // bottom-left to bottom-right
         glm::vec3 up;     // bottom-left to top-left
         glm::vec3 At(glm::vec2 uv) const { return origin + across * uv.x + up * uv.y; }
+        // The corners of the part between `uvMin` and `uvMax`, in the order a queued quad takes them.
+        std::array<glm::vec3, 4> Corners(glm::vec2 uvMin, glm::vec2 uvMax) const {
+            return {At(uvMin), At({uvMin.x, uvMax.y}), At(uvMax), At({uvMax.x, uvMin.y})};
+        }
     };
     void AddImage(const Ui::Image& image, const Area& area, glm::vec2 size, glm::vec4 colour);
     void AddText(const Ui::Text& label, const Area& area, glm::vec2 size, glm::vec4 colour);
-    // Where the part of `area` between `uvMin` and `uvMax` falls on the screen, in clip space and a
-    // pixel larger: the default bounds (everything) when it crosses the eye's plane or does not
-    // project; false when it lies wholly off the screen.
-    bool OnScreen(const Area& area, glm::vec2 uvMin, glm::vec2 uvMax, UiBounds& bounds) const;
+    // Where the quad with these corners falls on the screen, in clip space and a pixel larger: the
+    // default bounds (everything) when it crosses the eye's plane or does not project; false when it
+    // lies wholly off the screen.
+    bool OnScreen(const std::array<glm::vec3, 4>& corners, UiBounds& bounds) const;
     // Whether a label could put no pixel on the screen, wherever its text falls; checked before its
     // text is drawn into the atlas (a slid-aside tab holds dozens of labels).
     bool TextOffScreen(const Ui::Text& label, const Area& area, glm::vec2 size, int pixelSize,

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -109,6 +110,20 @@ protected:
         platform.reset();
         runtime.reset();
         std::remove(screenshotPath.c_str());
+    }
+
+    // Loads a scene of one screen canvas whose units are the frame's pixels, filled by `fill`, and
+    // draws two frames of it.
+    void ShowPixelCanvas(const std::string& name, const std::function<void(Object&)>& fill) {
+        runtime->Scenes().Register(name, "Scenes/" + name + ".scene", [fill](Scene& s) {
+            Object& canvasObject = s.CreateObject("Canvas");
+            Ui::RectTransform::Of(canvasObject);
+            auto& canvas = canvasObject.AddComponent<Ui::Canvas>();
+            canvas.referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+            fill(canvasObject);
+        });
+        runtime->Scenes().LoadSceneNow(name);
+        RunFrames(2);
     }
 
     void RunFrames(int n) {
@@ -291,11 +306,7 @@ TEST_P(OffscreenRender, OverlayTextPanelsAndGroupAlphaReachThePixels) {
 // the labels; a plain rectangle over the first label still hides it, and the labels beneath the
 // others still show over their buttons.
 TEST_P(OffscreenRender, LabelledButtonsDrawTogetherAndWhatLiesOverThemStaysOver) {
-    runtime->Scenes().Register("Buttons", "Scenes/Buttons.scene", [](Scene& s) {
-        Object& canvasObject = s.CreateObject("Canvas");
-        Ui::RectTransform::Of(canvasObject);
-        auto& canvas = canvasObject.AddComponent<Ui::Canvas>();
-        canvas.referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    ShowPixelCanvas("Buttons", [](Object& canvasObject) {
         auto box = [&](const std::string& name, glm::vec2 at, glm::vec2 size) -> Object& {
             return Box(canvasObject, name, at, size);
         };
@@ -308,8 +319,6 @@ TEST_P(OffscreenRender, LabelledButtonsDrawTogetherAndWhatLiesOverThemStaysOver)
         }
         box("Cover", {60, 45}, {240, 60}).AddComponent<Ui::Image>().color = {0.0f, 1.0f, 0.0f, 1.0f};
     });
-    runtime->Scenes().LoadSceneNow("Buttons");
-    RunFrames(2);
     if (!platform->Renderer().Stats().textAvailable) {
         SKIP_OR_FAIL_IN_CI("no DejaVu Sans through fontconfig; text is not drawn");
     }
@@ -327,18 +336,12 @@ TEST_P(OffscreenRender, LabelledButtonsDrawTogetherAndWhatLiesOverThemStaysOver)
 // A label off the screen (on a tab slid aside) is not drawn into the text atlas, while one whose
 // text overflows its rectangle back onto the screen still shows.
 TEST_P(OffscreenRender, LabelsOffTheScreenAreLeftOutButTextOverflowingOntoItShows) {
-    runtime->Scenes().Register("Labels", "Scenes/Labels.scene", [](Scene& s) {
-        Object& canvasObject = s.CreateObject("Canvas");
-        Ui::RectTransform::Of(canvasObject);
-        auto& canvas = canvasObject.AddComponent<Ui::Canvas>();
-        canvas.referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    ShowPixelCanvas("Labels", [](Object& canvasObject) {
         MagentaLabel(canvasObject, "OnScreen", {40, 40}, {280, 70}, "PLAY");
         MagentaLabel(canvasObject, "TabAside", {kWidth + 400, 40}, {280, 70}, "SHOP");
         // Unwrapped and centred on a 20-unit box just past the right edge, the text spills back over it.
         MagentaLabel(canvasObject, "Spilling", {kWidth + 10, 300}, {20, 70}, "OVERFLOWING").wrap = false;
     });
-    runtime->Scenes().LoadSceneNow("Labels");
-    RunFrames(2);
     if (!platform->Renderer().Stats().textAvailable) {
         SKIP_OR_FAIL_IN_CI("no DejaVu Sans through fontconfig; text is not drawn");
     }
@@ -375,11 +378,7 @@ TEST_P(OffscreenRender, FlagsCoinAndIconsDrawTheirDesigns) {
     };
     constexpr float kW = 90.0f;
     constexpr float kH = 60.0f;
-    runtime->Scenes().Register("Flags", "Scenes/Flags.scene", [&](Scene& s) {
-        Object& canvasObject = s.CreateObject("Canvas");
-        Ui::RectTransform::Of(canvasObject);
-        auto& canvas = canvasObject.AddComponent<Ui::Canvas>();
-        canvas.referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    ShowPixelCanvas("Flags", [&](Object& canvasObject) {
         int i = 0;
         for (const Sample& sample : samples) {
             Object& o = canvasObject.CreateChild(sample.sprite);
@@ -393,8 +392,6 @@ TEST_P(OffscreenRender, FlagsCoinAndIconsDrawTheirDesigns) {
             ++i;
         }
     });
-    runtime->Scenes().LoadSceneNow("Flags");
-    RunFrames(2);
     int i = 0;
     for (const Sample& sample : samples) {
         const glm::vec2 corner(10.0f + 110.0f * static_cast<float>(i % 3),
